@@ -1,0 +1,59 @@
+#include "Classes/Traducoes.h"
+
+#include "Classes/SettingsLoader.h"
+#include "Classes/VariaveisGlobais.h"
+#include "settings/Defaults.h"
+#include "settings/DeviceIdentifier.h"
+
+#include <map>
+
+namespace {
+
+void loadLanguage()
+{
+    auto &global = varGlobal();
+    if (const auto file = settings::ConfFile::read()) {
+        global.Lingua = file->text("lingua");
+        loadConnectionSettings(*file);
+        global.ImagensDrop = global.Imagens() == settings::storageSampleAlbum;
+    } else {
+        global.MAC = settings::newDeviceIdentifier();
+        settings::reducedFile(global.MAC()).save();
+        global.Lingua = "en_US";
+    }
+}
+
+QString currentLanguage()
+{
+    if (varGlobal().Lingua().isNull())
+        loadLanguage();
+    return Traducoes::languages.contains(varGlobal().Lingua()) ? varGlobal().Lingua() : "en_US";
+}
+
+const QTranslator &bundle(const QString &language)
+{
+    static std::map<QString, QTranslator> bundles;
+    QTranslator &translator = bundles[language];
+    if (translator.isEmpty() && !translator.load(":/i18n/resources_" + language))
+        qFatal("The texts of %s are not built in", qPrintable(language));
+    return translator;
+}
+
+} // namespace
+
+QString Traducoes::Traduz(const char *key)
+{
+    const QString text = bundle(currentLanguage()).translate(nullptr, key);
+    return text.isNull() ? key : text;
+}
+
+QLocale Traducoes::locale()
+{
+    return QLocale(currentLanguage());
+}
+
+QString Traducoes::translate(const char *context, const char *key, const char *, int) const
+{
+    // Qt's own texts come with a context, ours with none.
+    return context && *context ? QString() : Traduz(key);
+}

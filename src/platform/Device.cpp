@@ -1,0 +1,62 @@
+#include "platform/Device.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QNetworkInterface>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+namespace platform {
+namespace {
+
+QStringList systemHardwareAddresses()
+{
+    QStringList addresses;
+    for (const QNetworkInterface &card : QNetworkInterface::allInterfaces()) {
+        // The loopback interface reports zeros, which identify no device.
+        addresses << (card.flags() & QNetworkInterface::IsLoopBack ? QString("") : card.hardwareAddress());
+    }
+    return addresses;
+}
+
+} // namespace
+
+Device::Device()
+    : storageDirectory(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+      userDirectory(QDir::homePath()),
+      desktopDirectory(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)),
+      systemName(QSysInfo::productType() == "ios" ? "iPhone OS" : QSysInfo::prettyProductName()),
+      hardwareAddresses(systemHardwareAddresses),
+      now([] { return QDateTime::currentDateTime(); }),
+      openLink([](const QUrl &) {}),
+      exit([] { QCoreApplication::exit(); })
+{
+}
+
+Device &device()
+{
+    static Device instance;
+    return instance;
+}
+
+bool isIos()
+{
+    return device().systemName.startsWith("iP");
+}
+
+QDate today()
+{
+    return device().now().date();
+}
+
+QString storagePath(const QString &fileName)
+{
+    return QDir(device().storageDirectory).filePath(fileName);
+}
+
+QString getAppVersion()
+{
+    return OLVAMO_VERSION;
+}
+
+} // namespace platform

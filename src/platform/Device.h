@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+namespace platform {
+
+/// Everything the application asks of the machine it runs on. A new one describes the real machine;
+/// tests replace the members they care about.
+struct Device
+{
+    Device();
+
+    QString storageDirectory;
+    QString userDirectory;
+    QString desktopDirectory;
+    QString systemName;
+
+    /// One text for each network interface, in the system's order; empty where it has no address.
+    std::function<QStringList()> hardwareAddresses;
+    std::function<QDateTime()> now;
+    /// Hands a "mailto:" or "tel:" address to the device. That takes Qt Gui, so main() supplies it.
+    std::function<void(const QUrl &)> openLink;
+    std::function<void()> exit;
+};
+
+Device &device();
+
+bool isIos();
+QDate today();
+
+/// The path of a file in the application storage directory.
+QString storagePath(const QString &fileName);
+
+QString getAppVersion();
+
+} // namespace platform

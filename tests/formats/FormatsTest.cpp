@@ -1,0 +1,72 @@
+#include "formats/Amounts.h"
+#include "formats/Dates.h"
+#include "formats/Texts.h"
+#include "support/Sandbox.h"
+
+#include <cmath>
+
+using namespace formats;
+
+TEST(Amounts, RoundTheExactValueWithHalvesAwayFromZero)
+{
+    const std::tuple<double, int, QString> cases[] = {
+        {2.5, 0, "3"},
+        {-1.5, 0, "-2"},
+        {0.125, 2, "0.13"},
+        {-0.625, 2, "-0.63"},
+        {1.005, 2, "1.00"},
+        {2.675, 2, "2.67"},
+        {10, 2, "10.00"},
+        {1234567.891, 2, "1234567.89"},
+        {99.995001, 2, "100.00"},
+        {-0.001, 2, "0.00"},
+        {NAN, 2, "NaN"},
+        {-INFINITY, 2, "-Infinity"},
+        {1e14 + 0.125, 2, "100000000000000.13"},
+    };
+    for (const auto &[value, decimals, text] : cases)
+        EXPECT_EQ(arredondaValor(value, decimals), text);
+    EXPECT_EQ(DevolveValor(-12.5), "-12.50€");
+}
+
+TEST(Amounts, ShortestFormHasNoExponentAndNoPadding)
+{
+    const std::pair<double, QString> cases[] = {
+        {10, "10"}, {12.5, "12.5"}, {-0.0, "0"}, {1e7, "10000000"}, {0.00001, "0.00001"}};
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(shortest(value), text);
+}
+
+TEST(Amounts, TypedTextIsAlwaysAFiniteNumber)
+{
+    const std::pair<QString, double> cases[] = {{" 12,5 ", 12.5}, {"3.", 3},  {".5", 0.5}, {"", 0},
+                                                {"abc", 0},       {"inf", 0}, {"nan", 0},  {"1e999", 0}};
+    for (const auto &[text, value] : cases)
+        EXPECT_EQ(toNumber(text), value) << qPrintable(text);
+}
+
+TEST(Dates, BothStoredFormsMeanTheSameDay)
+{
+    for (const char *text : {"2024-3-7", "2024-03-7", "2024-3-07", "2024-03-07"}) {
+        EXPECT_EQ(convertMyDate2(text), QDate(2024, 3, 7));
+        EXPECT_EQ(trataMyDate(text), "2024-03-07");
+    }
+    EXPECT_EQ(plainDate({2024, 3, 7}), "2024-3-7");
+    EXPECT_FALSE(convertMyDate2("").isValid());
+    EXPECT_EQ(trataMyDate("soon"), "soon");
+}
+
+TEST(Texts, PictureNameLosesOnlyItsFirstBlank)
+{
+    EXPECT_EQ(DevolveCodigoImagem("CAM 01 B"), "CAM_01 B");
+    EXPECT_EQ(DevolveCodigoImagem("CAM01"), "CAM01");
+}
+
+TEST(Texts, ColourIsReadUpToTheFirstOtherCharacter)
+{
+    const std::pair<QString, quint32> cases[] = {
+        {"ff0000", 0xFF0000}, {"00FF00", 0xFF00},       {"12zz", 18}, {"", 0}, {"-FF", 0},
+        {" FF", 0},           {"123456789", 0x23456789}};
+    for (const auto &[text, value] : cases)
+        EXPECT_EQ(convertStringToUint(text), value) << qPrintable(text);
+}

@@ -1,0 +1,70 @@
+#include "support/Sandbox.h"
+
+#include "Classes/VariaveisGlobais.h"
+#include "platform/Device.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+Sandbox::Sandbox()
+{
+    auto &device = platform::device();
+    device.storageDirectory = m_root.filePath("storage");
+    device.userDirectory = m_root.filePath("user");
+    device.desktopDirectory = m_root.filePath("user/Desktop");
+    device.systemName = "Linux";
+    device.hardwareAddresses = [] { return QStringList{"", "02:00:00:AB:CD:EF"}; };
+    device.now = [this] { return now; };
+    device.openLink = [this](const QUrl &link) { openedLinks << link; };
+    device.exit = [this] { exited = true; };
+    QDir().mkpath(device.storageDirectory);
+    QDir().mkpath(device.desktopDirectory);
+}
+
+Sandbox::~Sandbox()
+{
+    restartProcess();
+    platform::device() = {};
+}
+
+void Sandbox::restartProcess()
+{
+    VariaveisGlobais::reset();
+}
+
+bool waitUntil(const std::function<bool()> &condition)
+{
+    // Wakes the loop for conditions that no event announces, and for the deadline.
+    QTimer tick;
+    tick.start(10ms);
+    for (const QDeadlineTimer deadline(40s); !condition();) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << (text.isNull() ? "unset" : '"' + text.toStdString() + '"');
+}
+
+void PrintTo(const QByteArray &bytes, std::ostream *out)
+{
+    *out << testing::PrintToString(bytes.toStdString());
+}
+
+void PrintTo(const QDate &date, std::ostream *out)
+{
+    PrintTo(date.toString(Qt::ISODate), out);
+}
+
+void PrintTo(const QVariant &value, std::ostream *out)
+{
+    *out << (value.isValid() ? value.typeName() : "null") << '(' << value.toString().toStdString() << ')';
+}

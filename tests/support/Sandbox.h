@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gmock/gmock.h>
+
+#include <functional>
+
+/// A device of the test's own: empty directories, a clock that stands still, and a process that has just
+/// started.
+class Sandbox : public testing::Test
+{
+protected:
+    Sandbox();
+    ~Sandbox() override;
+
+    /// Forgets everything that is not in a file, as ending the process and starting it again would.
+    static void restartProcess();
+
+    QDateTime now{QDate(2025, 3, 12), QTime(10, 30)};
+    QList<QUrl> openedLinks;
+    bool exited = false;
+
+private:
+    QTemporaryDir m_root;
+};
+
+/// Runs the event loop until the condition holds. False when it still does not after a generous while.
+[[nodiscard]] bool waitUntil(const std::function<bool()> &condition);
+
+void PrintTo(const QString &text, std::ostream *out);
+void PrintTo(const QByteArray &bytes, std::ostream *out);
+void PrintTo(const QDate &date, std::ostream *out);
+void PrintTo(const QVariant &value, std::ostream *out);
