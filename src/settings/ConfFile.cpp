@@ -5,7 +5,6 @@
 #include "platform/Files.h"
 
 #include <QFile>
-#include <QTextStream>
 
 namespace settings {
 namespace {
@@ -97,10 +96,9 @@ QDomElement ConfFile::append(const QString &key)
 
 bool ConfFile::save() const
 {
-    QString xml;
-    QTextStream stream(&xml);
-    m_document.documentElement().save(stream, 2);
-    return platform::writeFile(path(), R"(<?xml version="1.0" encoding="UTF-8"?>)" + xml.toUtf8());
+    QDomDocument root; // without the declaration that the file was read with
+    root.appendChild(root.importNode(m_document.documentElement(), true));
+    return platform::writeFile(path(), R"(<?xml version="1.0" encoding="UTF-8"?>)" + root.toByteArray(2));
 }
 
 QDomElement ConfFile::service() const
