@@ -60,6 +60,7 @@
   <message id="trad.EncCli"><source/><translation>Kundenreferenz</translation></message>
   <message id="trad.Encomenda"><source/><translation>Auftrag</translation></message>
   <message id="trad.Encomendas"><source/><translation>Aufträge</translation></message>
+  <message id="trad.EnderecoInvalido"><source/><translation>Die Dienstadresse muss mit http:// oder https:// beginnen.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Zeitraum</translation></message>
   <message id="trad.Entrega"><source/><translation>Lieferung</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Datenbank senden</translation></message>
@@ -67,6 +68,7 @@
   <message id="trad.ErroDados"><source/><translation>Die Daten auf diesem Gerät konnten nicht gelesen oder geschrieben werden.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>Die Änderung konnte nicht gespeichert werden. Es wurde nichts geändert.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Spanisch</translation></message>
+  <message id="trad.FalhaLigacao"><source/><translation>Die Verbindung zum Server ist fehlgeschlagen.</translation></message>
   <message id="trad.Familias"><source/><translation>Warengruppen</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
   <message id="trad.Fechar"><source/><translation>Schließen</translation></message>
@@ -80,6 +82,7 @@
   <message id="trad.Imagens"><source/><translation>Bilder</translation></message>
   <message id="trad.Ingles"><source/><translation>Englisch</translation></message>
   <message id="trad.Inicio"><source/><translation>Beginn</translation></message>
+  <message id="trad.LigacaoInterrompida"><source/><translation>Der Server hat die Verbindung ohne Antwort beendet.</translation></message>
   <message id="trad.Limpar"><source/><translation>Leeren</translation></message>
   <message id="trad.LimparImg"><source/><translation>Bilder löschen</translation></message>
   <message id="trad.Localidade"><source/><translation>Ort</translation></message>
@@ -127,8 +130,11 @@
   <message id="trad.ReceberModelos"><source/><translation>Artikel empfangen</translation></message>
   <message id="trad.Ref"><source/><translation>Art.-Nr.</translation></message>
   <message id="trad.Relatorio"><source/><translation>Bericht</translation></message>
+  <message id="trad.RespostaInvalida"><source/><translation>Die Antwort des Servers ist ungültig.</translation></message>
+  <message id="trad.RespostaNaoGravada"><source/><translation>Die Daten konnten auf diesem Gerät nicht gespeichert werden.</translation></message>
   <message id="trad.Sair"><source/><translation>Beenden</translation></message>
   <message id="trad.SemResultados"><source/><translation>Keine Einträge</translation></message>
+  <message id="trad.ServidorNaoResponde"><source/><translation>Der Server antwortet nicht.</translation></message>
   <message id="trad.Sim"><source/><translation>Ja</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Synchronisierung</translation></message>
   <message id="trad.SincronizacaoConcluida"><source/><translation>Synchronisierung abgeschlossen</translation></message>

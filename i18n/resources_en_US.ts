@@ -60,6 +60,7 @@
   <message id="trad.EncCli"><source/><translation>Client ref.</translation></message>
   <message id="trad.Encomenda"><source/><translation>Order</translation></message>
   <message id="trad.Encomendas"><source/><translation>Orders</translation></message>
+  <message id="trad.EnderecoInvalido"><source/><translation>The service address must begin with http:// or https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Date range</translation></message>
   <message id="trad.Entrega"><source/><translation>Delivery</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Send database</translation></message>
@@ -67,6 +68,7 @@
   <message id="trad.ErroDados"><source/><translation>The data on this device could not be read or written.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>The change could not be saved. Nothing was changed.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Spanish</translation></message>
+  <message id="trad.FalhaLigacao"><source/><translation>The connection to the server failed.</translation></message>
   <message id="trad.Familias"><source/><translation>Product families</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
   <message id="trad.Fechar"><source/><translation>Close</translation></message>
@@ -80,6 +82,7 @@
   <message id="trad.Imagens"><source/><translation>Images</translation></message>
   <message id="trad.Ingles"><source/><translation>English</translation></message>
   <message id="trad.Inicio"><source/><translation>Start</translation></message>
+  <message id="trad.LigacaoInterrompida"><source/><translation>The server hung up without answering.</translation></message>
   <message id="trad.Limpar"><source/><translation>Clear</translation></message>
   <message id="trad.LimparImg"><source/><translation>Clear images</translation></message>
   <message id="trad.Localidade"><source/><translation>City</translation></message>
@@ -127,8 +130,11 @@
   <message id="trad.ReceberModelos"><source/><translation>Receive articles</translation></message>
   <message id="trad.Ref"><source/><translation>Ref.</translation></message>
   <message id="trad.Relatorio"><source/><translation>Report</translation></message>
+  <message id="trad.RespostaInvalida"><source/><translation>The server's answer could not be understood.</translation></message>
+  <message id="trad.RespostaNaoGravada"><source/><translation>The data could not be stored on this device.</translation></message>
   <message id="trad.Sair"><source/><translation>Exit</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nothing to show</translation></message>
+  <message id="trad.ServidorNaoResponde"><source/><translation>The server is not answering.</translation></message>
   <message id="trad.Sim"><source/><translation>Yes</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Synchronization</translation></message>
   <message id="trad.SincronizacaoConcluida"><source/><translation>Synchronization complete</translation></message>

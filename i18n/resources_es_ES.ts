@@ -60,6 +60,7 @@
   <message id="trad.EncCli"><source/><translation>Ref. del cliente</translation></message>
   <message id="trad.Encomenda"><source/><translation>Pedido</translation></message>
   <message id="trad.Encomendas"><source/><translation>Pedidos</translation></message>
+  <message id="trad.EnderecoInvalido"><source/><translation>La dirección del servicio debe empezar por http:// o https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Período</translation></message>
   <message id="trad.Entrega"><source/><translation>Entrega</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Enviar base de datos</translation></message>
@@ -67,6 +68,7 @@
   <message id="trad.ErroDados"><source/><translation>No se han podido leer o escribir los datos de este dispositivo.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>No se ha podido guardar el cambio. No se ha modificado nada.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Español</translation></message>
+  <message id="trad.FalhaLigacao"><source/><translation>La conexión con el servidor ha fallado.</translation></message>
   <message id="trad.Familias"><source/><translation>Familias</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
   <message id="trad.Fechar"><source/><translation>Cerrar</translation></message>
@@ -80,6 +82,7 @@
   <message id="trad.Imagens"><source/><translation>Imágenes</translation></message>
   <message id="trad.Ingles"><source/><translation>Inglés</translation></message>
   <message id="trad.Inicio"><source/><translation>Inicio</translation></message>
+  <message id="trad.LigacaoInterrompida"><source/><translation>El servidor ha cerrado la conexión sin responder.</translation></message>
   <message id="trad.Limpar"><source/><translation>Borrar</translation></message>
   <message id="trad.LimparImg"><source/><translation>Borrar imágenes</translation></message>
   <message id="trad.Localidade"><source/><translation>Localidad</translation></message>
@@ -127,8 +130,11 @@
   <message id="trad.ReceberModelos"><source/><translation>Recibir artículos</translation></message>
   <message id="trad.Ref"><source/><translation>Ref.</translation></message>
   <message id="trad.Relatorio"><source/><translation>Informe</translation></message>
+  <message id="trad.RespostaInvalida"><source/><translation>La respuesta del servidor no es válida.</translation></message>
+  <message id="trad.RespostaNaoGravada"><source/><translation>No se han podido guardar los datos en este dispositivo.</translation></message>
   <message id="trad.Sair"><source/><translation>Salir</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nada que mostrar</translation></message>
+  <message id="trad.ServidorNaoResponde"><source/><translation>El servidor no responde.</translation></message>
   <message id="trad.Sim"><source/><translation>Sí</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Sincronización</translation></message>
   <message id="trad.SincronizacaoConcluida"><source/><translation>Sincronización finalizada</translation></message>

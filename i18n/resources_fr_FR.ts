@@ -60,6 +60,7 @@
   <message id="trad.EncCli"><source/><translation>Réf. client</translation></message>
   <message id="trad.Encomenda"><source/><translation>Commande</translation></message>
   <message id="trad.Encomendas"><source/><translation>Commandes</translation></message>
+  <message id="trad.EnderecoInvalido"><source/><translation>L'adresse du service doit commencer par http:// ou https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Période</translation></message>
   <message id="trad.Entrega"><source/><translation>Livraison</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Envoyer la base</translation></message>
@@ -67,6 +68,7 @@
   <message id="trad.ErroDados"><source/><translation>Impossible de lire ou d’écrire les données de cet appareil.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>La modification n’a pas pu être enregistrée. Rien n’a été modifié.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Espagnol</translation></message>
+  <message id="trad.FalhaLigacao"><source/><translation>La connexion au serveur a échoué.</translation></message>
   <message id="trad.Familias"><source/><translation>Familles</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
   <message id="trad.Fechar"><source/><translation>Fermer</translation></message>
@@ -80,6 +82,7 @@
   <message id="trad.Imagens"><source/><translation>Images</translation></message>
   <message id="trad.Ingles"><source/><translation>Anglais</translation></message>
   <message id="trad.Inicio"><source/><translation>Début</translation></message>
+  <message id="trad.LigacaoInterrompida"><source/><translation>Le serveur a coupé la connexion sans répondre.</translation></message>
   <message id="trad.Limpar"><source/><translation>Effacer</translation></message>
   <message id="trad.LimparImg"><source/><translation>Effacer les images</translation></message>
   <message id="trad.Localidade"><source/><translation>Localité</translation></message>
@@ -127,8 +130,11 @@
   <message id="trad.ReceberModelos"><source/><translation>Recevoir les articles</translation></message>
   <message id="trad.Ref"><source/><translation>Réf.</translation></message>
   <message id="trad.Relatorio"><source/><translation>Compte rendu</translation></message>
+  <message id="trad.RespostaInvalida"><source/><translation>La réponse du serveur n'est pas valide.</translation></message>
+  <message id="trad.RespostaNaoGravada"><source/><translation>Les données n'ont pas pu être enregistrées sur cet appareil.</translation></message>
   <message id="trad.Sair"><source/><translation>Quitter</translation></message>
   <message id="trad.SemResultados"><source/><translation>Rien à afficher</translation></message>
+  <message id="trad.ServidorNaoResponde"><source/><translation>Le serveur ne répond pas.</translation></message>
   <message id="trad.Sim"><source/><translation>Oui</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Synchronisation</translation></message>
   <message id="trad.SincronizacaoConcluida"><source/><translation>Synchronisation terminée</translation></message>

@@ -60,6 +60,7 @@
   <message id="trad.EncCli"><source/><translation>Ref. do cliente</translation></message>
   <message id="trad.Encomenda"><source/><translation>Pedido</translation></message>
   <message id="trad.Encomendas"><source/><translation>Pedidos</translation></message>
+  <message id="trad.EnderecoInvalido"><source/><translation>O endereço do serviço deve começar com http:// ou https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Período</translation></message>
   <message id="trad.Entrega"><source/><translation>Entrega</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Enviar banco de dados</translation></message>
@@ -67,6 +68,7 @@
   <message id="trad.ErroDados"><source/><translation>Não foi possível ler ou gravar os dados deste dispositivo.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>Não foi possível salvar a alteração. Nada foi alterado.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Espanhol</translation></message>
+  <message id="trad.FalhaLigacao"><source/><translation>A conexão com o servidor falhou.</translation></message>
   <message id="trad.Familias"><source/><translation>Famílias</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
   <message id="trad.Fechar"><source/><translation>Fechar</translation></message>
@@ -80,6 +82,7 @@
   <message id="trad.Imagens"><source/><translation>Imagens</translation></message>
   <message id="trad.Ingles"><source/><translation>Inglês</translation></message>
   <message id="trad.Inicio"><source/><translation>Início</translation></message>
+  <message id="trad.LigacaoInterrompida"><source/><translation>O servidor encerrou a conexão sem responder.</translation></message>
   <message id="trad.Limpar"><source/><translation>Limpar</translation></message>
   <message id="trad.LimparImg"><source/><translation>Limpar imagens</translation></message>
   <message id="trad.Localidade"><source/><translation>Localidade</translation></message>
@@ -127,8 +130,11 @@
   <message id="trad.ReceberModelos"><source/><translation>Receber artigos</translation></message>
   <message id="trad.Ref"><source/><translation>Ref.</translation></message>
   <message id="trad.Relatorio"><source/><translation>Relatório</translation></message>
+  <message id="trad.RespostaInvalida"><source/><translation>A resposta do servidor não é válida.</translation></message>
+  <message id="trad.RespostaNaoGravada"><source/><translation>Não foi possível gravar os dados neste dispositivo.</translation></message>
   <message id="trad.Sair"><source/><translation>Sair</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nada para exibir</translation></message>
+  <message id="trad.ServidorNaoResponde"><source/><translation>O servidor não responde.</translation></message>
   <message id="trad.Sim"><source/><translation>Sim</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Sincronização</translation></message>
   <message id="trad.SincronizacaoConcluida"><source/><translation>Sincronização concluída</translation></message>

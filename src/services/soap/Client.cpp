@@ -1,0 +1,146 @@
+#include "services/soap/Client.h"
+
+#include "Classes/Traducoes.h"
+#include "services/soap/Description.h"
+#include "services/soap/Transport.h"
+
+#include <QCoreApplication>
+
+namespace soap {
+
+namespace {
+
+/// Runs the step and gives what it threw, so that nothing unwinds through Qt's event loop.
+std::optional<Fault> attempt(const std::function<void()> &step)
+{
+    try {
+        step();
+        return {};
+    } catch (const Fault &fault) {
+        return fault;
+    } catch (const std::exception &error) {
+        return Fault{Traduz("trad.RespostaNaoGravada"), error.what()};
+    }
+}
+
+std::optional<Answer> answerIn(const Transport::Response &response)
+{
+    if (response.failure.isEmpty())
+        return readAnswer(*response.body);
+
+    // A SOAP fault comes as an HTTP error; the page of any other says nothing of use.
+    const auto fault = response.body ? attempt([&] { readAnswer(*response.body); }) : std::nullopt;
+    throw fault && fault->fromService ? *fault : Fault::connection(response.failure);
+}
+
+} // namespace
+
+/// The part of a client that stays until its last call has ended.
+class Client::Session : public QObject
+{
+public:
+    struct Request
+    {
+        QString operation;
+        QVariantList arguments;
+        std::shared_ptr<Responder> responder;
+    };
+
+    Session(QUrl address, std::chrono::milliseconds patience)
+        : QObject(QCoreApplication::instance()), m_address(std::move(address)), m_transport(patience)
+    {
+    }
+
+    void call(const Request &request)
+    {
+        ++m_users;
+        if (m_description)
+            return send(request);
+        m_waiting << request;
+        if (m_waiting.size() == 1)
+            m_transport.get(m_address, std::bind_front(&Session::describe, this));
+    }
+
+    void release()
+    {
+        if (--m_users == 0)
+            deleteLater();
+    }
+
+private:
+    void describe(const Transport::Response &response)
+    {
+        const auto fault = attempt([&] {
+            if (!response.failure.isEmpty())
+                throw Fault::connection(response.failure);
+            m_description = Description::read(*response.body, response.url);
+        });
+        for (const Request &request : std::exchange(m_waiting, {})) {
+            if (fault)
+                end(*request.responder, fault);
+            else
+                send(request);
+        }
+    }
+
+    void send(const Request &request)
+    {
+        const auto fault = attempt([&] {
+            const auto operation = m_description->operations.constFind(request.operation);
+            if (operation == m_description->operations.cend())
+                throw Fault::badAnswer(QString("The service has no operation %1.").arg(request.operation));
+            m_transport.post(m_description->endpoint, operation->action,
+                             writeRequest(*operation, request.arguments),
+                             std::bind_front(&Session::deliver, this, request.responder));
+        });
+        // The caller has yet to say who waits for this call.
+        if (fault) {
+            const auto fail = [this, fault, responder = request.responder] { end(*responder, fault); };
+            QMetaObject::invokeMethod(this, fail, Qt::QueuedConnection);
+        }
+    }
+
+    void deliver(const std::shared_ptr<Responder> &responder, const Transport::Response &response)
+    {
+        end(*responder, attempt([&] {
+            if (responder->context)
+                responder->onAnswer(answerIn(response));
+        }));
+    }
+
+    void end(Responder &responder, const std::optional<Fault> &fault)
+    {
+        if (fault && responder.context && responder.onFault)
+            attempt([&] { responder.onFault(*fault); });
+        responder = {};
+        release();
+    }
+
+    QUrl m_address;
+    std::optional<Description> m_description;
+    QList<Request> m_waiting; ///< For the description.
+    int m_users = 1;          ///< The client, and each call that has not ended.
+    Transport m_transport;
+};
+
+Client::Client(QUrl description, std::chrono::milliseconds patience)
+    : m_description(std::move(description)), m_patience(patience)
+{
+}
+
+Client::~Client()
+{
+    if (m_session)
+        m_session->release();
+}
+
+std::shared_ptr<Responder> Client::start(const QString &operation, const QVariantList &arguments)
+{
+    if (!m_session)
+        m_session = new Session(m_description, m_patience);
+    auto responder = std::make_shared<Responder>();
+    m_session->call({operation, arguments, responder});
+    return responder;
+}
+
+} // namespace soap

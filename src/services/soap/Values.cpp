@@ -1,0 +1,139 @@
+#include "services/soap/Values.h"
+
+#include "formats/Xml.h"
+#include "services/soap/Fault.h"
+
+#include <cmath>
+
+namespace soap {
+
+namespace {
+
+using Parsed = std::optional<QVariant>;
+
+Parsed readReal(QStringView text)
+{
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok)
+        return {};
+    return std::isfinite(number) ? QVariant(number) : QVariant();
+}
+
+Parsed readWhole(QStringView text)
+{
+    bool ok = false;
+    const qlonglong number = text.toLongLong(&ok);
+    return ok ? QVariant(number) : readReal(text);
+}
+
+Parsed readFlag(QStringView text)
+{
+    if (text == u"1" || text.compare(u"true", Qt::CaseInsensitive) == 0)
+        return QVariant(true);
+    if (text == u"0" || text.compare(u"false", Qt::CaseInsensitive) == 0)
+        return QVariant(false);
+    return {};
+}
+
+/// "2026-03-02T10:45:12.5+01:00", with or without the time and the offset. Qt's own reader is slower, rounds
+/// a fraction up into the next day, and takes a date without an offset for the device's local time.
+Parsed readDate(QStringView text)
+{
+    constexpr QStringView day = u"yyyy-mm-dd", dayAndTime = u"yyyy-mm-ddThh:mm:ss", zone = u"+hh:mm";
+    if (text.size() < day.size())
+        return {};
+    const auto pair = [text](qsizetype at) { return text[at].digitValue() * 10 + text[at + 1].digitValue(); };
+
+    const QDate date(pair(0) * 100 + pair(2), pair(5), pair(8));
+    const bool hasTime = text.size() >= dayAndTime.size() && text[day.size()] == 'T';
+    const QTime time = hasTime ? QTime(pair(11), pair(14), pair(17)) : QTime(0, 0);
+
+    int offset = 0;
+    if (const qsizetype at = text.size() - zone.size();
+        at >= day.size() && (text[at] == '+' || text[at] == '-'))
+        offset = (text[at] == '-' ? -60 : 60) * (pair(at + 1) * 60 + pair(at + 4));
+
+    return date.isValid() ? Parsed(QDateTime(date, time, Qt::OffsetFromUTC, offset)) : Parsed();
+}
+
+Parsed readBase64(QStringView text)
+{
+    QByteArray encoded = text.toLatin1();
+    encoded.removeIf([](char character) { return uchar(character) <= ' '; });
+    auto bytes = QByteArray::fromBase64Encoding(std::move(encoded), QByteArray::AbortOnBase64DecodingErrors);
+    return bytes ? Parsed(*bytes) : Parsed();
+}
+
+Parsed parse(ValueType type, QStringView text)
+{
+    switch (type) {
+    case ValueType::Text:
+        break;
+    case ValueType::Whole:
+        return readWhole(text);
+    case ValueType::Real:
+        return readReal(text);
+    case ValueType::Flag:
+        return readFlag(text);
+    case ValueType::Date:
+        return readDate(text);
+    case ValueType::Base64:
+        return readBase64(text);
+    case ValueType::Hex:
+        return QVariant(QByteArray::fromHex(text.toLatin1()));
+    }
+    return QVariant(text.isEmpty() ? QString("") : text.toString());
+}
+
+} // namespace
+
+ValueType valueTypeNamed(const QString &name)
+{
+    using enum ValueType;
+    static const QHash<QString, ValueType> types = {{"byte", Whole},
+                                                    {"short", Whole},
+                                                    {"int", Whole},
+                                                    {"long", Whole},
+                                                    {"unsignedByte", Whole},
+                                                    {"unsignedShort", Whole},
+                                                    {"unsignedInt", Whole},
+                                                    {"unsignedLong", Whole},
+                                                    {"integer", Whole},
+                                                    {"positiveInteger", Whole},
+                                                    {"nonNegativeInteger", Whole},
+                                                    {"decimal", Real},
+                                                    {"double", Real},
+                                                    {"float", Real},
+                                                    {"boolean", Flag},
+                                                    {"date", Date},
+                                                    {"dateTime", Date},
+                                                    {"base64Binary", Base64},
+                                                    {"hexBinary", Hex}};
+    return types.value(name, Text);
+}
+
+QVariant readValue(ValueType type, QStringView text)
+{
+    if (type != ValueType::Text) {
+        text = text.trimmed();
+        if (text.isEmpty())
+            return {};
+    }
+    constexpr qsizetype quotedLength = 40;
+    Parsed value = parse(type, text);
+    if (!value)
+        throw Fault::badAnswer(QString("\"%1\" is not of the declared type.").arg(text.left(quotedLength)));
+    return std::move(*value);
+}
+
+QByteArray writeValue(ValueType type, const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QByteArray)
+        return type == ValueType::Hex ? value.toByteArray().toHex() : value.toByteArray().toBase64();
+    if (value.typeId() == QMetaType::Bool && type == ValueType::Whole)
+        return QByteArray::number(value.toInt());
+    return formats::escapeXml(value.toString()).toUtf8();
+}
+
+} // namespace soap

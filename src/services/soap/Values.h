@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QVariant>
+
+namespace soap {
+
+enum class ValueType { Text, Whole, Real, Flag, Date, Base64, Hex };
+
+/// What one of XML Schema's types is read as. Any that we do not know is a text.
+ValueType valueTypeNamed(const QString &name);
+
+/// A value as a table's cell holds it. Only a text can be empty: any other empty value is null. Throws a
+/// `Fault` when the text is not of that type.
+QVariant readValue(ValueType type, QStringView text);
+
+/// A text, a flag or bytes as the content of an element.
+QByteArray writeValue(ValueType type, const QVariant &value);
+
+} // namespace soap

@@ -1,0 +1,67 @@
+#include "services/soap/XmlNode.h"
+
+#include "services/soap/Fault.h"
+
+namespace soap {
+
+namespace {
+
+constexpr int maxDepth = 64;
+
+XmlNode readNode(QXmlStreamReader &xml, const QHash<QString, QString> &prefixes, int depth)
+{
+    XmlNode node{{xml.namespaceUri().toString(), xml.name().toString()}, xml.attributes(), prefixes};
+    for (const QXmlStreamNamespaceDeclaration &declaration : xml.namespaceDeclarations())
+        node.prefixes[declaration.prefix().toString()] = declaration.namespaceUri().toString();
+    if (depth > maxDepth)
+        xml.raiseError("Elements are nested too deeply.");
+    while (xml.readNextStartElement())
+        node.children.push_back(readNode(xml, node.prefixes, depth + 1));
+    return node;
+}
+
+} // namespace
+
+XmlNode XmlNode::read(QXmlStreamReader &xml)
+{
+    return readNode(xml, {}, 0);
+}
+
+QualifiedName XmlNode::reference(const QString &name) const
+{
+    const QString text = attribute(name);
+    const qsizetype colon = text.indexOf(':');
+    return {prefixes.value(text.left(qMax(colon, 0))), text.mid(colon + 1)};
+}
+
+const XmlNode *XmlNode::child(const QString &local) const
+{
+    const auto found = std::ranges::find(children, local, [](const XmlNode &node) { return node.tag.local; });
+    return found == children.end() ? nullptr : &*found;
+}
+
+const XmlNode *XmlNode::child(const QString &local, const QString &name) const
+{
+    const auto found = std::ranges::find_if(children, [&](const XmlNode &node) {
+        return node.tag.local == local && node.attributes.value("name") == name;
+    });
+    return found == children.end() ? nullptr : &*found;
+}
+
+void enterRoot(QXmlStreamReader &xml, const QString &expected)
+{
+    while (!xml.atEnd() && !xml.isStartElement() && !xml.isDTD())
+        xml.readNext();
+    if (!xml.isStartElement() || xml.name() != expected)
+        throw Fault::badAnswer(QString("<%1> expected.").arg(expected));
+}
+
+void finishDocument(QXmlStreamReader &xml)
+{
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError())
+        throw Fault::badAnswer(xml.errorString());
+}
+
+} // namespace soap

@@ -1,0 +1,271 @@
+#include "services/soap/Client.h"
+
+#include "Classes/Traducoes.h"
+#include "support/Sandbox.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using namespace std::chrono_literals;
+using namespace testing;
+using formats::TableResult;
+
+namespace {
+
+// Unlike the stand-in's: no prefix for WSDL, a named type, an unqualified parameter, SOAP 1.2 listed first.
+const QByteArray description = R"(
+<definitions xmlns="http://schemas.xmlsoap.org/wsdl/" xmlns:a="urn:a" xmlns:b="urn:b"
+    xmlns:x="http://www.w3.org/2001/XMLSchema" xmlns:soap="http://schemas.xmlsoap.org/wsdl/soap12/"
+    xmlns:old="http://schemas.xmlsoap.org/wsdl/soap/">
+  <types>
+    <x:schema targetNamespace="urn:a"><x:element name="Wrap"/></x:schema>
+    <x:schema targetNamespace="urn:b" elementFormDefault="qualified">
+      <x:import namespace="urn:c" schemaLocation="/imported"/>
+      <x:element name="Wrap" type="b:Arguments"/>
+      <x:complexType name="Arguments"><x:sequence>
+        <x:element name="p" type="x:string"/><x:element name="q" type="x:string" form="unqualified"/>
+        <x:element name="r" type="x:boolean"/><x:element name="s" type="x:base64Binary"/>
+      </x:sequence></x:complexType>
+    </x:schema>
+  </types>
+  <message name="In"><part name="parameters" element="b:Wrap"/></message>
+  <portType name="Type"><operation name="Op"><input message="a:In"/></operation></portType>
+  <binding name="New" type="a:Type"><operation name="Op"><soap:operation soapAction="no"/></operation></binding>
+  <binding name="Old" type="a:Type"><operation name="Op"><old:operation soapAction="urn:go"/></operation></binding>
+  <service name="S">
+    <port name="New" binding="a:New"><soap:address location="/new"/></port>
+    <port name="Old" binding="a:Old"><old:address location="/old"/></port>
+  </service>
+</definitions>)";
+
+QByteArray http(const QByteArray &body, const QByteArray &status = "200 OK")
+{
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"
+           + body;
+}
+
+QByteArray envelope(const QByteArray &content)
+{
+    return R"(<e:Envelope xmlns:e="http://schemas.xmlsoap.org/soap/envelope/")"
+           R"( xmlns:i="http://www.w3.org/2001/XMLSchema-instance"><e:Header><h/></e:Header><e:Body>)"
+           + content + "</e:Body></e:Envelope>";
+}
+
+QByteArray result(const QByteArray &content)
+{
+    return envelope("<OpResponse xmlns='urn:b'><OpResult>" + content + "</OpResult></OpResponse>");
+}
+
+QByteArray tables(const QByteArray &rows)
+{
+    return result(R"(
+<s:schema xmlns:s="http://www.w3.org/2001/XMLSchema"><s:element name="Set"><s:complexType><s:choice>
+  <s:element name="Table"><s:complexType><s:sequence>
+    <s:element name="Id" type="s:unsignedByte"/><s:element name="id" type="s:string"/>
+    <s:element name="Unit_x0020_price">
+      <s:simpleType><s:restriction base="s:decimal"/></s:simpleType></s:element>
+    <s:element name="Day" type="s:dateTime"/><s:element name="New" type="s:boolean"/>
+    <s:element name="Photo" type="s:base64Binary"/>
+  </s:sequence></s:complexType></s:element>
+  <s:element name="Empty"><s:complexType/></s:element>
+</s:choice></s:complexType></s:element></s:schema>
+<d:diffgram xmlns:d="urn:schemas-microsoft-com:xml-diffgram-v1"><Set>)"
+                  + rows + "</Set><d:before><Table><Id>9</Id></Table></d:before></d:diffgram>");
+}
+
+class SoapClient : public Sandbox
+{
+protected:
+    template <typename T>
+    struct Outcome
+    {
+        std::optional<T> value;
+        std::optional<soap::Fault> fault;
+    };
+
+    SoapClient()
+    {
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            QObject::connect(socket, &QIODevice::readyRead, [this, socket] { serve(socket); });
+        });
+        client.emplace(address());
+    }
+
+    QUrl address() const { return QString("http://127.0.0.1:%1/service?wsdl").arg(server.serverPort()); }
+
+    void serve(QTcpSocket *socket)
+    {
+        const QByteArray request = socket->peek(socket->bytesAvailable());
+        if (!request.endsWith(request.startsWith("GET") ? "\r\n\r\n" : "Envelope>"))
+            return;
+        requests << socket->readAll();
+        if (request.startsWith("GET"))
+            socket->write(http(describedAs));
+        else
+            onPost(socket);
+    }
+
+    template <typename T = QString>
+    Outcome<T> call(const QVariantList &arguments = {}, const QString &operation = "Op")
+    {
+        Outcome<T> outcome;
+        int events = 0;
+        client->call<T>(operation, arguments)
+            .then(
+                &server, [&](const auto &value) { outcome.value = value, ++events; },
+                [&](const soap::Fault &fault) { outcome.fault = fault, ++events; });
+        EXPECT_EQ(events, 0);
+        EXPECT_TRUE(waitUntil([&] { return events == 1; }));
+        return outcome;
+    }
+
+    QTcpServer server;
+    QByteArray describedAs = description;
+    QByteArray response = http(result("done"));
+    std::function<void(QTcpSocket *)> onPost = [this](QTcpSocket *socket) { socket->write(response); };
+    QStringList requests;
+    std::optional<soap::Client> client;
+};
+
+TEST_F(SoapClient, RequestFollowsTheDescription)
+{
+    EXPECT_EQ(call({"Lã <&>\r\x01", "", true, QByteArray("\0\xff", 2)}).value, "done");
+
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_THAT(requests[1].toStdString(),
+                AllOf(StartsWith("POST /old "), HasSubstr("SOAPAction: \"urn:go\""), HasSubstr("text/xml"),
+                      HasSubstr(R"(<Wrap xmlns="urn:b"><p>Lã &lt;&amp;&gt;&#13;</p><q xmlns=""></q>)"
+                                "<r>true</r><s>AP8=</s></Wrap>")));
+}
+
+TEST_F(SoapClient, CallsShareOneDescriptionAndOutliveTheClientButNotTheirContext)
+{
+    int answers = 0;
+    client->call<QString>("Op", {}).then(std::make_unique<QObject>().get(), [](const auto &) { FAIL(); });
+    for (int i = 0; i < 20; ++i)
+        client->call<QString>("Op", {}).then(&server, [&](const auto &) { ++answers; });
+    client.reset();
+
+    EXPECT_TRUE(waitUntil([&] { return answers == 20 && requests.size() == 22; }));
+    EXPECT_EQ(requests.filter("GET /").size(), 1);
+}
+
+TEST_F(SoapClient, CellsAreTypedByTheAnswersOwnSchema)
+{
+    response =
+        http(tables("<Table><Id>7</Id><id> 007 </id><Unit_x0020_price>9.9900</Unit_x0020_price>"
+                    "<Day>2025-06-28T23:59:59.9999999-11:00</Day><New>1</New><Photo>AP\n8=</Photo></Table>"
+                    "<Table><New i:nil='true'/><id/><Day>2025-03-30</Day><Extra>a&amp;b</Extra></Table>"));
+
+    const TableResult tables = call<TableResult>().value.value();
+
+    EXPECT_THAT(tables.keys(), UnorderedElementsAre("Table", "Empty"));
+    const formats::Table table = tables["Table"];
+    ASSERT_EQ(table.size(), 2);
+    EXPECT_EQ(table[0]["Id"].typeId(), QMetaType::LongLong);
+    EXPECT_EQ(table[0]["id"], " 007 ");
+    EXPECT_EQ(table[0]["Unit price"], 9.99);
+    EXPECT_EQ(table[0]["Day"].toDateTime().toString(Qt::ISODate), "2025-06-28T23:59:59-11:00");
+    EXPECT_EQ(table[0]["New"], true);
+    EXPECT_EQ(table[0]["Photo"], QByteArray("\0\xff", 2));
+    EXPECT_FALSE(table[1]["Id"].isValid() || table[1]["New"].isValid() || table[0]["Extra"].isValid());
+    EXPECT_EQ(table[1]["id"], "");
+    EXPECT_EQ(table[1]["Day"].toDate(), QDate(2025, 3, 30));
+    EXPECT_EQ(table[1]["Extra"], "a&b");
+}
+
+TEST_F(SoapClient, AnswerWithoutAValueIsNoFault)
+{
+    for (const char *body : {"<OpResponse/>", "<OpResponse><OpResult i:nil='true'/></OpResponse>"}) {
+        response = http(envelope(body));
+        const auto outcome = call<TableResult>();
+        EXPECT_FALSE(outcome.value || outcome.fault) << body;
+    }
+}
+
+TEST_F(SoapClient, WhateverIsNotAWholeAnswerIsAFault)
+{
+    const QString failed = Traduz("trad.FalhaLigacao") + '\n';
+    const QString invalid = Traduz("trad.RespostaInvalida") + '\n';
+    const QByteArray row = "<Table><Id>1</Id></Table>";
+    const std::pair<QByteArray, QString> cases[] = {
+        {http(envelope("<e:Fault><faultstring>Closed</faultstring><detail><a>R&amp;D</a><b>9</b></detail></"
+                       "e:Fault>"),
+              "500 Error"),
+         "Closed\nR&D 9"},
+        {http("<html>Gone</html>", "404 Not Found"), failed + "HTTP 404 Not Found"},
+        {http(result("done"), "500 Error"), failed + "HTTP 500"},
+        {http("", "307 Moved\r\nLocation: /elsewhere"), failed + "HTTP 307"},
+        {http("<html>Sign in to the hotel's network</html>"), invalid},
+        {http(""), invalid},
+        {http(envelope("")), invalid},
+        {http(tables(row).chopped(5)), invalid},
+        {http(tables("<Table><Id>one</Id></Table>")), invalid},
+        {http("<!DOCTYPE e [<!ENTITY a SYSTEM 'file:///etc/passwd'>]>" + result("&a;")), invalid},
+        {http(result("<schema>" + QByteArray("<a>").repeated(100'000))), invalid},
+    };
+    for (const auto &[bytes, text] : cases) {
+        response = bytes;
+        EXPECT_THAT(call<TableResult>().fault.value_or(soap::Fault()).text().toStdString(),
+                    StartsWith(text.toStdString()))
+            << bytes.left(300).toStdString();
+    }
+    EXPECT_EQ(requests.size(), std::ssize(cases) + 1);
+    EXPECT_TRUE(call({}, "Unknown").fault);
+    EXPECT_TRUE(call({"1", "2", "3", "4", "5"}).fault);
+}
+
+TEST_F(SoapClient, RequestIsNotRepeatedWhenTheServerHangsUp)
+{
+    call(); // Qt is keenest to repeat a request on a connection that it has used before.
+    onPost = [](QTcpSocket *socket) { socket->disconnectFromHost(); };
+
+    EXPECT_TRUE(call({"order"}).fault);
+    EXPECT_TRUE(call({"order"}).fault);
+    EXPECT_EQ(requests.filter("order").size(), 2);
+}
+
+TEST_F(SoapClient, EachSilentCallEndsAsAFaultOnlyAfterItHasGoneOut)
+{
+    client.emplace(address(), 700ms);
+    onPost = [](QTcpSocket *) {};
+    QStringList details;
+    for (int i = 0; i < 8; ++i)
+        client->call<QString>("Op", {}).then(&server, {},
+                                             [&](const auto &fault) { details << fault.faultDetail; });
+
+    ASSERT_TRUE(waitUntil([&] { return details.size() == 8; }));
+    EXPECT_THAT(details, Each(Traduz("trad.ServidorNaoResponde")));
+    EXPECT_EQ(requests.filter("POST /").size(), 8);
+}
+
+TEST_F(SoapClient, DescriptionThatFailedIsTriedAgainByTheNextCall)
+{
+    describedAs = "<html/>";
+    EXPECT_TRUE(call().fault);
+    describedAs = description;
+    EXPECT_EQ(call().value, "done");
+
+    describedAs.replace("\"/old\"", "\"file:///tmp/x\"");
+    for (const QUrl &bad : {address(), QUrl(), QUrl("http://127.0.0.1:1/")}) {
+        client.emplace(bad);
+        EXPECT_TRUE(call().fault) << bad.toString().toStdString();
+    }
+}
+
+TEST_F(SoapClient, ErrorOfTheResultHandlerGoesToTheFaultHandler)
+{
+    QString detail;
+    client->call<QString>("Op", {}).then(
+        &server, [](const auto &) { throw std::runtime_error("disk full"); },
+        [&](const soap::Fault &fault) {
+            detail = fault.faultDetail;
+            throw std::runtime_error("again");
+        });
+
+    EXPECT_TRUE(waitUntil([&] { return detail == "disk full"; }));
+}
+
+} // namespace
