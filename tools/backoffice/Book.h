@@ -39,6 +39,10 @@ struct Design
     Fabric fabric = Fabric::Plain;
 };
 
+enum ClientStatus { ActiveClient = 0, InactiveClient = 2, ClosedClient = 3 };
+enum VatTable { ExemptVat = 1, NormalVat = 2, ReducedVat = 3, IntermediateVat = 4 };
+enum VatRegime { ClientsVat = 0, ArticlesVat = 1 };
+
 /// Everything the company knows, in the columns and cell types in which the back office sends it.
 struct Book
 {

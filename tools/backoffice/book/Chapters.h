@@ -17,8 +17,4 @@ void writeSales(Book &book, const BookSize &size);
 /// Appointments around today, and their subjects.
 void writeAgenda(Book &book, const BookSize &size);
 
-enum ClientStatus { ActiveClient = 0, InactiveClient = 2, ClosedClient = 3 };
-enum VatTable { ExemptVat = 1, NormalVat = 2, ReducedVat = 3, IntermediateVat = 4 };
-enum VatRegime { ClientsVat = 0, ArticlesVat = 1 };
-
 } // namespace backoffice

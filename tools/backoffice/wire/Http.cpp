@@ -1,0 +1,90 @@
+#include "backoffice/wire/Http.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+
+namespace backoffice {
+namespace {
+
+/// Takes the first request out of the bytes received, once it is whole.
+std::optional<HttpRequest> takeRequest(QByteArray &received)
+{
+    const QByteArray blankLine = "\r\n\r\n";
+    const qsizetype headEnd = received.indexOf(blankLine);
+    if (headEnd < 0)
+        return std::nullopt;
+
+    QByteArrayList lines = received.first(headEnd).split('\n');
+    const QByteArrayList words = lines.takeFirst().split(' ');
+    HttpRequest request{.method = words.first(), .path = words.value(1).split('?').first()};
+    for (const QByteArray &line : lines) {
+        const qsizetype colon = line.indexOf(':');
+        request.headers[line.left(colon).toLower()] = line.mid(colon + 1).trimmed();
+    }
+
+    const qsizetype bodyStart = headEnd + blankLine.size();
+    const qsizetype length = request.headers.value("content-length").toUInt();
+    if (received.size() < bodyStart + length)
+        return std::nullopt;
+    request.body = received.sliced(bodyStart, length);
+    received.remove(0, bodyStart + length);
+    return request;
+}
+
+QByteArray reasonPhrase(int status)
+{
+    static const QHash<int, QByteArray> phrases = {
+        {200, "OK"}, {404, "Not Found"}, {500, "Internal Server Error"}, {503, "Service Unavailable"}};
+    return phrases.value(status, "Error");
+}
+
+void respond(const QPointer<QTcpSocket> &socket, const std::optional<HttpResponse> &response)
+{
+    if (!socket || !socket->isOpen())
+        return;
+    if (!response)
+        return socket->disconnectFromHost();
+    socket->write("HTTP/1.1 " + QByteArray::number(response->status) + ' ' + reasonPhrase(response->status)
+                  + "\r\nContent-Type: " + response->contentType
+                  + "\r\nContent-Length: " + QByteArray::number(response->body.size()) + "\r\n\r\n");
+    socket->write(response->body);
+    socket->flush();
+}
+
+} // namespace
+
+HttpServer::HttpServer(Handler handler) : m_handler(std::move(handler))
+{
+    QObject::connect(&m_listener, &QTcpServer::newConnection, [this] {
+        while (m_listener.hasPendingConnections())
+            accept(m_listener.nextPendingConnection());
+    });
+}
+
+bool HttpServer::listen(quint16 port)
+{
+    if (!m_listener.listen(QHostAddress::LocalHost, port))
+        return false;
+    m_port = m_listener.serverPort();
+    return true;
+}
+
+void HttpServer::close()
+{
+    m_listener.close();
+    for (QTcpSocket *socket : m_listener.findChildren<QTcpSocket *>())
+        socket->abort();
+}
+
+void HttpServer::accept(QTcpSocket *socket)
+{
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, true);
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QObject::connect(socket, &QTcpSocket::readyRead, [this, socket, received = QByteArray()]() mutable {
+        received += socket->readAll();
+        while (const auto request = takeRequest(received))
+            m_handler(*request, std::bind_front(respond, QPointer(socket)));
+    });
+}
+
+} // namespace backoffice
