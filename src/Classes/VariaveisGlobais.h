@@ -1,8 +1,13 @@
 #pragma once
 
 #include "Classes/Observable.h"
+#include "dao/records/Cliente.h"
+#include "dao/records/Marcacao.h"
+#include "dao/records/Visita.h"
 
 #include <QString>
+
+#include <optional>
 
 /// What a tap on a row of the client list does.
 enum class TipoUso { None = 0, Browse = 1, PickForOrder = 2, PickForVisit = 3 };
@@ -84,12 +89,16 @@ public:
     Observable<int> indexVisitas;
 
     // Modes and current records, set by a screen before it opens the next.
-    Observable<int> TipoDossie;      ///< 1 orders, 2 quotes.
+    Observable<std::optional<dao::Cliente>> cliente;
+    Observable<std::optional<dao::Cliente>> clienteEnc; ///< The client of the order in the editor.
+    Observable<std::optional<dao::Visita>> visita;
+    Observable<std::optional<dao::Marcacao>> marcacao;
+    Observable<dao::TipoDossie> TipoDossie;
     Observable<int> TipoEncConsulta; ///< 1 while a new order starts on the catalogue, from a visit.
     Observable<int> IDVisita;        ///< The visit that a new order is started from, 0 for none.
     Observable<TipoUso> tipoUso;
     Observable<int> TipoMarcacao; ///< The type picked in the appointment editor, -1 for the record's own.
-    Observable<int> tipoAnalise;  ///< 0 sales documents, 1 orders.
+    Observable<dao::Origem> tipoAnalise;
     Observable<bool> clienteMarcacoes;
     Observable<bool> clienteVisitas;
     Observable<bool> AoCliente;

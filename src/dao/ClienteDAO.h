@@ -1,0 +1,51 @@
+#pragma once
+
+#include "dao/records/Cliente.h"
+#include "formats/Table.h"
+
+#include <optional>
+
+namespace dao {
+
+struct ClienteFilter
+{
+    QString texto;
+    int modo = 0;   ///< How `campoFiltro` takes part: `byValue`, `inSearch`, or not at all.
+    QString zona;   ///< "", "0" and "-1" stand for every zone.
+    QString filtro; ///< What `campoFiltro` must contain in the mode `byValue`; "" and "-1" for anything.
+
+    static constexpr int byValue = 1;
+    static constexpr int inSearch = 2;
+};
+
+class ClienteDAO
+{
+public:
+    /// The listed clients that match, by name, each with its four counters.
+    static QList<Cliente> getAllClientes(const ClienteFilter &filter = {});
+    /// The distinct values of `campoFiltro` in a zone; in every zone for "0" and "-1".
+    static QStringList getListaFiltros(const QString &zona);
+
+    static std::optional<Cliente> getClienteByCodigo(const QString &codigo);
+    static QString GetNomeCliente(const QString &codigo);
+    static bool existeCliente(const QString &codigo);
+
+    /// The smallest code in text order when it is a temporary one, else empty.
+    static QString GetMinCodigoCliente();
+    /// The temporary code for a new client, from "-9999" upward: one that nothing holds or refers to.
+    static QString proximoCodigo();
+
+    /// Updates the client of that code, all but its `situacao`, or inserts it flagged as new.
+    static void create(const Cliente &cliente);
+    /// The client's addresses, orders, visits and appointments stay.
+    static void eliminar(const QString &codigo);
+
+    /// The clients to upload.
+    static QList<Cliente> getNovosClientes();
+    /// This table's share of `renumberClient`.
+    static void UpdateCodigoCliente(const QString &previous, const QString &codigo);
+    /// Leaves alone the clients that wait for their upload.
+    static void populateDatabase(const formats::Table &rows);
+};
+
+} // namespace dao

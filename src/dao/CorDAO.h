@@ -1,0 +1,16 @@
+#pragma once
+
+#include "dao/records/Cor.h"
+#include "formats/Table.h"
+
+namespace dao {
+
+class CorDAO
+{
+public:
+    /// The colours of a colour table, by name.
+    static QList<Cor> getAllCoresArtigo(const QString &tabela);
+    static void populateDatabase(const formats::Table &rows);
+};
+
+} // namespace dao

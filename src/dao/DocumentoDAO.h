@@ -1,0 +1,32 @@
+#pragma once
+
+#include "dao/Period.h"
+#include "dao/records/Documento.h"
+#include "dao/records/Enums.h"
+#include "formats/Table.h"
+
+#include <optional>
+
+namespace dao {
+
+class DocumentoDAO
+{
+public:
+    /// The client's documents of the period by date, each with its lines' quantity and unit. With a
+    /// `nomeDoc`, only those of that kind.
+    static QList<Documento> getAllRegistosDocumentos(const QString &cliente, const Period &period,
+                                                     const QString &nomeDoc = {});
+    /// The names of the kinds of document that the client has.
+    static QStringList getListaFiltros(const QString &cliente);
+    static int getCountDocumentosCliente(const QString &cliente);
+    static std::optional<Documento> getDocumento(const QString &numDocumento, const QString &cliente);
+
+    /// The total of a month from 1 to 12, or of a year, to the cent. Sales documents are the client's, or
+    /// everybody's for an empty code; orders and quotes are always everybody's.
+    static double getValorMesCliente(const QString &cliente, int ano, int mes, Origem origem);
+    static double getValorAnoCliente(const QString &cliente, int ano, Origem origem);
+
+    static void populateDatabase(const formats::Table &rows);
+};
+
+} // namespace dao

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dao/Period.h"
+#include "dao/records/DocumentoLinha.h"
+#include "formats/Table.h"
+
+namespace dao {
+
+class DocumentoLinhaDAO
+{
+public:
+    /// The `tipoLista` that lists every line. Any other lists articles.
+    static constexpr int everyLine = 0;
+
+    /// By `ordem`.
+    static QList<DocumentoLinha> getAllLinhasDocumento(const QString &codCab);
+    /// The products sold to a client in the period. For `everyLine` its lines by date, or with `top10` the
+    /// ten articles of the greatest quantity, added up; otherwise the latest line of each of the ten articles
+    /// bought last.
+    static QList<DocumentoLinha> getAllLinhasCliente(const QString &cliente, int tipoLista,
+                                                     const Period &period, bool top10);
+    /// The number of lines, or of articles, ever sold to the client.
+    static int getCountPrdVendidosCliente(const QString &cliente, int tipoLista);
+
+    static void populateDatabase(const formats::Table &rows);
+};
+
+} // namespace dao

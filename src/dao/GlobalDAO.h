@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dao/StoreError.h"
+
+#include <QSqlDatabase>
+
+namespace dao {
+
+/// The database file and the process's one connection to it, which every data-access class uses.
+class GlobalDAO
+{
+public:
+    /// The path of Tamiro.db in the application storage directory.
+    static QString databasePath();
+
+    /// Opens the connection when it is not open: a missing file is created with the whole schema and an older
+    /// one is upgraded. A damaged or foreign file throws, and is left as it is.
+    static QSqlDatabase sqlConnection();
+    /// The next access opens the file again.
+    static void close();
+
+    /// Closes the connection and removes the file; the next access starts an empty one.
+    static void deleteDatabase();
+    /// Replaces the file in one step. Throws, keeping the old file, unless the content is a sound database
+    /// of this application.
+    static void replaceDatabase(const QByteArray &content);
+};
+
+} // namespace dao

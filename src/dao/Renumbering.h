@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace dao {
+
+// What follows an upload, each in one transaction. Where a download has already stored the new key, one row
+// remains under it: the downloaded one, unless the renumbered one has changes still to upload.
+
+/// Gives a client its definitive code, in its orders, addresses, visits and appointments too. Does nothing
+/// when either code is empty.
+void renumberClient(const QString &previous, const QString &codigo);
+
+struct AddressRenumbering
+{
+    QString previous;
+    QString chave;
+    int numero = 0;
+};
+
+/// Gives addresses their definitive keys and numbers, and moves their orders along. Takes a whole answer at
+/// once, because one address may be given the key or the number that another is about to give up. An entry
+/// whose previous key is not stored, or whose new key is empty, is passed over.
+void renumberAddresses(const QList<AddressRenumbering> &renumberings);
+
+} // namespace dao

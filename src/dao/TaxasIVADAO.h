@@ -1,0 +1,17 @@
+#pragma once
+
+#include "formats/Table.h"
+
+#include <optional>
+
+namespace dao {
+
+class TaxasIVADAO
+{
+public:
+    /// The rate in whole percent; nothing when the VAT table is not stored.
+    static std::optional<int> GetIVAByID(int id);
+    static void populateDatabase(const formats::Table &rows);
+};
+
+} // namespace dao
