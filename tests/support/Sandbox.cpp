@@ -1,6 +1,7 @@
 #include "support/Sandbox.h"
 
 #include "Classes/VariaveisGlobais.h"
+#include "dao/GlobalDAO.h"
 #include "platform/Device.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ Sandbox::~Sandbox()
 void Sandbox::restartProcess()
 {
     VariaveisGlobais::reset();
+    dao::GlobalDAO::close();
 }
 
 bool waitUntil(const std::function<bool()> &condition)

@@ -1,0 +1,118 @@
+#include "dao/ClienteDAO.h"
+
+#include "dao/schema/Tables.h"
+#include "dao/sql/TemporaryKeys.h"
+
+namespace dao {
+namespace {
+
+constexpr int firstTemporaryCode = -9999;
+
+bool isEveryZone(const QString &zona)
+{
+    return zona == "0" || zona == "-1";
+}
+
+std::vector<Table<Cliente>::Computed> counters()
+{
+    const QString lastInvoice =
+        "(SELECT max(data) FROM Documentos WHERE codCliente = clientes.codigo AND tipo = 'FT')";
+    return {
+        {"(SELECT count(*) FROM Encomendas WHERE cliente = clientes.codigo)", &Cliente::encomendas},
+        {QString(
+             "(SELECT count(*) FROM ContasCorrentes WHERE codCliente = clientes.codigo AND situacao = %1)")
+             .arg(ContaCorrente::open),
+         &Cliente::pendentes},
+        {lastInvoice, &Cliente::UltMovData},
+        {"(SELECT max(total) FROM Documentos WHERE codCliente = clientes.codigo AND data = " + lastInvoice
+             + ')',
+         &Cliente::UltMovValor},
+    };
+}
+
+} // namespace
+
+QList<Cliente> ClienteDAO::getAllClientes(const ClienteFilter &filter)
+{
+    const QString searched = QString("codigo || nome || morada2 || morada3 || nomeComercial || codPostal")
+                             + (filter.modo == ClienteFilter::inSearch ? " || campoFiltro" : "");
+    const bool byZone = !filter.zona.isEmpty() && !isEveryZone(filter.zona);
+    const bool byValue =
+        filter.modo == ClienteFilter::byValue && !filter.filtro.isEmpty() && filter.filtro != "-1";
+
+    return tables::clientes.select(
+        Sql("WHERE " + searched + " LIKE ?", containing(filter.texto))
+            + Sql("AND (situacao < ? OR situacao IS NULL)", Cliente::firstUnlisted)
+            + Sql("AND zona = ?", filter.zona).onlyIf(byZone)
+            + Sql("AND campoFiltro LIKE ?", containing(filter.filtro)).onlyIf(byValue)
+            + Sql("ORDER BY nome, rowid"),
+        counters());
+}
+
+QStringList ClienteDAO::getListaFiltros(const QString &zona)
+{
+    return (Sql("SELECT DISTINCT ifnull(campoFiltro, '') FROM clientes")
+            + Sql("WHERE zona = ?", zona).onlyIf(!isEveryZone(zona)))
+        .toTexts();
+}
+
+std::optional<Cliente> ClienteDAO::getClienteByCodigo(const QString &codigo)
+{
+    return tables::clientes.find(codigo);
+}
+
+QString ClienteDAO::GetNomeCliente(const QString &codigo)
+{
+    return text(tables::clientes.value("nome", codigo));
+}
+
+bool ClienteDAO::existeCliente(const QString &codigo)
+{
+    return tables::clientes.contains(codigo);
+}
+
+QString ClienteDAO::GetMinCodigoCliente()
+{
+    return smallestTemporaryKey("clientes", "codigo");
+}
+
+QString ClienteDAO::proximoCodigo()
+{
+    return nextTemporaryKey(GetMinCodigoCliente(), firstTemporaryCode,
+                            Sql("SELECT codigo FROM clientes UNION SELECT cliente FROM Encomendas "
+                                "UNION SELECT cliente FROM Moradas UNION SELECT cliente FROM Visitas "
+                                "UNION SELECT cliente FROM Marcacoes"));
+}
+
+void ClienteDAO::create(const Cliente &cliente)
+{
+    if (existeCliente(cliente.codigo))
+        return tables::clientes.update(cliente);
+
+    Cliente created = cliente;
+    created.novo = true;
+    created.alterado = false;
+    tables::clientes.insert(created);
+}
+
+void ClienteDAO::eliminar(const QString &codigo)
+{
+    tables::clientes.remove(codigo);
+}
+
+QList<Cliente> ClienteDAO::getNovosClientes()
+{
+    return tables::clientes.selectUnsent();
+}
+
+void ClienteDAO::UpdateCodigoCliente(const QString &previous, const QString &codigo)
+{
+    tables::clientes.changeKey(previous, codigo);
+}
+
+void ClienteDAO::populateDatabase(const formats::Table &rows)
+{
+    tables::clientes.load(rows);
+}
+
+} // namespace dao

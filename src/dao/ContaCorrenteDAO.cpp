@@ -1,0 +1,54 @@
+#include "dao/ContaCorrenteDAO.h"
+
+#include "dao/Transaction.h"
+#include "dao/schema/Tables.h"
+#include "formats/Dates.h"
+
+namespace dao {
+
+QList<ContaCorrente> ContaCorrenteDAO::getAllRegistosCliente(const QString &cliente)
+{
+    return tables::contasCorrentes.select(
+        Sql("WHERE codCliente = ? AND situacao = ? ORDER BY rowid", cliente, ContaCorrente::open));
+}
+
+double ContaCorrenteDAO::getTotalValorPendenteCli(const QString &cliente)
+{
+    return Sql("SELECT sum(pendente) FROM ContasCorrentes WHERE codCliente = ?", cliente).value().toDouble();
+}
+
+int ContaCorrenteDAO::getCountPendentesCliente(const QString &cliente)
+{
+    return tables::contasCorrentes.count(Sql("situacao = ?", ContaCorrente::open)
+                                         + Sql("AND codCliente = ?", cliente).onlyIf(!cliente.isEmpty()));
+}
+
+int ContaCorrenteDAO::GetCountPendentesEntreDatas(const QString &cliente, QDate after, QDate upTo)
+{
+    return int(std::ranges::count_if(getAllRegistosCliente(cliente), [&](const ContaCorrente &item) {
+        // A missing date comes before every other.
+        const QDate due = formats::convertMyDate2(item.dataVen);
+        const bool within = after.isValid() ? due > after && (!upTo.isValid() || due <= upTo) : due <= upTo;
+        return item.debito > 0 && within;
+    }));
+}
+
+void ContaCorrenteDAO::replaceAll(const formats::Table &rows)
+{
+    Transaction transaction;
+    eliminaRegistos();
+    populateDatabase(rows);
+    transaction.commit();
+}
+
+void ContaCorrenteDAO::eliminaRegistos()
+{
+    Sql("DELETE FROM ContasCorrentes").run();
+}
+
+void ContaCorrenteDAO::populateDatabase(const formats::Table &rows)
+{
+    tables::contasCorrentes.load(rows);
+}
+
+} // namespace dao

@@ -1,0 +1,17 @@
+#include "dao/CorDAO.h"
+
+#include "dao/schema/Tables.h"
+
+namespace dao {
+
+QList<Cor> CorDAO::getAllCoresArtigo(const QString &tabela)
+{
+    return tables::cores.select(Sql("WHERE tabela = ? ORDER BY cor, rowid", tabela));
+}
+
+void CorDAO::populateDatabase(const formats::Table &rows)
+{
+    tables::cores.load(rows);
+}
+
+} // namespace dao

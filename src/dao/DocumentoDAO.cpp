@@ -1,0 +1,85 @@
+#include "dao/DocumentoDAO.h"
+
+#include "dao/schema/Tables.h"
+#include "dao/sql/Periods.h"
+#include "formats/Amounts.h"
+
+namespace dao {
+namespace {
+
+/// Dates whose first fields are these, as a range that an index can serve: "." is the character after "-".
+Sql dateBegins(const QString &fields)
+{
+    return Sql("data >= ? AND data < ?", fields + '-', fields + '.');
+}
+
+double total(const Sql &sum)
+{
+    return formats::roundToCents(sum.value().toDouble());
+}
+
+/// Invoices, debit notes, credit notes and simplified invoices, each with the sign it is stored with.
+double sales(const QString &cliente, const Sql &dates)
+{
+    return total(Sql("SELECT sum(valorBase) FROM Documentos WHERE tipo IN ('FT', 'ND', 'NC', 'FS') AND")
+                 + dates + Sql("AND codCliente = ?", cliente).onlyIf(!cliente.isEmpty()));
+}
+
+double orders(const Sql &dates)
+{
+    return total(Sql("SELECT sum(valor) FROM Encomendas WHERE") + dates);
+}
+
+} // namespace
+
+QList<Documento> DocumentoDAO::getAllRegistosDocumentos(const QString &cliente, const Period &period,
+                                                        const QString &nomeDoc)
+{
+    const QString ofLines = "(SELECT %1 FROM DocumentosLinha WHERE codCab = Documentos.codigo)";
+    return tables::documentos.select(
+        Sql("WHERE") + documentsOf(cliente, period)
+            + (nomeDoc.isEmpty() ? Sql("AND nomeDoc IS NOT NULL") : Sql("AND nomeDoc = ?", nomeDoc))
+            + Sql("ORDER BY data, rowid"),
+        {{ofLines.arg("sum(quantidade)"), &Documento::quantidade},
+         {ofLines.arg("CASE WHEN min(unidade) = max(unidade) THEN min(unidade) END"), &Documento::unidade}});
+}
+
+QStringList DocumentoDAO::getListaFiltros(const QString &cliente)
+{
+    return Sql("SELECT nomeDoc FROM Documentos WHERE codCliente = ? GROUP BY nomeDoc ORDER BY min(rowid)",
+               cliente)
+        .toTexts();
+}
+
+int DocumentoDAO::getCountDocumentosCliente(const QString &cliente)
+{
+    return tables::documentos.count(Sql("codCliente = ?", cliente));
+}
+
+std::optional<Documento> DocumentoDAO::getDocumento(const QString &numDocumento, const QString &cliente)
+{
+    return tables::documentos.first(
+        Sql("WHERE numDoc = ? AND codCliente = ? ORDER BY rowid", numDocumento, cliente));
+}
+
+double DocumentoDAO::getValorMesCliente(const QString &cliente, int ano, int mes, Origem origem)
+{
+    const Sql padded = dateBegins(QString::asprintf("%d-%02d", ano, mes));
+    if (origem == Origem::Documentos)
+        return sales(cliente, padded);
+    // Orders taken on the device have dates without leading zeros, those received have them.
+    return orders(padded + Sql("OR") + dateBegins(QString::asprintf("%d-%d", ano, mes)));
+}
+
+double DocumentoDAO::getValorAnoCliente(const QString &cliente, int ano, Origem origem)
+{
+    const Sql year = dateBegins(QString::number(ano));
+    return origem == Origem::Documentos ? sales(cliente, year) : orders(year);
+}
+
+void DocumentoDAO::populateDatabase(const formats::Table &rows)
+{
+    tables::documentos.load(rows);
+}
+
+} // namespace dao

@@ -1,0 +1,93 @@
+#include "dao/DocumentoLinhaDAO.h"
+
+#include "dao/schema/Tables.h"
+#include "dao/sql/Periods.h"
+
+#include <QMap>
+#include <QSet>
+
+namespace dao {
+namespace {
+
+constexpr int articlesListed = 10;
+const QString defaultUnit = "Un";
+const QString joinDocuments = "JOIN Documentos ON Documentos.codigo = codCab";
+
+Table<DocumentoLinha>::Computed unit()
+{
+    return {"ifnull(nullif(unidade, 'null'), '" + defaultUnit + "')", &DocumentoLinha::unidade};
+}
+
+/// From lines by date, the last of each article, standing for all its colours and sizes. The newest first.
+QList<DocumentoLinha> latestOfEachArticle(const QList<DocumentoLinha> &lines)
+{
+    QList<DocumentoLinha> latest;
+    QSet<QString> seen;
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        if (seen.contains(line->artigo))
+            continue;
+        seen << line->artigo;
+        DocumentoLinha &article = latest.emplace_back(*line);
+        article.cor = article.tamanho = "";
+        article.unidade = defaultUnit;
+    }
+    return latest;
+}
+
+/// From lines by date, each article's sums with its latest date and price. The greatest quantity first.
+QList<DocumentoLinha> mostSold(const QList<DocumentoLinha> &lines)
+{
+    QHash<QString, const DocumentoLinha *> latest;
+    for (const DocumentoLinha &line : lines)
+        latest[line.artigo] = &line;
+
+    QMap<std::pair<QString, QString>, DocumentoLinha> sums;
+    for (const DocumentoLinha &line : lines) {
+        DocumentoLinha &sum = sums[{line.artigo, line.nomeArtigo}];
+        sum = {.artigo = line.artigo,
+               .nomeArtigo = line.nomeArtigo,
+               .data = latest[line.artigo]->data,
+               .unidade = defaultUnit,
+               .quantidade = sum.quantidade + line.quantidade,
+               .preco = latest[line.artigo]->preco,
+               .valor = sum.valor + line.valor};
+    }
+
+    QList<DocumentoLinha> articles = sums.values();
+    std::ranges::stable_sort(articles, std::greater(), &DocumentoLinha::quantidade);
+    return articles;
+}
+
+} // namespace
+
+QList<DocumentoLinha> DocumentoLinhaDAO::getAllLinhasDocumento(const QString &codCab)
+{
+    return tables::documentosLinha.select(Sql("WHERE codCab = ? ORDER BY ordem, rowid", codCab), {unit()});
+}
+
+QList<DocumentoLinha> DocumentoLinhaDAO::getAllLinhasCliente(const QString &cliente, int tipoLista,
+                                                             const Period &period, bool top10)
+{
+    const QList<DocumentoLinha> lines =
+        tables::documentosLinha.select(Sql(joinDocuments + " WHERE") + documentsOf(cliente, period)
+                                           + Sql("ORDER BY data, ordem, DocumentosLinha.rowid"),
+                                       {unit(), {"data", &DocumentoLinha::data}});
+    if (tipoLista != everyLine)
+        return latestOfEachArticle(lines).mid(0, articlesListed);
+    return top10 ? mostSold(lines).mid(0, articlesListed) : lines;
+}
+
+int DocumentoLinhaDAO::getCountPrdVendidosCliente(const QString &cliente, int tipoLista)
+{
+    return Sql(QString("SELECT count(%1) FROM DocumentosLinha %2 WHERE codCliente = ?")
+                   .arg(tipoLista == everyLine ? "*" : "DISTINCT artigo", joinDocuments),
+               cliente)
+        .toInt();
+}
+
+void DocumentoLinhaDAO::populateDatabase(const formats::Table &rows)
+{
+    tables::documentosLinha.load(rows);
+}
+
+} // namespace dao

@@ -1,0 +1,116 @@
+#include "dao/EncomendaDAO.h"
+
+#include "dao/EncomendaLinhaDAO.h"
+#include "dao/Transaction.h"
+#include "dao/schema/Tables.h"
+
+namespace dao {
+namespace {
+
+QList<Encomenda> orders(const Sql &condition)
+{
+    return tables::encomendas.select(Sql("WHERE") + condition + Sql("ORDER BY nEncomenda"));
+}
+
+Sql ofClient(const QString &cliente, TipoDossie tipo)
+{
+    return Sql("cliente = ? AND tipo = ?", cliente, tipo);
+}
+
+} // namespace
+
+QList<Encomenda> EncomendaDAO::getAllEncomendas(const QString &texto, TipoDossie tipo)
+{
+    return orders(Sql("tipo = ? AND (SELECT nome FROM clientes WHERE codigo = Encomendas.cliente) LIKE ?",
+                      tipo, containing(texto)));
+}
+
+QList<Encomenda> EncomendaDAO::getAllEncomendasByCli(const QString &cliente, TipoDossie tipo)
+{
+    return orders(ofClient(cliente, tipo));
+}
+
+int EncomendaDAO::getCountEncomendasCliente(const QString &cliente)
+{
+    return tables::encomendas.count(ofClient(cliente, TipoDossie::Encomenda));
+}
+
+int EncomendaDAO::getCountOrcamentosCliente(const QString &cliente)
+{
+    return tables::encomendas.count(ofClient(cliente, TipoDossie::Orcamento));
+}
+
+std::optional<Encomenda> EncomendaDAO::getEncomenda(int nEncomenda)
+{
+    return tables::encomendas.first(
+        Sql("JOIN clientes ON codigo = cliente WHERE nEncomenda = ?", nEncomenda));
+}
+
+std::optional<Encomenda> EncomendaDAO::getEncomendaByNumero(int nEncomenda)
+{
+    return tables::encomendas.find(nEncomenda);
+}
+
+bool EncomendaDAO::existeEncomenda(int nEncomenda)
+{
+    return tables::encomendas.contains(nEncomenda);
+}
+
+int EncomendaDAO::proximoNumero()
+{
+    return Sql("SELECT ifnull(max(nEncomenda), 0) + 1 FROM Encomendas").toInt();
+}
+
+void EncomendaDAO::create(const Encomenda &encomenda)
+{
+    tables::encomendas.save(encomenda);
+}
+
+void EncomendaDAO::create(const Encomenda &encomenda, const QList<EncomendaLinha> &linhas)
+{
+    Transaction transaction;
+    create(encomenda);
+    ApagarLinhasEncomenda(encomenda.nEncomenda);
+    EncomendaLinhaDAO::populateDatabase(linhas, encomenda.nEncomenda);
+    transaction.commit();
+}
+
+void EncomendaDAO::ApagarLinhasEncomenda(int nEncomenda)
+{
+    Sql("DELETE FROM EncomendaLinhas WHERE nEncomenda = ?", nEncomenda).run();
+}
+
+void EncomendaDAO::EliminaEncomenda(int nEncomenda)
+{
+    Transaction transaction;
+    ApagarLinhasEncomenda(nEncomenda);
+    tables::encomendas.remove(nEncomenda);
+    transaction.commit();
+}
+
+void EncomendaDAO::AlteraStatusEncomenda(int nEncomenda, StatusEncomenda status)
+{
+    Sql("UPDATE Encomendas SET status = ? WHERE nEncomenda = ?", status, nEncomenda).run();
+}
+
+QList<Encomenda> EncomendaDAO::getNovasEncomendas()
+{
+    return orders(Sql("sincronizada = 0 AND status = ?", StatusEncomenda::Released));
+}
+
+void EncomendaDAO::UpdateNumServidor(int nEncomenda, int nServidor)
+{
+    Sql("UPDATE Encomendas SET nServidor = ? WHERE nEncomenda = ?", nServidor, nEncomenda).run();
+}
+
+void EncomendaDAO::UpdateCodigoCliente(const QString &previous, const QString &codigo)
+{
+    tables::encomendas.replaceValue("cliente", previous, codigo);
+}
+
+void EncomendaDAO::UpdateNumMorada(const QString &cliente, int numero, int previous)
+{
+    Sql("UPDATE Encomendas SET morNum = ? WHERE cliente = ? AND morNum = ?", numero, cliente, previous).run();
+}
+
+} // namespace dao

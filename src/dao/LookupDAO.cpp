@@ -1,0 +1,131 @@
+#include "dao/LookupDAO.h"
+
+#include "dao/schema/Tables.h"
+
+namespace dao {
+namespace {
+
+template <typename Record>
+QList<Record> entries(const Table<Record> &table, const QString &order = "descricao, rowid")
+{
+    QList<Record> records = table.select(Sql("ORDER BY " + order));
+    for (Record &record : records) {
+        if (record.ID.isNull())
+            record.ID = record.Codigo;
+    }
+    return records;
+}
+
+QString description(const TableSchema &table, const QString &codigo)
+{
+    return text(table.value("descricao", codigo));
+}
+
+} // namespace
+
+QList<Zona> ZonaDAO::getAllZonas()
+{
+    return entries(tables::zonas);
+}
+
+QString ZonaDAO::GetDescricaoZona(const QString &codigo)
+{
+    return description(tables::zonas, codigo);
+}
+
+void ZonaDAO::populateDatabase(const formats::Table &rows)
+{
+    tables::zonas.load(rows);
+}
+
+QList<Pais> PaisDAO::getAllPaises()
+{
+    return entries(tables::paises);
+}
+
+QString PaisDAO::GetDescricaoPais(const QString &codigo)
+{
+    return description(tables::paises, codigo);
+}
+
+void PaisDAO::populateDatabase(const formats::Table &rows)
+{
+    tables::paises.load(rows);
+}
+
+QList<Tipo> TipoDAO::getAllTipos()
+{
+    return entries(tables::tipos, "rowid");
+}
+
+QString TipoDAO::GetDescricaoTipo(const QString &codigo)
+{
+    return description(tables::tipos, codigo);
+}
+
+void TipoDAO::populateDatabase(const formats::Table &rows)
+{
+    tables::tipos.load(rows);
+}
+
+QList<Centro> CentroDAO::getAllCentros()
+{
+    return entries(tables::centros);
+}
+
+QString CentroDAO::GetDescricaoCentro(const QString &codigo)
+{
+    return description(tables::centros, codigo);
+}
+
+void CentroDAO::populateDatabase(const formats::Table &rows)
+{
+    tables::centros.load(rows);
+}
+
+QList<CondPag> CondPadDAO::getAllCondicoes()
+{
+    return entries(tables::condPag);
+}
+
+QString CondPadDAO::GetDescricaoCondPag(const QString &codigo)
+{
+    return description(tables::condPag, codigo);
+}
+
+int CondPadDAO::GetDescontoByCodigo(const QString &codDesc)
+{
+    return Sql("SELECT desco FROM CondPag WHERE coddesc = ? ORDER BY rowid", codDesc).toInt();
+}
+
+void CondPadDAO::populateDatabase(const formats::Table &rows)
+{
+    tables::condPag.load(rows);
+}
+
+QList<CondEntre> CondEntreDAO::getAllCondicoes()
+{
+    return entries(tables::condEntrega);
+}
+
+QString CondEntreDAO::GetDescricaoCond(const QString &codigo)
+{
+    return description(tables::condEntrega, codigo);
+}
+
+QString CondEntreDAO::GetIDCond(const QString &codigo)
+{
+    return text(tables::condEntrega.value("id", codigo));
+}
+
+QString CondEntreDAO::GetCodigoByID(const QString &id)
+{
+    return Sql("SELECT codigo FROM CondEntrega WHERE id = ?", id).toText();
+}
+
+void CondEntreDAO::populateDatabase(const formats::Table &rows)
+{
+    tables::condEntrega.load(rows);
+}
+
+} // namespace dao

@@ -1,0 +1,72 @@
+#include "dao/MarcacaoDAO.h"
+
+#include "dao/schema/Tables.h"
+
+namespace dao {
+namespace {
+
+Sql matching(std::optional<Estado> estado, const QString &cliente)
+{
+    return (estado ? Sql("estado = ?", *estado) : Sql("TRUE"))
+           + Sql("AND cliente = ?", cliente).onlyIf(!cliente.isEmpty());
+}
+
+} // namespace
+
+QList<Marcacao> MarcacaoDAO::getAllMarcacoesAbertas(std::optional<Estado> estado, const QString &cliente)
+{
+    return tables::marcacoes.select(Sql("WHERE") + matching(estado, cliente)
+                                    + Sql("ORDER BY estado, data, id"));
+}
+
+int MarcacaoDAO::getCountMarcacoesAbertasCliente(const QString &cliente)
+{
+    return tables::marcacoes.count(matching(Estado::InProgress, cliente));
+}
+
+std::optional<Marcacao> MarcacaoDAO::getMarcacao(int id)
+{
+    return tables::marcacoes.find(id);
+}
+
+bool MarcacaoDAO::existeMarcacao(int id)
+{
+    return tables::marcacoes.contains(id);
+}
+
+int MarcacaoDAO::GetMinIDMarcacao()
+{
+    return Sql("SELECT min(id) FROM Marcacoes").toInt();
+}
+
+int MarcacaoDAO::proximoID()
+{
+    return std::min(0, GetMinIDMarcacao()) - 1;
+}
+
+void MarcacaoDAO::create(const Marcacao &marcacao)
+{
+    tables::marcacoes.save(marcacao);
+}
+
+void MarcacaoDAO::EliminarMarcacao(int id)
+{
+    tables::marcacoes.remove(id);
+}
+
+QList<Marcacao> MarcacaoDAO::getNovasMarcacoes()
+{
+    return tables::marcacoes.selectUnsent();
+}
+
+void MarcacaoDAO::UpdateCodigoCliente(const QString &previous, const QString &codigo)
+{
+    tables::marcacoes.replaceValue("cliente", previous, codigo);
+}
+
+void MarcacaoDAO::populateDatabase(const formats::Table &rows)
+{
+    tables::marcacoes.load(rows);
+}
+
+} // namespace dao

@@ -1,0 +1,94 @@
+#include "dao/MoradaDAO.h"
+
+#include "dao/Transaction.h"
+#include "dao/schema/Tables.h"
+
+namespace dao {
+
+QList<Morada> MoradaDAO::getAllMoradas(const QString &cliente)
+{
+    return tables::moradas.select(Sql("WHERE cliente = ?", cliente).onlyIf(!cliente.isEmpty())
+                                  + Sql("ORDER BY numero, rowid"));
+}
+
+QList<Lookup> MoradaDAO::getAllMoradasCbo(const QString &cliente)
+{
+    QList<Lookup> entries;
+    for (const Morada &morada : getAllMoradas(cliente)) {
+        const QString numero = QString::number(morada.numero);
+        entries.append({.ID = numero, .Codigo = morada.chave, .Descricao = numero + " - " + morada.morada1});
+    }
+    return entries;
+}
+
+int MoradaDAO::getCountMoradasCliente(const QString &cliente)
+{
+    return tables::moradas.count(Sql("cliente = ?", cliente));
+}
+
+std::optional<Morada> MoradaDAO::getMorada(const QString &chave)
+{
+    return tables::moradas.find(chave);
+}
+
+QString MoradaDAO::GetClienteMorada(const QString &chave)
+{
+    return text(tables::moradas.value("cliente", chave));
+}
+
+int MoradaDAO::GetNumeroMorada(const QString &chave)
+{
+    return whole(tables::moradas.value("numero", chave));
+}
+
+int MoradaDAO::MaxNumber(const QString &cliente)
+{
+    return Sql("SELECT max(numero) FROM Moradas WHERE cliente = ?", cliente).toInt();
+}
+
+int MoradaDAO::proximoNumero(const QString &cliente)
+{
+    // Address 12 of client 3 and address 1 of client 23 would share a key.
+    int numero = std::max(0, MaxNumber(cliente)) + 1;
+    while (tables::moradas.contains(chave(numero, cliente)))
+        ++numero;
+    return numero;
+}
+
+QString MoradaDAO::chave(int numero, const QString &cliente)
+{
+    return QString::number(numero) + cliente;
+}
+
+void MoradaDAO::create(const Morada &morada)
+{
+    if (morada.Accao == Accao::Alterar)
+        tables::moradas.update(morada);
+    else
+        tables::moradas.insert(morada);
+}
+
+QList<Morada> MoradaDAO::getNovasMoradas()
+{
+    return tables::moradas.selectUnsent();
+}
+
+void MoradaDAO::UpdateCodigoCliente(const QString &previous, const QString &codigo)
+{
+    tables::moradas.replaceValue("cliente", previous, codigo);
+}
+
+void MoradaDAO::UpdateChaveNumero(const QString &previous, const QString &chave, int numero)
+{
+    Transaction transaction;
+    Sql("UPDATE Moradas SET numero = ? WHERE chave = ?", numero, previous).run();
+    tables::moradas.changeKey(previous, chave);
+    transaction.commit();
+}
+
+void MoradaDAO::populateDatabase(const formats::Table &rows)
+{
+    tables::moradas.load(rows);
+}
+
+} // namespace dao

@@ -1,0 +1,17 @@
+#include "dao/TamanhoDAO.h"
+
+#include "dao/schema/Tables.h"
+
+namespace dao {
+
+QList<Tamanho> TamanhoDAO::getAllTamanhosArtigo(const QString &tabela)
+{
+    return tables::tamanhos.select(Sql("WHERE tabela = ? ORDER BY ordem, rowid", tabela));
+}
+
+void TamanhoDAO::populateDatabase(const formats::Table &rows)
+{
+    tables::tamanhos.load(rows);
+}
+
+} // namespace dao

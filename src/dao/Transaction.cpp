@@ -1,0 +1,40 @@
+#include "dao/Transaction.h"
+
+#include "dao/StoreError.h"
+#include "dao/sql/Sql.h"
+
+namespace dao {
+namespace {
+
+int openTransactions = 0;
+
+} // namespace
+
+Transaction::Transaction() : m_outermost(openTransactions == 0)
+{
+    Sql(m_outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested").run();
+    ++openTransactions;
+}
+
+Transaction::~Transaction()
+{
+    if (m_committed)
+        return;
+    --openTransactions;
+    try {
+        Sql(m_outermost ? "ROLLBACK" : "ROLLBACK TO nested").run();
+        if (!m_outermost)
+            Sql("RELEASE nested").run();
+    } catch (const StoreError &) {
+        // After some failures, a full disk among them, SQLite has rolled back by itself.
+    }
+}
+
+void Transaction::commit()
+{
+    Sql(m_outermost ? "COMMIT" : "RELEASE nested").run();
+    --openTransactions;
+    m_committed = true;
+}
+
+} // namespace dao

@@ -1,0 +1,50 @@
+#include "dao/VisitaDAO.h"
+
+#include "dao/schema/Tables.h"
+
+namespace dao {
+
+QList<Visita> VisitaDAO::getAllVisitasAbertasFechadas(const QString &texto, const QString &cliente)
+{
+    return tables::visitas.select(
+        Sql("WHERE data || ' ' || clienteNome LIKE ?", containing(texto))
+            + Sql("AND cliente = ?", cliente).onlyIf(!cliente.isEmpty()) + Sql("ORDER BY data DESC, id"),
+        {{"(SELECT min(nEncomenda) FROM Encomendas WHERE idVisita = Visitas.id)", &Visita::IDEncomenda}});
+}
+
+int VisitaDAO::getCountVisitasCliente(const QString &cliente)
+{
+    return tables::visitas.count(Sql("cliente = ?", cliente));
+}
+
+bool VisitaDAO::existeVisita(int id)
+{
+    return tables::visitas.contains(id);
+}
+
+int VisitaDAO::GetMinIDVisita()
+{
+    return Sql("SELECT min(id) FROM Visitas").toInt();
+}
+
+int VisitaDAO::proximoID()
+{
+    return std::min({0, GetMinIDVisita(), Sql("SELECT min(idVisita) FROM Encomendas").toInt()}) - 1;
+}
+
+void VisitaDAO::create(const Visita &visita)
+{
+    tables::visitas.save(visita);
+}
+
+void VisitaDAO::EliminarVisita(int id)
+{
+    tables::visitas.remove(id);
+}
+
+void VisitaDAO::UpdateCodigoCliente(const QString &previous, const QString &codigo)
+{
+    tables::visitas.replaceValue("cliente", previous, codigo);
+}
+
+} // namespace dao

@@ -1,0 +1,181 @@
+#include "dao/schema/Schema.h"
+
+#include "dao/StoreError.h"
+#include "dao/Transaction.h"
+#include "dao/schema/Tables.h"
+#include "platform/Device.h"
+
+namespace dao {
+namespace {
+
+/// The version that a new file carries, and the one that a file without any is taken for.
+const QString createdVersion = "1.4.9";
+const QString unversioned = "1.1.3";
+
+/// Statements of which each needs the one before it.
+using Step = QList<Sql>;
+
+QList<const TableSchema *> allTables()
+{
+    using namespace tables;
+    return {&clientes,  &paises,     &condPag,         &condEntrega,      &cores,      &tamanhos,
+            &artigos,   &encomendas, &encomendaLinhas, &familias,         &taxasIVA,   &contasCorrentes,
+            &marcacoes, &assuntos,   &zonas,           &produtosVendidos, &documentos, &documentosLinha,
+            &empresa,   &moradas,    &tipos,           &visitas,          &catalogos,  &centros};
+}
+
+QStringList storedTables()
+{
+    return Sql("SELECT name FROM sqlite_master WHERE type = 'table'").toTexts();
+}
+
+Sql insertVersion(const QString &version)
+{
+    return Sql("INSERT INTO Empresa (codigo, versao) VALUES ('1', ?)", version);
+}
+
+Sql add(const QString &table, const QString &column, const QString &type)
+{
+    return Sql(QString("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, type));
+}
+
+/// `fill` is an expression: a constant, or the column that the new one succeeds.
+Step addFilled(const QString &table, const QString &column, const QString &type, const QString &fill)
+{
+    return {add(table, column, type), Sql(QString("UPDATE %1 SET %2 = %3").arg(table, column, fill))};
+}
+
+QList<Step> upgradeSteps()
+{
+    return {
+        {add("Clientes", "credito1", "REAL")},
+        {add("Clientes", "credito2", "REAL")},
+        {add("Artigos", "novo", "bit")},
+        {add("DocumentosLinha", "unidade", "Varchar(10)")},
+        {add("Tamanhos", "ordem", "int")},
+        {Sql("UPDATE Tamanhos SET ordem = 0 WHERE ordem IS NULL")},
+        {add("Documentos", "tipo", "Varchar(10)")},
+        {add("EncomendaLinhas", "descricao", "Varchar(100)")},
+        {add("Encomendas", "repeticao", "bit")},
+        {tables::moradas.createTable()},
+        {tables::tipos.createTable()},
+        {add("Clientes", "tipo", "int")},
+        {add("Encomendas", "morNum", "int")},
+        {add("Artigos", "preco6", "Real")},
+        {add("Artigos", "preco7", "Real")},
+        {add("Artigos", "preco8", "Real")},
+        {add("Artigos", "preco9", "Real")},
+        {add("Artigos", "preco10", "Real")},
+        {add("Clientes", "regiva", "int")},
+        {add("Encomendas", "status", "int")},
+        {add("Clientes", "situacao", "int")},
+        addFilled("Clientes", "nomeComercial", "VARCHAR(50)", "''"),
+        addFilled("Encomendas", "dataInicioEntrega", "varchar(10)", "''"),
+        addFilled("Artigos", "relacionados", "varchar(50)", "''"),
+        addFilled("Artigos", "novidade", "bit", "0"),
+        addFilled("Artigos", "promocao", "bit", "0"),
+        addFilled("Artigos", "situacao", "int", "0"),
+        {tables::visitas.createTable()},
+        addFilled("Encomendas", "idVisita", "int", "0"),
+        {tables::catalogos.createTable()},
+        addFilled("Artigos", "catalogo", "int", "0"),
+        addFilled("Cores", "hexadecimal", "varchar(10)", "'#000000'"),
+        addFilled("EncomendaLinhas", "volume", "int", "0"),
+        {add("DocumentosLinha", "cor", "VARCHAR(20)"), add("DocumentosLinha", "tamanho", "VARCHAR(20)")},
+        addFilled("CondPag", "desco", "real", "desconto"),
+        addFilled("Documentos", "codCliente", "VARCHAR(20)", "cliente"),
+        addFilled("ContasCorrentes", "codCliente", "VARCHAR(20)", "cliente"),
+        addFilled("ProdutosVendidos", "codCliente", "VARCHAR(20)", "cliente"),
+        {tables::centros.createTable()},
+        {add("Clientes", "centro", "VARCHAR(8)")},
+        addFilled("EncomendaLinhas", "quant", "real", "quantidade"),
+        addFilled("Encomendas", "quant", "real", "quantidade"),
+        {add("Clientes", "tipoDesc", "VARCHAR(30)")},
+        {Sql("UPDATE Empresa SET versao = ?", platform::getAppVersion())},
+    };
+}
+
+/// Gives a file from before there were versions one, so that its next opening upgrades it.
+Step recovery()
+{
+    return {tables::empresa.createTable(), insertVersion(unversioned),
+            add("EncomendaLinhas", "precoArtigo", "REAL"), add("EncomendaLinhas", "precoAlterado", "REAL")};
+}
+
+/// Versions did not record which steps they needed, so a step is tried, and fails where it does not apply.
+void attempt(const Step &step)
+{
+    try {
+        for (const Sql &statement : step)
+            statement.run();
+    } catch (const StoreError &) {
+    }
+}
+
+void createDatabase()
+{
+    Transaction transaction;
+    for (const TableSchema *table : allTables())
+        table->createTable().run();
+    insertVersion(createdVersion).run();
+    transaction.commit();
+}
+
+/// In one transaction, so that a kill cannot part a new column from its fill.
+void attemptAll(const QList<Step> &steps)
+{
+    try {
+        Transaction transaction;
+        std::ranges::for_each(steps, attempt);
+        transaction.commit();
+    } catch (const StoreError &) {
+        // The file stays as it was and is tried again at its next opening.
+    }
+}
+
+void VerificaActualizacoes()
+{
+    if (!storedTables().contains(tables::empresa.name(), Qt::CaseInsensitive))
+        return attemptAll({recovery()});
+
+    // Versions compare as text.
+    const QVariant version = Sql("SELECT versao FROM Empresa LIMIT 1").value();
+    if (version.isValid() && platform::getAppVersion() > version.toString())
+        attemptAll(upgradeSteps());
+}
+
+/// An old file may lack the columns of an index until it is upgraded.
+void createIndexes()
+{
+    for (const TableSchema *table : allTables()) {
+        for (const Sql &index : table->createIndexes())
+            attempt({index});
+    }
+}
+
+} // namespace
+
+void prepareSchema()
+{
+    if (storedTables().isEmpty()) {
+        createDatabase();
+    } else {
+        checkIsOurs();
+        // The database travels as one file, so one that came with a write-ahead log gives it up.
+        attempt({Sql("PRAGMA journal_mode = DELETE")});
+        VerificaActualizacoes();
+    }
+    createIndexes();
+}
+
+void checkIsOurs()
+{
+    const QStringList stored = storedTables();
+    const auto isStored = [&](const TableSchema *table) {
+        return stored.contains(table->name(), Qt::CaseInsensitive);
+    };
+    if (std::ranges::none_of(allTables(), isStored))
+        throw StoreError("the file is not a database of this application");
+}
+
+} // namespace dao

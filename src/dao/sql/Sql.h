@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+namespace dao {
+
+/// A value in the form it is stored in: flags and enumerations as numbers, an unset text as the empty one.
+template <typename Value>
+QVariant stored(const Value &value)
+{
+    if constexpr (std::is_enum_v<Value> || std::is_same_v<Value, bool>)
+        return int(value);
+    else if constexpr (std::is_same_v<Value, QString>)
+        return value.isNull() ? QStringLiteral("") : value;
+    else
+        return value;
+}
+
+/// A stored number cut to a whole one; 0 for a null and for what is no number.
+int whole(const QVariant &value);
+/// A stored text; empty, but not unset, for a null.
+QString text(const QVariant &value);
+
+/// A statement, or a piece of one, with the values of its "?" marks. Values never become SQL text.
+/// Statements run on the shared connection and throw `StoreError` when they fail.
+class Sql
+{
+public:
+    Sql() = default;
+    template <typename... Values>
+    explicit Sql(QString text, const Values &...values) : m_text(std::move(text)), m_values{stored(values)...}
+    {
+    }
+    static Sql withValues(QString text, QVariantList values);
+    /// "(?, ?, ?)", to follow IN.
+    static Sql list(const QStringList &values);
+
+    /// Joins the pieces with a blank.
+    Sql operator+(const Sql &next) const;
+    /// This piece, or none.
+    Sql onlyIf(bool wanted) const { return wanted ? *this : Sql(); }
+
+    void run() const;
+    void forEachRow(const std::function<void(const QSqlQuery &)> &read) const;
+    /// The first column of the first row; invalid, which a stored null is not, when there is no row.
+    QVariant value() const;
+    int toInt() const { return whole(value()); }
+    QString toText() const { return text(value()); }
+    /// The first column of every row.
+    QStringList toTexts() const;
+
+private:
+    QString m_text;
+    QVariantList m_values;
+};
+
+/// `text` that many times, with commas between.
+QString repeated(const QString &text, qsizetype times);
+
+/// The LIKE pattern that finds the text anywhere. A "%" or "_" in it is a wildcard too.
+QString containing(const QString &text);
+
+/// Statements are kept prepared for their next use; they have to go before the connection closes.
+void forgetPreparedStatements();
+
+} // namespace dao

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "dao/sql/TableSchema.h"
+
+#include <optional>
+
+namespace dao {
+
+/// The member of a record that a column fills, or none.
+template <typename Record>
+struct Field
+{
+    Field() = default;
+    template <typename Value, typename Owner>
+    Field(Value Owner::*member)
+        : get([member](const Record &record) {
+              if constexpr (std::is_same_v<Value, QString>)
+                  return (record.*member).isNull() ? QVariant() : record.*member;
+              else
+                  return stored(record.*member);
+          }),
+          set([member](Record &record, const QVariant &value, [[maybe_unused]] int traits) {
+              Value &field = record.*member;
+              if constexpr (std::is_same_v<Value, QString>) {
+                  field = text(value);
+                  if (field == u"null" && !(traits & (Key | Verbatim)))
+                      field.truncate(0);
+              } else if constexpr (std::is_same_v<Value, double>) {
+                  field = value.toDouble();
+              } else {
+                  field = Value(whole(value));
+              }
+          })
+    {
+    }
+
+    std::function<QVariant(const Record &)> get; ///< Invalid for an unset text.
+    std::function<void(Record &, const QVariant &, int traits)> set;
+};
+
+/// A table whose rows are read into records, and saved from them.
+template <typename Record>
+class Table : public TableSchema
+{
+public:
+    struct Column
+    {
+        const char *name;
+        const char *type;
+        Field<Record> field;
+        Source source;
+        int traits = 0;
+    };
+
+    /// A field that a query fills from an expression.
+    struct Computed
+    {
+        QString expression;
+        Field<Record> field;
+        int traits = 0;
+    };
+
+    Table(QString name, std::initializer_list<Column> columns, TableOptions options = {})
+        : TableSchema(std::move(name), schemaOf(columns), std::move(options))
+    {
+        for (const Column &column : columns) {
+            if (column.field.set)
+                m_mapped.push_back(column);
+        }
+    }
+
+    /// `tail` is what follows the table's name: joins, conditions and the order.
+    QList<Record> select(const Sql &tail, const std::vector<Computed> &computed = {}) const
+    {
+        QStringList expressions;
+        for (const Column &column : m_mapped)
+            expressions << name() + '.' + column.name;
+        for (const Computed &extra : computed)
+            expressions << extra.expression;
+
+        QList<Record> records;
+        (Sql("SELECT " + expressions.join(", ") + " FROM " + name()) + tail)
+            .forEachRow([&](const QSqlQuery &row) {
+                Record &record = records.emplace_back();
+                int index = 0;
+                for (const Column &column : m_mapped)
+                    column.field.set(record, row.value(index++), column.traits);
+                for (const Computed &extra : computed)
+                    extra.field.set(record, row.value(index++), extra.traits);
+            });
+        return records;
+    }
+
+    std::optional<Record> first(const Sql &tail) const
+    {
+        const QList<Record> records = select(tail + Sql("LIMIT 1"));
+        return records.isEmpty() ? std::nullopt : std::optional(records.first());
+    }
+
+    std::optional<Record> find(const QVariant &key) const { return first(whereKey(key)); }
+
+    /// The rows that wait for their upload, in the order they were stored in.
+    QList<Record> selectUnsent() const { return select(Sql("WHERE " + unsent() + " ORDER BY rowid")); }
+
+    /// An unset text is stored as null.
+    void insert(const Record &record) const
+    {
+        QVariantList values;
+        for (const Column &column : m_mapped)
+            values << (column.traits & Searched ? neverNull(column, record) : column.field.get(record));
+        Sql::withValues(QString("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(name(), namesOf(m_mapped).join(", "), repeated("?", values.size())),
+                        values)
+            .run();
+    }
+
+    /// An unset text is stored as the empty one.
+    void update(const Record &record) const
+    {
+        QStringList assignments;
+        QVariantList values;
+        for (const Column &column : m_mapped) {
+            const bool kept = column.traits & KeptWhenUnset && !column.field.get(record).isValid();
+            if (!kept && !(column.traits & (Key | Fixed))) {
+                assignments << QString(column.name) + " = ?";
+                values << neverNull(column, record);
+            }
+        }
+        (Sql::withValues("UPDATE " + name() + " SET " + assignments.join(", "), values)
+         + whereKey(keyOf(record)))
+            .run();
+    }
+
+    /// Updates the row with the record's key, or inserts one.
+    void save(const Record &record) const { contains(keyOf(record)) ? update(record) : insert(record); }
+
+    /// A bulk insert. An unset text is stored as the empty one.
+    void insertAll(const QList<Record> &records) const
+    {
+        std::vector<Column> written = m_mapped;
+        std::erase_if(written, [](const Column &column) { return column.traits & Generated; });
+
+        QList<QVariantList> rows;
+        for (const Record &record : records) {
+            QVariantList &values = rows.emplace_back();
+            for (const Column &column : written)
+                values << neverNull(column, record);
+        }
+        insertRows(namesOf(written), std::move(rows));
+    }
+
+private:
+    static QList<ColumnSchema> schemaOf(std::initializer_list<Column> columns)
+    {
+        QList<ColumnSchema> schema;
+        for (const Column &column : columns)
+            schema.append({column.name, column.type, column.source, column.traits});
+        return schema;
+    }
+
+    static QStringList namesOf(const std::vector<Column> &columns)
+    {
+        QStringList names;
+        for (const Column &column : columns)
+            names << column.name;
+        return names;
+    }
+
+    static QVariant neverNull(const Column &column, const Record &record)
+    {
+        const QVariant value = column.field.get(record);
+        return value.isValid() ? value : stored(QString());
+    }
+
+    QVariant keyOf(const Record &record) const
+    {
+        const auto isKey = [](const Column &column) { return column.traits & Key; };
+        return neverNull(*std::ranges::find_if(m_mapped, isKey), record);
+    }
+
+    std::vector<Column> m_mapped; ///< The columns that have a field.
+};
+
+} // namespace dao

@@ -1,0 +1,153 @@
+#include "dao/sql/TableSchema.h"
+
+#include "dao/Transaction.h"
+
+#include <QSet>
+
+#include <span>
+
+namespace dao {
+namespace {
+
+/// Within one column of a bulk insert, values are null or all of one kind.
+bool valueBefore(const QVariant &a, const QVariant &b)
+{
+    if (a.isValid() != b.isValid())
+        return b.isValid();
+    return QVariant::compare(a, b) == QPartialOrdering::Less;
+}
+
+bool rowBefore(const QVariantList &a, const QVariantList &b)
+{
+    return std::ranges::lexicographical_compare(a, b, valueBefore);
+}
+
+} // namespace
+
+TableSchema::TableSchema(QString name, QList<ColumnSchema> columns, TableOptions options)
+    : m_name(std::move(name)),
+      m_columns(std::move(columns)),
+      m_options(std::move(options)),
+      m_key(std::ranges::find_if(m_columns, [](const ColumnSchema &column) {
+                return column.traits & Key;
+            })->name)
+{
+}
+
+Sql TableSchema::createTable() const
+{
+    QStringList definitions;
+    for (const ColumnSchema &column : m_columns) {
+        definitions << column.name + ' ' + column.type + (column.traits & Key ? " PRIMARY KEY" : "")
+                           + (column.traits & Generated ? " AUTOINCREMENT" : "");
+    }
+    return Sql(QString("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(m_name, definitions.join(", ")));
+}
+
+QList<Sql> TableSchema::createIndexes() const
+{
+    QList<Sql> statements;
+    for (const QString &columns : m_options.indexes) {
+        const QString suffix = QString(columns).replace(", ", "_");
+        statements << Sql(
+            QString("CREATE INDEX IF NOT EXISTS %1_by_%2 ON %1 (%3)").arg(m_name, suffix, columns));
+    }
+    return statements;
+}
+
+QVariant TableSchema::value(const QString &column, const QVariant &key) const
+{
+    return (Sql("SELECT " + column + " FROM " + m_name) + whereKey(key)).value();
+}
+
+int TableSchema::count(const Sql &condition) const
+{
+    return (Sql("SELECT count(*) FROM " + m_name + " WHERE") + condition).toInt();
+}
+
+void TableSchema::remove(const QVariant &key) const
+{
+    (Sql("DELETE FROM " + m_name) + whereKey(key)).run();
+}
+
+void TableSchema::replaceValue(const QString &column, const QString &previous, const QString &value) const
+{
+    Sql(QString("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(m_name, column), value, previous).run();
+}
+
+void TableSchema::changeKey(const QString &previous, const QString &key) const
+{
+    if (previous == key)
+        return;
+    Transaction transaction;
+    if (contains(key))
+        remove(whole(value(unsent(), previous)) ? key : previous);
+    replaceValue(m_key, previous, key);
+    transaction.commit();
+}
+
+void TableSchema::load(const formats::Table &rows) const
+{
+    if (rows.isEmpty())
+        return;
+
+    QStringList names;
+    std::vector<CellReader> readers;
+    for (const ColumnSchema &column : m_columns) {
+        if (column.source) {
+            names << column.name;
+            readers.push_back(column.source(rows));
+        }
+    }
+
+    QList<QVariantList> values;
+    values.reserve(rows.size());
+    for (const formats::Table::Row row : rows) {
+        QVariantList &cells = values.emplace_back();
+        cells.reserve(names.size());
+        for (const CellReader &read : readers)
+            cells << read(row);
+    }
+
+    if (!unsent().isEmpty()) {
+        const QStringList keys =
+            Sql(QString("SELECT %1 FROM %2 WHERE %3").arg(m_key, m_name, unsent())).toTexts();
+        const QSet<QString> kept(keys.begin(), keys.end());
+        const qsizetype key = names.indexOf(m_key);
+        values.removeIf([&](const QVariantList &cells) { return kept.contains(text(cells[key])); });
+    }
+    insertRows(names, std::move(values));
+}
+
+Sql TableSchema::whereKey(const QVariant &key) const
+{
+    return Sql(QString("WHERE %1.%2 = ?").arg(m_name, m_key), key);
+}
+
+void TableSchema::insertRows(const QStringList &columns, QList<QVariantList> rows) const
+{
+    const QString head =
+        QString("INSERT %1 INTO %2 (%3) VALUES ")
+            .arg(m_options.duplicates == Duplicates::Replace ? "OR REPLACE" : "", m_name, columns.join(", "));
+    const QString marks = '(' + repeated("?", columns.size()) + ')';
+
+    Transaction transaction;
+    std::span<QVariantList> rest(rows.data(), rows.size());
+    for (size_t size = m_options.batches.first; !rest.empty(); size = m_options.batches.later) {
+        std::span<QVariantList> batch = rest.first(std::min(size, rest.size()));
+        rest = rest.subspan(batch.size());
+
+        std::ranges::sort(batch, rowBefore);
+        if (m_options.duplicates == Duplicates::Refuse)
+            batch = batch.first(batch.size() - std::ranges::unique(batch).size());
+
+        QVariantList values;
+        values.reserve(batch.size() * columns.size());
+        for (QVariantList &row : batch)
+            values << std::move(row);
+        Sql::withValues(head + repeated(marks, batch.size()), std::move(values)).run();
+    }
+    transaction.commit();
+}
+
+} // namespace dao

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "dao/sql/Sql.h"
+
+/// Text keys made on the device are negative numbers that count upward, as the newest is then the smallest
+/// text: "-9998" sorts before "-9999".
+namespace dao {
+
+/// The smallest text in a column when it is a temporary key, else empty.
+QString smallestTemporaryKey(const QString &table, const QString &column);
+
+/// The key after `smallest`, or `first` when that is empty, passing over the keys that `taken` lists. Once
+/// -1 is taken too, keys count downward from `first`.
+QString nextTemporaryKey(const QString &smallest, int first, const Sql &taken);
+
+} // namespace dao

@@ -1,0 +1,181 @@
+#include "dao/ClienteDAO.h"
+#include "dao/GlobalDAO.h"
+#include "dao/StoreTest.h"
+#include "dao/Transaction.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+
+#include <QSqlQuery>
+
+using namespace dao;
+
+namespace {
+
+class StoreFile : public Sandbox
+{
+protected:
+    static QByteArray bytes() { return platform::readFile(GlobalDAO::databasePath()).value(); }
+    static void put(const QByteArray &content)
+    {
+        GlobalDAO::close();
+        ASSERT_TRUE(platform::writeFile(GlobalDAO::databasePath(), content));
+    }
+
+    /// A database file that another program, or an earlier version, made with these statements.
+    static QByteArray madeWith(const QStringList &statements)
+    {
+        const QString path = platform::device().userDirectory + "/made.db";
+        QFile::remove(path);
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+            other.setDatabaseName(path);
+            EXPECT_TRUE(other.open());
+            for (const QString &statement : statements)
+                EXPECT_TRUE(QSqlQuery(other).exec(statement)) << statement.toStdString();
+        }
+        QSqlDatabase::removeDatabase("other");
+        return platform::readFile(path).value();
+    }
+
+    static QStringList columnsOf(const QString &table)
+    {
+        return query("SELECT name FROM pragma_table_info('" + table + "')");
+    }
+    static QStringList clients() { return query("SELECT codigo FROM clientes ORDER BY codigo"); }
+    static QStringList storageFiles()
+    {
+        return QDir(platform::device().storageDirectory).entryList(QDir::Files);
+    }
+};
+
+TEST_F(StoreFile, NewFileHasTheSchemaThatTheBackOfficeReads)
+{
+    const QStringList schema =
+        query("SELECT m.name || ': ' || group_concat(c.name || ' ' || lower(c.type) || iif(c.pk, ' key', "
+              "''), ', ') "
+              "FROM sqlite_master m, pragma_table_info(m.name) c "
+              "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite%' GROUP BY m.rowid ORDER BY m.rowid");
+
+    EXPECT_EQ(schema, QString(platform::readFile(SCHEMA_FILE).value()).split('\n', Qt::SkipEmptyParts));
+    EXPECT_THAT(query("SELECT * FROM Empresa"), ElementsAre("1|1.4.9"));
+}
+
+TEST_F(StoreFile, FileLeftEmptyByAKillGetsItsSchema)
+{
+    put("");
+    EXPECT_THAT(ClienteDAO::getAllClientes(), IsEmpty());
+}
+
+TEST_F(StoreFile, VersionsCompareAsText)
+{
+    const std::pair<QString, bool> cases[] = {{"1.4.9", true},  {"1.10.0", true}, {"1.5", true},
+                                              {"1.5.1", false}, {"1.6", false},   {"", false}};
+    for (const auto &[version, upgraded] : cases) {
+        GlobalDAO::deleteDatabase();
+        query(version.isEmpty() ? "DELETE FROM Empresa" : "UPDATE Empresa SET versao = '" + version + "'");
+        restartProcess();
+
+        EXPECT_EQ(columnsOf("Encomendas").contains("dataInicioEntrega"), upgraded) << version.toStdString();
+        EXPECT_EQ(query("SELECT versao FROM Empresa").join(""), upgraded ? "1.5.1" : version);
+    }
+}
+
+TEST_F(StoreFile, FileWithoutAVersionIsGivenOneAndUpgradedAtTheNextOpening)
+{
+    put(madeWith({
+        "CREATE TABLE EncomendaLinhas (nEncomenda, quantidade)",
+        "INSERT INTO EncomendaLinhas VALUES (1, 2.5)",
+        "CREATE TABLE CondPag (codigo, desconto)",
+        "INSERT INTO CondPag VALUES ('30', 3)",
+        "CREATE TABLE Cores (id)",
+        "INSERT INTO Cores VALUES ('c')",
+        "CREATE TABLE Tamanhos (id, ordem)",
+        "INSERT INTO Tamanhos VALUES ('s', NULL), ('m', 2)",
+        "CREATE TABLE Artigos (codigo, situacao)",
+        "INSERT INTO Artigos VALUES ('a', 1)",
+        "CREATE TABLE Documentos (cliente, data, total)",
+        "INSERT INTO Documentos VALUES ('17', '', 0)",
+        "CREATE TABLE ContasCorrentes (id)",
+        "INSERT INTO ContasCorrentes VALUES ('i')",
+    }));
+    EXPECT_THAT(query("SELECT * FROM Empresa"), ElementsAre("1|1.1.3"));
+    EXPECT_THAT(columnsOf("EncomendaLinhas"),
+                ElementsAre("nEncomenda", "quantidade", "precoArtigo", "precoAlterado"));
+
+    restartProcess();
+    EXPECT_THAT(query("SELECT versao FROM Empresa"), ElementsAre("1.5.1"));
+    EXPECT_THAT(query("SELECT quant, volume FROM EncomendaLinhas"), ElementsAre("2.5|0"));
+    EXPECT_THAT(query("SELECT desco FROM CondPag"), ElementsAre("3"));
+    EXPECT_THAT(query("SELECT hexadecimal FROM Cores"), ElementsAre("#000000"));
+    EXPECT_THAT(query("SELECT ordem FROM Tamanhos"), ElementsAre("0", "2"));
+    EXPECT_THAT(query("SELECT situacao, novidade, preco10 FROM Artigos"), ElementsAre("1|0|NULL"));
+    EXPECT_THAT(query("SELECT codCliente FROM Documentos"), ElementsAre("17"));
+    EXPECT_THAT(query("SELECT codCliente FROM ContasCorrentes"), ElementsAre("NULL"));
+    EXPECT_THAT(query("SELECT count(*) FROM Moradas, Tipos, Visitas, Catalogos, Centros"), ElementsAre("0"));
+    EXPECT_THAT(query("SELECT count(*) FROM pragma_index_list('Documentos')"), ElementsAre("1"));
+}
+
+TEST_F(StoreFile, DamagedOrForeignFileIsAnErrorEveryTimeAndStaysAsItIs)
+{
+    ClienteDAO::create({.codigo = "1"});
+    for (const QByteArray &content : {QByteArray("<html>Not found</html>"), bytes().first(5000),
+                                      madeWith({"CREATE TABLE songs (title)"})}) {
+        put(content);
+        EXPECT_THROW(ClienteDAO::getAllClientes(), StoreError);
+        EXPECT_THROW(ClienteDAO::create({.codigo = "2"}), StoreError);
+        EXPECT_TRUE(bytes() == content);
+    }
+
+    GlobalDAO::deleteDatabase();
+    EXPECT_THAT(storageFiles(), IsEmpty());
+    EXPECT_THAT(clients(), IsEmpty());
+}
+
+TEST_F(StoreFile, OnlyASoundDatabaseReplacesTheFile)
+{
+    ClienteDAO::create({.codigo = "1"});
+    const QByteArray sound = bytes();
+    ClienteDAO::create({.codigo = "2"});
+
+    QByteArray holed = sound;
+    holed.replace(4096, 4096, QByteArray(4096, 'x'));
+    for (const QByteArray &content : {QByteArray(), QByteArray("text"), sound.chopped(4096), holed,
+                                      madeWith({"CREATE TABLE songs (title)"})}) {
+        EXPECT_THROW(GlobalDAO::replaceDatabase(content), StoreError);
+        EXPECT_THAT(clients(), ElementsAre("1", "2"));
+    }
+
+    GlobalDAO::replaceDatabase(sound);
+    EXPECT_THAT(clients(), ElementsAre("1"));
+    EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
+}
+
+TEST_F(StoreFile, ReceivedFileWithAWriteAheadLogBecomesOneFile)
+{
+    GlobalDAO::replaceDatabase(madeWith({"PRAGMA journal_mode = WAL", "CREATE TABLE clientes (codigo)"}));
+    query("INSERT INTO clientes VALUES ('1')");
+    EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
+}
+
+TEST_F(StoreFile, TransactionsNestAndUndoWhatWasNotCommitted)
+{
+    const auto createWithin = [](const QString &codigo, bool commit) {
+        Transaction inner;
+        ClienteDAO::create({.codigo = codigo});
+        if (commit)
+            inner.commit();
+    };
+    {
+        const Transaction abandoned;
+        createWithin("1", true);
+    }
+    Transaction outer;
+    createWithin("2", false);
+    createWithin("3", true);
+    outer.commit();
+
+    restartProcess();
+    EXPECT_THAT(clients(), ElementsAre("3"));
+}
+
+} // namespace
