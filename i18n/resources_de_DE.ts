@@ -13,6 +13,7 @@
   <message id="trad.Artigos"><source/><translation>Artikel</translation></message>
   <message id="trad.Assunto"><source/><translation>Betreff</translation></message>
   <message id="trad.Assuntos"><source/><translation>Betreffe</translation></message>
+  <message id="trad.BDNaoRecebida"><source/><translation>Es wurde keine brauchbare Datenbank empfangen. Die Datenbank auf diesem Gerät ist unverändert.</translation></message>
   <message id="trad.Banco"><source/><translation>Bank</translation></message>
   <message id="trad.CEntrega"><source/><translation>Lieferbed.</translation></message>
   <message id="trad.CP"><source/><translation>PLZ</translation></message>

@@ -13,6 +13,7 @@
   <message id="trad.Artigos"><source/><translation>Articles</translation></message>
   <message id="trad.Assunto"><source/><translation>Subject</translation></message>
   <message id="trad.Assuntos"><source/><translation>Subjects</translation></message>
+  <message id="trad.BDNaoRecebida"><source/><translation>No usable database was received. The one on this device is unchanged.</translation></message>
   <message id="trad.Banco"><source/><translation>Bank</translation></message>
   <message id="trad.CEntrega"><source/><translation>Delivery terms</translation></message>
   <message id="trad.CP"><source/><translation>Postal code</translation></message>

@@ -13,6 +13,7 @@
   <message id="trad.Artigos"><source/><translation>Artículos</translation></message>
   <message id="trad.Assunto"><source/><translation>Asunto</translation></message>
   <message id="trad.Assuntos"><source/><translation>Asuntos</translation></message>
+  <message id="trad.BDNaoRecebida"><source/><translation>No se ha recibido ninguna base de datos utilizable. La de este dispositivo no ha cambiado.</translation></message>
   <message id="trad.Banco"><source/><translation>Banco</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. entrega</translation></message>
   <message id="trad.CP"><source/><translation>C. P.</translation></message>

@@ -13,6 +13,7 @@
   <message id="trad.Artigos"><source/><translation>Articles</translation></message>
   <message id="trad.Assunto"><source/><translation>Objet</translation></message>
   <message id="trad.Assuntos"><source/><translation>Objets</translation></message>
+  <message id="trad.BDNaoRecebida"><source/><translation>Aucune base de données utilisable n’a été reçue. Celle de cet appareil est inchangée.</translation></message>
   <message id="trad.Banco"><source/><translation>Banque</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. livraison</translation></message>
   <message id="trad.CP"><source/><translation>CP</translation></message>

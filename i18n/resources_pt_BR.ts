@@ -13,6 +13,7 @@
   <message id="trad.Artigos"><source/><translation>Artigos</translation></message>
   <message id="trad.Assunto"><source/><translation>Assunto</translation></message>
   <message id="trad.Assuntos"><source/><translation>Assuntos</translation></message>
+  <message id="trad.BDNaoRecebida"><source/><translation>Nenhum banco de dados utilizável foi recebido. O deste dispositivo não foi alterado.</translation></message>
   <message id="trad.Banco"><source/><translation>Banco</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. entrega</translation></message>
   <message id="trad.CP"><source/><translation>CEP</translation></message>

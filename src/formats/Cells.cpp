@@ -26,6 +26,11 @@ std::optional<double> cellNumber(const QVariant &cell)
     return isNumber && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
+int cellWhole(const QVariant &cell)
+{
+    return toWhole(cellNumber(cell).value_or(0));
+}
+
 QDate cellDate(const QVariant &cell)
 {
     if (cell.typeId() != QMetaType::QString)

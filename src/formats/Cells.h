@@ -15,6 +15,9 @@ QString cellText(const QVariant &cell);
 /// A flag is worth 1 or 0. Nothing for a null and for what is no finite number.
 std::optional<double> cellNumber(const QVariant &cell);
 
+/// The number cut to a whole one; 0 for what is no number.
+int cellWhole(const QVariant &cell);
+
 /// The calendar day as it was written, whatever the device's time zone. Invalid for what is no date.
 QDate cellDate(const QVariant &cell);
 

@@ -15,6 +15,7 @@ struct XmlField
 {
     XmlField(const char *name, const QString &text) : name(name), text(text) {}
     XmlField(const char *name, double number);
+    XmlField(const char *name, int number) : XmlField(name, double(number)) {}
     XmlField(const char *name, std::same_as<bool> auto flag) : name(name), text(flag ? "true" : "false") {}
 
     QString name;

@@ -1,6 +1,5 @@
 #include "services/soap/Client.h"
 
-#include "Classes/Traducoes.h"
 #include "services/soap/Description.h"
 #include "services/soap/Transport.h"
 
@@ -9,19 +8,6 @@
 namespace soap {
 
 namespace {
-
-/// Runs the step and gives what it threw, so that nothing unwinds through Qt's event loop.
-std::optional<Fault> attempt(const std::function<void()> &step)
-{
-    try {
-        step();
-        return {};
-    } catch (const Fault &fault) {
-        return fault;
-    } catch (const std::exception &error) {
-        return Fault{Traduz("trad.RespostaNaoGravada"), error.what()};
-    }
-}
 
 std::optional<Answer> answerIn(const Transport::Response &response)
 {

@@ -14,4 +14,16 @@ Fault Fault::badAnswer(const QString &detail)
     return {Traduz("trad.RespostaInvalida"), detail};
 }
 
+std::optional<Fault> attempt(const std::function<void()> &step)
+{
+    try {
+        step();
+        return {};
+    } catch (const Fault &fault) {
+        return fault;
+    } catch (const std::exception &error) {
+        return Fault{Traduz("trad.RespostaNaoGravada"), error.what()};
+    }
+}
+
 } // namespace soap

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 namespace soap {
 
 /// Why a call failed: in the service's own words, or in ours when it gave none.
@@ -19,5 +22,8 @@ struct Fault
     QString faultDetail;
     bool fromService = false; ///< A SOAP fault.
 };
+
+/// Runs the step and gives what it threw, so that nothing unwinds through Qt's event loop.
+std::optional<Fault> attempt(const std::function<void()> &step);
 
 } // namespace soap

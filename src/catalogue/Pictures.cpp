@@ -1,0 +1,107 @@
+#include "catalogue/Pictures.h"
+
+#include "Classes/VariaveisGlobais.h"
+#include "dao/ArtigoDAO.h"
+#include "formats/Cells.h"
+#include "formats/Texts.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+
+#include <QDir>
+
+namespace catalogue {
+
+namespace {
+
+constexpr int maxPictures = 10;
+const QString extension = ".jpg";
+
+/// The columns of a picture answer, by picture index.
+const QStringList pictureColumns = {"Imagem",  "Imagem2", "Imagem3", "Imagem4",
+                                    "Imagem5", "Imagem6", "Imagem7", "Imagem8"};
+
+QString pathOf(const QString &fileName)
+{
+    const platform::Device &device = platform::device();
+    return QDir::cleanPath(
+        platform::isIos() ? device.storageDirectory + '/' + fileName
+                          : QDir(device.desktopDirectory).absoluteFilePath(varGlobal().Imagens() + fileName));
+}
+
+/// Empty for a code, such as "../x", that would lead out of the folder where the pictures lie.
+QString picturePath(const QString &codigo, int index)
+{
+    const QString suffix = index == 0 ? "" : '@' + QString::number(index);
+    const QString path = pathOf(formats::DevolveCodigoImagem(codigo) + suffix + extension);
+    const QString start = pathOf(extension).chopped(extension.size());
+    return !codigo.isEmpty() && path.startsWith(start) ? path : QString();
+}
+
+QString underUserDirectory(const QString &folder)
+{
+    return QDir::cleanPath(QDir(platform::device().userDirectory).absoluteFilePath(folder));
+}
+
+} // namespace
+
+QUrl picture(const QString &codigo, int index)
+{
+    const QString path = picturePath(codigo, index);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return {};
+    // The photo cache keeps each picture in a folder that is named like its file.
+    return QUrl::fromLocalFile(varGlobal().ImagensDrop() ? path + "/large.jpg" : path);
+}
+
+QUrl mainPicture(const QString &codigo)
+{
+    const QUrl found = picture(codigo, 0);
+    return found.isEmpty() ? fallbackPicture : found;
+}
+
+QList<QUrl> pictures(const QString &codigo)
+{
+    QList<QUrl> found;
+    for (int index = 0; index < maxPictures; ++index) {
+        const QUrl next = picture(codigo, index);
+        if (next.isEmpty())
+            break;
+        found << next;
+    }
+    return found;
+}
+
+void createImagesFolder()
+{
+    if (!platform::isIos())
+        QDir().mkpath(underUserDirectory(varGlobal().Imagens()));
+}
+
+void storePictures(const formats::Table &answer)
+{
+    if (answer.isEmpty())
+        return;
+    const QString codigo = formats::cellText(answer[0]["Codigo"]);
+    bool written = false;
+    for (int index = 0; index < pictureColumns.size(); ++index) {
+        const QByteArray bytes = answer[0][pictureColumns[index]].toByteArray();
+        const QString path = picturePath(codigo, index);
+        if (!bytes.isEmpty() && !path.isEmpty())
+            written |= platform::writeFile(path, bytes);
+    }
+    if (written)
+        dao::ArtigoDAO::UpdateImagem(true, codigo);
+}
+
+void clearPictures(const QString &folder)
+{
+    QDir directory(underUserDirectory(folder));
+    if (folder.trimmed().isEmpty() || !directory.exists())
+        return;
+    dao::ArtigoDAO::UpdateStatusImagens(false);
+    for (const QString &name : directory.entryList({'*' + extension}, QDir::Files | QDir::Hidden))
+        directory.remove(name);
+    QDir().rmdir(directory.path());
+}
+
+} // namespace catalogue

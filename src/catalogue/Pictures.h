@@ -1,0 +1,35 @@
+#pragma once
+
+#include "formats/Table.h"
+
+#include <QUrl>
+
+/// An article's pictures are files named after its code: "AB_12.jpg", then "AB_12@1.jpg" to "AB_12@9.jpg".
+/// They lie in the application storage directory on iOS and in the images folder elsewhere. The file system
+/// is their only record, so nothing here is cached.
+namespace catalogue {
+
+/// Stands in for a main picture that is missing.
+inline const QUrl fallbackPicture("qrc:/assets/SemImagem.png");
+
+/// Empty when the picture is missing. Index 0 is the main picture.
+QUrl picture(const QString &codigo, int index);
+
+/// The main picture, or the fallback.
+QUrl mainPicture(const QString &codigo);
+
+/// The article's pictures from the main one on, up to the first that is missing.
+QList<QUrl> pictures(const QString &codigo);
+
+/// To be called before pictures are requested. Does nothing on iOS.
+void createImagesFolder();
+
+/// Writes the pictures of the first row of a `SincronizaImagens` answer, skipping those that cannot be
+/// written, and marks the row's article when at least one was.
+void storePictures(const formats::Table &answer);
+
+/// Marks every article as without pictures, removes the picture files of the folder, and then the folder if
+/// that has left it empty. Does nothing unless the text names a folder.
+void clearPictures(const QString &folder);
+
+} // namespace catalogue

@@ -1,0 +1,125 @@
+#include "catalogue/Pictures.h"
+
+#include "Classes/VariaveisGlobais.h"
+#include "dao/ArtigoDAO.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "support/Sandbox.h"
+
+#include <QDirIterator>
+
+using namespace catalogue;
+using namespace testing;
+using formats::Table;
+
+namespace {
+
+class Pictures : public Sandbox
+{
+protected:
+    Pictures()
+    {
+        varGlobal().Imagens = folder;
+        dao::ArtigoDAO::populateDatabase(Table({"Codigo", "Situacao"}, {{"AB 12 X", 0}, {"../out", 0}}));
+    }
+
+    static QUrl put(const QString &path)
+    {
+        EXPECT_TRUE(platform::writeFile(path, "old"));
+        return QUrl::fromLocalFile(path);
+    }
+
+    static void receive(const QString &codigo)
+    {
+        storePictures(Table({"Codigo", "Imagem", "Imagem2", "Imagem8"},
+                            {{codigo, QByteArray("a"), {}, QByteArray("h")}}));
+    }
+
+    static QStringList marked() { return dao::ArtigoDAO::getCodigosArtigos({.comImagem = true}); }
+
+    QStringList files() const
+    {
+        QStringList paths;
+        for (QDirIterator entry(home, QDir::Files, QDirIterator::Subdirectories); entry.hasNext();)
+            paths << QDir(home).relativeFilePath(entry.next());
+        return paths;
+    }
+
+    const QString home = platform::device().userDirectory;
+    const QString folder = home + "/pictures/";
+};
+
+TEST_F(Pictures, AreListedUpToTheFirstGapAndNoFurtherThanTen)
+{
+    for (int index = 2; index <= 10; ++index)
+        put(folder + QString("AB_12 X@%1.jpg").arg(index));
+    EXPECT_THAT(pictures("AB 12 X"), IsEmpty());
+    EXPECT_TRUE(QFile::exists(':' + mainPicture("AB 12 X").path()));
+
+    const QUrl main = put(folder + "AB_12 X.jpg");
+    EXPECT_THAT(pictures("AB 12 X"), ElementsAre(main));
+    EXPECT_EQ(mainPicture("AB 12 X"), main);
+
+    put(folder + "AB_12 X@1.jpg");
+    EXPECT_EQ(pictures("AB 12 X").size(), 10);
+}
+
+TEST_F(Pictures, PlaceDependsOnTheSystemAndTheFolderSetting)
+{
+    const QUrl cached = put(folder + "A#1.jpg/large.jpg");
+    varGlobal().ImagensDrop = true;
+    EXPECT_EQ(mainPicture("A#1"), cached);
+    varGlobal().ImagensDrop = false;
+
+    const QUrl relative = put(home + "/Desktop/img/art-A#1.jpg");
+    varGlobal().Imagens = "img/art-";
+    EXPECT_EQ(mainPicture("A#1"), relative);
+
+    const QUrl stored = put(platform::storagePath("A#1.jpg"));
+    platform::device().systemName = "iPhone OS";
+    EXPECT_EQ(mainPicture("A#1"), stored);
+}
+
+TEST_F(Pictures, AnswerReplacesTheFilesOfItsColumnsAndMarksTheArticle)
+{
+    put(folder + "AB_12 X.jpg");
+
+    receive("AB 12 X");
+
+    EXPECT_THAT(files(), UnorderedElementsAre("pictures/AB_12 X.jpg", "pictures/AB_12 X@7.jpg"));
+    EXPECT_EQ(platform::readFile(folder + "AB_12 X.jpg"), "a");
+    EXPECT_THAT(marked(), ElementsAre("AB 12 X"));
+}
+
+TEST_F(Pictures, ArticleIsNotMarkedWhenNothingMayOrCanBeWritten)
+{
+    receive("../out");
+    receive("../pictures-2/out");
+    put(home + "/file");
+    varGlobal().Imagens = home + "/file/";
+    receive("AB 12 X");
+
+    EXPECT_THAT(files(), ElementsAre("file"));
+    EXPECT_THAT(marked(), IsEmpty());
+}
+
+TEST_F(Pictures, ClearingRemovesPicturesOnlyAndThenAnEmptyFolder)
+{
+    receive("AB 12 X");
+    put(home + "/me.jpg");
+    put(folder + "notes.txt");
+
+    clearPictures("");
+    clearPictures("LOCAL");
+    EXPECT_THAT(marked(), SizeIs(1));
+
+    clearPictures("pictures");
+    EXPECT_THAT(files(), UnorderedElementsAre("me.jpg", "pictures/notes.txt"));
+    EXPECT_THAT(marked(), IsEmpty());
+
+    QFile::remove(folder + "notes.txt");
+    clearPictures(folder);
+    EXPECT_FALSE(QFile::exists(folder));
+}
+
+} // namespace
