@@ -59,7 +59,7 @@ MATCHER_P(Has, text, "")
     return arg.contains(text);
 }
 
-class StandIn : public Sandbox
+class Serving : public Sandbox
 {
 protected:
     void SetUp() override { ASSERT_TRUE(server.listen()); }
@@ -99,7 +99,7 @@ protected:
     Server server;
 };
 
-TEST_F(StandIn, DescribesAllOperationsAtTheAddressItWasAskedAt)
+TEST_F(Serving, DescribesAllOperationsAtTheAddressItWasAskedAt)
 {
     const QString description = Exchange(server, "GET /service/service1.asmx?wsdl HTTP/1.1").response();
     EXPECT_THAT(texts(description, "soap:address", "location"),
@@ -108,7 +108,7 @@ TEST_F(StandIn, DescribesAllOperationsAtTheAddressItWasAskedAt)
                 AllOf(SizeIs(33), Contains("urn:olvamo:sales:VerificaLogin")));
 }
 
-TEST_F(StandIn, WritesTablesAsSchemaAndDiffgram)
+TEST_F(Serving, WritesTablesAsSchemaAndDiffgram)
 {
     const Table table =
         tableOf({"A b", "Null", "Empty", "Amount", "Day", "Bytes", "Flag"},
@@ -129,7 +129,7 @@ TEST_F(StandIn, WritesTablesAsSchemaAndDiffgram)
     EXPECT_THAT(answerEnvelope("Get", {}), Not(Has("GetResult")));
 }
 
-TEST_F(StandIn, APageComesAgainUntilItIsAcknowledged)
+TEST_F(Serving, APageComesAgainUntilItIsAcknowledged)
 {
     const auto firstCode = [this] { return texts(call("SincronizadoDocumentos"), "Codigo").value(0); };
     EXPECT_THAT(texts(call("SincronizadoDocumentos"), "Table"), SizeIs(500));
@@ -146,7 +146,7 @@ TEST_F(StandIn, APageComesAgainUntilItIsAcknowledged)
     EXPECT_EQ(firstCode(), "1");
 }
 
-TEST_F(StandIn, WaitingOrdersLeaveOneByOne)
+TEST_F(Serving, WaitingOrdersLeaveOneByOne)
 {
     for (const QString enc : {"301", "302", "303"}) {
         EXPECT_THAT(texts(call("SincronizadoEncomendas", {"D", "1"}), "Enc"),
@@ -157,7 +157,7 @@ TEST_F(StandIn, WaitingOrdersLeaveOneByOne)
     EXPECT_EQ(server.office.deliveredOrders[303], 58);
 }
 
-TEST_F(StandIn, UploadsAreRenumberedAndComeBackInLaterDownloads)
+TEST_F(Serving, UploadsAreRenumberedAndComeBackInLaterDownloads)
 {
     const QString clients =
         call("AdicionaClientes",
@@ -183,14 +183,14 @@ TEST_F(StandIn, UploadsAreRenumberedAndComeBackInLaterDownloads)
     EXPECT_THAT(server.office.orders, SizeIs(1));
 }
 
-TEST_F(StandIn, HandsOutTheDatabaseThatWasSent)
+TEST_F(Serving, HandsOutTheDatabaseThatWasSent)
 {
     EXPECT_THAT(texts(call("ReceberBaseDados"), "BaseDados"), IsEmpty());
     call("EnviarBaseDados", {"D", "", "AP8A"});
     EXPECT_THAT(texts(call("ReceberBaseDados"), "BaseDados"), ElementsAre("AP8A"));
 }
 
-TEST_F(StandIn, AMalformedCallIsTheClientsFault)
+TEST_F(Serving, AMalformedCallIsTheClientsFault)
 {
     const std::pair<QString, QStringList> calls[] = {
         {"SincronizadoZonas", {"D"}},
@@ -205,7 +205,7 @@ TEST_F(StandIn, AMalformedCallIsTheClientsFault)
         EXPECT_THAT(call(operation, arguments), AllOf(Has("HTTP/1.1 500"), Has("soap:Client")));
 }
 
-TEST_F(StandIn, AMishapBefallsOnlyItsCallAndTakesEffectOnlyWhereItSaysSo)
+TEST_F(Serving, AMishapBefallsOnlyItsCallAndTakesEffectOnlyWhereItSaysSo)
 {
     const struct
     {
@@ -230,7 +230,7 @@ TEST_F(StandIn, AMishapBefallsOnlyItsCallAndTakesEffectOnlyWhereItSaysSo)
     }
 }
 
-TEST_F(StandIn, HeldAnswersLeaveInTheOrderOfTheirRelease)
+TEST_F(Serving, HeldAnswersLeaveInTheOrderOfTheirRelease)
 {
     server.always(Server::anyOperation, Hold{});
     server.once("SincronizadoZonas", Fault{});
