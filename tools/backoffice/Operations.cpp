@@ -120,18 +120,6 @@ QList<Operation> uploads()
     };
 }
 
-Table pictureRow(const Office &office, const Call &call)
-{
-    Table table(
-        {"Codigo", "Imagem", "Imagem2", "Imagem3", "Imagem4", "Imagem5", "Imagem6", "Imagem7", "Imagem8"});
-    QVariantList cells = {call.text(2)};
-    for (const QByteArray &picture : picturesOf(office.book, call.text(2)))
-        cells << picture;
-    if (cells.size() > 1)
-        table.append(cells);
-    return table;
-}
-
 QList<Operation> services()
 {
     return {
@@ -140,7 +128,7 @@ QList<Operation> services()
          Type::Text,
          [](Office &office, const Call &call) { return office.logIn(call.text(0)); },
          QString("0")},
-        query("SincronizaImagens", {article}, pictureRow),
+        query("SincronizaImagens", {article}, [](Office &office, const Call &call) { return picturesOf(office.book, call.text(2)); }),
         query("SincronizadoStockArtigoLista", {article},
               [](Office &office, const Call &call) { return stockBySize(office.book, call.text(2)); }),
         query("SincronizadoStockArtigoCorLotes", {article, {"colour"}},
