@@ -32,7 +32,8 @@ void drawAndStore(const backoffice::Book &book, const QStringList &artigos, int 
 {
     std::vector<std::future<formats::Table>> answers;
     for (const QString &artigo : artigos)
-        answers.push_back(std::async(std::launch::async, backoffice::picturesOf, std::cref(book), artigo, most));
+        answers.push_back(
+            std::async(std::launch::async, backoffice::picturesOf, std::cref(book), artigo, most));
     catalogue::createImagesFolder();
     for (auto &answer : answers)
         catalogue::storePictures(answer.get());
@@ -58,7 +59,7 @@ void loadBook(const backoffice::Book &book)
     CorDAO::populateDatabase(book.cores);
     TamanhoDAO::populateDatabase(book.tamanhos);
     TaxasIVADAO::populateDatabase(book.taxasIVA);
-    ContaCorrenteDAO::populateDatabase(book.pendentes);
+    ContaCorrenteDAO::replaceAll(book.pendentes);
     MarcacaoDAO::populateDatabase(book.marcacoes);
     AssuntoDAO::populateDatabase(book.assuntos);
     loadPages(book.documentos, DocumentoDAO::populateDatabase);

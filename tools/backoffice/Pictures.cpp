@@ -20,10 +20,11 @@ void cut(Tailor &tailor, Garment garment)
     using enum Garment;
     using namespace garments;
     static const QMap<Garment, void (*)(Tailor &)> patterns = {
-        {Shirt, shirt},   {TShirt, tShirt}, {Polo, polo},         {Sweater, sweater},   {Cardigan, cardigan},
-        {Hoodie, hoodie}, {Blazer, blazer}, {Coat, coat},         {Trousers, trousers}, {Jeans, jeans},
-        {Shorts, shorts}, {Dress, dress},   {Sundress, sundress}, {Skirt, skirt},       {Scarf, scarf},
-        {Cap, cap},       {Beanie, beanie}, {Socks, socks},       {Bag, bag}};
+        {Shirt, shirt},       {TShirt, tShirt}, {Polo, polo},     {Sweater, sweater},
+        {Cardigan, cardigan}, {Hoodie, hoodie}, {Blazer, blazer}, {Coat, coat},
+        {Trousers, trousers}, {Jeans, jeans},   {Shorts, shorts}, {Dress, dress},
+        {Sundress, sundress}, {Skirt, skirt},   {Scarf, scarf},   {Cap, cap},
+        {Beanie, beanie},     {Socks, socks},   {Bag, bag}};
     patterns[garment](tailor);
 }
 

@@ -15,7 +15,8 @@ void fringe(Tailor &tailor, const QLineF &edge)
     for (int tassel = 0; tassel < tassels; ++tassel) {
         const QPointF root = edge.pointAt((tassel + 0.5) / tassels);
         threads.moveTo(root);
-        threads.quadTo(root + QPointF(0, 30), root + QPointF{dice.between(-6, 6) * 1.0, dice.between(54, 66) * 1.0});
+        threads.quadTo(root + QPointF(0, 30),
+                       root + QPointF{dice.between(-6, 6) * 1.0, dice.between(54, 66) * 1.0});
     }
     tailor.cord(threads, 7, Solid);
 }
@@ -37,7 +38,8 @@ void scarf(Tailor &tailor)
     tailor.piece(whole("M0 110 C90 110 160 124 176 190 L110 250 Q60 206 0 206"), Cloth);
     tailor.fold(whole("M0 150 C70 150 130 160 150 200 L110 250 Q60 206 0 206"));
     fringe(tailor, {-196, 762, -20, 778});
-    tailor.piece("M-140 330 L20 380 C-4 500 -14 640 -18 782 L-198 766 C-192 600 -176 450 -140 330 Z", Cloth, 5);
+    tailor.piece("M-140 330 L20 380 C-4 500 -14 640 -18 782 L-198 766 C-192 600 -176 450 -140 330 Z", Cloth,
+                 5);
     tailor.fold("M-80 420 Q-112 580 -112 770 Q-130 580 -80 420");
     fringe(tailor, {22, 842, 204, 826});
     tailor.piece("M-10 380 L140 330 C180 480 198 660 206 830 L20 846 C20 680 12 520 -10 380 Z", Cloth, -5);
@@ -61,7 +63,8 @@ void cap(Tailor &tailor)
     tailor.cord(oval(10, 440, 40, 42), 11, Trim);
     tailor.piece("M-226 556 C-280 600 -350 650 -372 706 Q-374 730 -340 722 C-240 690 -120 780 -20 776 "
                  "C60 770 130 700 180 642 C70 570 -100 530 -226 556 Z");
-    tailor.stitches("M-222 582 C-270 620 -320 660 -338 696 C-230 668 -120 754 -22 752 C44 746 100 696 144 644");
+    tailor.stitches(
+        "M-222 582 C-270 620 -320 660 -338 696 C-230 668 -120 754 -22 752 C44 746 100 696 144 644");
     tailor.stitches("M-210 604 Q-260 640 -284 668 C-200 668 -110 732 -24 730 Q50 720 116 640");
 }
 
@@ -80,7 +83,8 @@ void beanie(Tailor &tailor)
     for (const int length : {96, 72, 44}) {
         QPainterPath ring;
         for (int strand = 0, count = strands * length / 200; strand < count; ++strand) {
-            const auto ray = QLineF::fromPolar(length + dice.between(-7, 7), 360.0 * strand / count).translated(centre);
+            const auto ray =
+                QLineF::fromPolar(length + dice.between(-7, 7), 360.0 * strand / count).translated(centre);
             ring.moveTo(ray.pointAt(0.4));
             ring.lineTo(ray.p2());
         }

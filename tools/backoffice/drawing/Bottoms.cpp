@@ -37,7 +37,8 @@ void slantedPockets(Tailor &tailor)
 /// The flared skirt of a dress, from a waist at y = 400.
 void flare(Tailor &tailor)
 {
-    tailor.piece(whole("M0 400 L104 400 C170 510 240 700 286 858 Q252 890 206 880 Q166 916 112 900 Q60 926 0 912"));
+    tailor.piece(
+        whole("M0 400 L104 400 C170 510 240 700 286 858 Q252 890 206 880 Q166 916 112 900 Q60 926 0 912"));
     tailor.bothSides([&] {
         tailor.fold("M78 430 Q160 650 206 880 L178 897 Q146 650 78 430");
         tailor.fold("M38 440 Q84 680 112 900 L84 911 Q70 680 38 440");
@@ -63,7 +64,8 @@ void jeans(Tailor &tailor)
     longLegs(tailor);
     tailor.bothSides([&] {
         tailor.seam("M76 156 C78 210 120 226 167 222");
-        tailor.stitches("M66 158 C68 220 116 237 169 232 M170 240 C174 450 170 700 166 856 M12 384 Q56 640 74 856");
+        tailor.stitches(
+            "M66 158 C68 220 116 237 169 232 M170 240 C174 450 170 700 166 856 M12 384 Q56 640 74 856");
         tailor.buttons(158, 216, 216, 1, 4.5, Leather);
         tailor.piece("M61 854 Q120 862 180 852 L179 904 Q122 914 65 906 Z", Lining);
     });
@@ -93,7 +95,8 @@ void skirt(Tailor &tailor)
     tailor.bothSides([&] {
         for (int pleat = pleats - 1; pleat >= 0; --pleat) {
             const auto turn = QTransform().translate(0, -180).rotate(-degreesApart * pleat).translate(0, 180);
-            tailor.piece(turn.map(Outline("M0 225 L20 225 L50 834 Q26 844 0 842 Z")), Cloth, -degreesApart * pleat);
+            tailor.piece(turn.map(Outline("M0 225 L20 225 L50 834 Q26 844 0 842 Z")), Cloth,
+                         -degreesApart * pleat);
         }
     });
     tailor.piece(whole("M0 164 Q70 164 122 158 L122 200 L0 200"), Lining);
@@ -110,14 +113,16 @@ void dress(Tailor &tailor)
     tailor.label(132);
     flare(tailor);
     tailor.bothSides([&] {
-        tailor.piece("M66 98 L144 126 C132 180 130 220 138 262 Q126 340 102 404 L-80 404 C-10 320 56 220 66 98 Z");
+        tailor.piece(
+            "M66 98 L144 126 C132 180 130 220 138 262 Q126 340 102 404 L-80 404 C-10 320 56 220 66 98 Z");
         tailor.fold("M70 396 Q84 340 84 290 Q96 340 70 396");
     });
     tailor.piece(whole("M0 392 Q60 392 106 386 L112 422 Q60 430 0 430"), Solid);
     tailor.piece("M58 412 C50 480 30 540 24 600 L58 586 C62 530 70 470 68 412 Z", Solid);
     tailor.piece("M62 412 C84 460 100 510 104 566 L132 544 C118 490 96 450 72 408 Z", Solid);
-    tailor.piece("M62 408 C20 360 -6 396 4 420 C14 444 44 424 62 408 C96 362 130 382 124 408 C118 434 84 420 62 408 Z",
-                 Solid);
+    tailor.piece(
+        "M62 408 C20 360 -6 396 4 420 C14 444 44 424 62 408 C96 362 130 382 124 408 C118 434 84 420 62 408 Z",
+        Solid);
     tailor.piece(oval(63, 409, 13, 15), Solid);
 }
 

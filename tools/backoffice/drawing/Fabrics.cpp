@@ -54,7 +54,8 @@ QBrush flowers(const QColor &colour)
     return tile(132, 132, colour, [&](QPainter &painter) {
         const QColor white(0xfdf9f0);
         const QColor petals = colour.lightness() > 225 ? QColor(0xe58a80) : white;
-        const QColor leaves = mix(colour, colour.lightness() > 140 ? QColor(0x2f5f4a) : QColor(0xb8dcb0), 0.6);
+        const QColor leaves =
+            mix(colour, colour.lightness() > 140 ? QColor(0x2f5f4a) : QColor(0xb8dcb0), 0.6);
         flower(painter, {32, 32}, 1, petals, leaves);
         flower(painter, {96, 98}, 1, petals, leaves);
         flower(painter, {101, 36}, 0.62, QColor(0xf8cdc4), leaves);
@@ -83,7 +84,8 @@ QBrush cables(const QColor &colour)
 QColor mix(const QColor &from, const QColor &to, double share)
 {
     const auto between = [share](int a, int b) { return qRound(a + (b - a) * share); };
-    return {between(from.red(), to.red()), between(from.green(), to.green()), between(from.blue(), to.blue())};
+    return {between(from.red(), to.red()), between(from.green(), to.green()),
+            between(from.blue(), to.blue())};
 }
 
 QColor contrastTo(const QColor &colour)

@@ -43,7 +43,8 @@ void Tailor::shade(const QPainterPath &line, double width, int alpha)
     constexpr int steps = 5;
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     for (int step = 1; step <= steps; ++step)
-        m_painter.strokePath(line, pen(withAlpha(shadow, alpha / steps), width * step * step / (steps * steps)));
+        m_painter.strokePath(line,
+                             pen(withAlpha(shadow, alpha / steps), width * step * step / (steps * steps)));
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

@@ -7,8 +7,8 @@
 
 namespace backoffice {
 
-/// Lays the pieces of a garment over each other on a transparent square. Whatever the image's size, x runs from
-/// -500 to 500 and y from 0 to 1000.
+/// Lays the pieces of a garment over each other on a transparent square. Whatever the image's size, x runs
+/// from -500 to 500 and y from 0 to 1000.
 class Tailor
 {
 public:
@@ -16,8 +16,8 @@ public:
 
     Tailor(QImage &layer, Fabric fabric, const QColor &colour);
 
-    /// Shaded towards its edges, and casting a little shadow on the pieces under it. `grain` turns the pattern,
-    /// in degrees.
+    /// Shaded towards its edges, and casting a little shadow on the pieces under it. `grain` turns the
+    /// pattern, in degrees.
     void piece(const Outline &outline, Material material = Cloth, double grain = 0);
     /// Draws on the right, and mirrored on the left.
     void bothSides(const std::function<void()> &draw);

@@ -50,8 +50,9 @@ void crewNeck(Tailor &tailor)
 void knittedBody(Tailor &tailor)
 {
     tailor.piece(whole("M0 780 L186 770 L184 838 Q100 848 0 848"), Rib);
-    tailor.piece(whole("M0 245 C50 245 84 210 88 162 L212 214 C200 290 195 350 202 410 C200 540 208 680 204 740 "
-                       "Q202 772 188 784 Q100 796 0 796"));
+    tailor.piece(
+        whole("M0 245 C50 245 84 210 88 162 L212 214 C200 290 195 350 202 410 C200 540 208 680 204 740 "
+              "Q202 772 188 784 Q100 796 0 796"));
     bodyFolds(tailor);
 }
 
@@ -61,8 +62,9 @@ void collar(Tailor &tailor, Tailor::Material material)
     tailor.piece(whole("M0 126 Q45 126 70 118 L70 152 Q40 162 0 162"), material, 90);
     tailor.label(168);
     tailor.bothSides([&] {
-        tailor.piece("M0 234 C35 208 62 170 70 118 C90 132 104 158 110 182 C104 226 90 264 70 296 Q40 258 0 234 Z",
-                     material, 35);
+        tailor.piece(
+            "M0 234 C35 208 62 170 70 118 C90 132 104 158 110 182 C104 226 90 264 70 296 Q40 258 0 234 Z",
+            material, 35);
     });
 }
 
@@ -118,8 +120,9 @@ void tShirt(Tailor &tailor)
 {
     shortSleeves(tailor, [&] { tailor.stitches("M350 386 Q302 424 240 447"); });
     backOfNeck(tailor);
-    tailor.piece(whole("M0 245 C50 245 84 210 88 162 L212 214 C200 290 198 350 208 410 C200 550 204 700 214 830 "
-                       "Q110 846 0 846"));
+    tailor.piece(
+        whole("M0 245 C50 245 84 210 88 162 L212 214 C200 290 198 350 208 410 C200 550 204 700 214 830 "
+              "Q110 846 0 846"));
     bodyFolds(tailor);
     tailor.stitches("M-210 810 Q0 842 210 810");
     crewNeck(tailor);
@@ -131,7 +134,8 @@ void polo(Tailor &tailor)
         tailor.piece("M358 398 L366 424 Q320 462 266 482 L248 460 Q308 438 358 398 Z", Rib, -28);
         tailor.cord("M358 415 Q314 450 263 470", 3.5, Trim);
     });
-    tailor.piece(whole("M0 200 L80 158 L212 214 C200 290 198 350 208 410 C200 550 202 700 210 842 Q110 856 0 856"));
+    tailor.piece(
+        whole("M0 200 L80 158 L212 214 C200 290 198 350 208 410 C200 550 202 700 210 842 Q110 856 0 856"));
     bodyFolds(tailor);
     tailor.stitches("M-206 822 Q0 850 206 822");
     tailor.piece("M-21 225 L21 225 L21 412 L-21 412 Z", Solid);
@@ -156,12 +160,14 @@ void cardigan(Tailor &tailor)
     backOfNeck(tailor);
     tailor.bothSides([&] {
         tailor.piece("M0 780 L186 770 L184 838 Q100 848 0 848 Z", Rib);
-        tailor.piece("M0 450 C40 360 80 260 88 162 L212 214 C200 290 195 350 202 410 C200 540 208 680 204 740 "
-                     "Q202 772 188 784 Q100 796 0 796 Z");
+        tailor.piece(
+            "M0 450 C40 360 80 260 88 162 L212 214 C200 290 195 350 202 410 C200 540 208 680 204 740 "
+            "Q202 772 188 784 Q100 796 0 796 Z");
         tailor.piece("M66 630 L166 630 L166 722 Q166 738 150 738 L82 738 Q66 738 66 722 Z");
         tailor.piece("M64 616 L168 616 L168 644 L64 644 Z", Rib);
-        tailor.piece("M70 160 L104 168 C96 270 56 375 20 455 L20 848 L-20 848 L-20 445 C20 365 64 260 70 160 Z",
-                     Rib, 90);
+        tailor.piece(
+            "M70 160 L104 168 C96 270 56 375 20 455 L20 848 L-20 848 L-20 445 C20 365 64 260 70 160 Z", Rib,
+            90);
     });
     tailor.buttons(0, 475, 812, 5, 12, Leather);
 }
