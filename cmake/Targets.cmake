@@ -38,3 +38,52 @@ function(olvamo_library name)
     target_link_libraries(olvamo_${name} PUBLIC Qt6::Core ${ARG_LINKS})
     olvamo_use_headers(olvamo_${name} core)
 endfunction()
+
+# olvamo_qml_module(<name> URI ... SOURCES ... LAYOUTS ... LINKS ...): a static library olvamo_<name> that is
+# also a QML module. Its layouts are linted whenever they or the types they use change.
+function(olvamo_qml_module name)
+    cmake_parse_arguments(ARG "" "URI" "SOURCES;LAYOUTS;RESOURCES;LINKS" ${ARGN})
+    set(target olvamo_${name})
+    add_library(${target} STATIC)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${target} PUBLIC Qt6::Quick ${ARG_LINKS})
+    olvamo_use_headers(${target} quick)
+
+    # The generated type registration includes each header by its bare name.
+    foreach(source ${ARG_SOURCES})
+        cmake_path(ABSOLUTE_PATH source)
+        cmake_path(GET source PARENT_PATH folder)
+        target_include_directories(${target} PRIVATE ${folder})
+    endforeach()
+
+    set(dependencies QtQuick)
+    if(NOT name STREQUAL components)
+        list(APPEND dependencies Olvamo.Components)
+    endif()
+    if(NOT OLVAMO_COMPILE_QML)
+        set(compilation NO_CACHEGEN)
+    endif()
+    # Subfolders only order the sources: in the module every layout lies at the top.
+    foreach(layout ${ARG_LAYOUTS})
+        cmake_path(GET layout FILENAME alias)
+        set_source_files_properties(${layout} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+    endforeach()
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    qt_add_qml_module(${target} URI ${ARG_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_LINT ${compilation}
+        SOURCES ${ARG_SOURCES} QML_FILES ${ARG_LAYOUTS} RESOURCES ${ARG_RESOURCES} DEPENDENCIES ${dependencies})
+
+    string(REPLACE . / folder ${ARG_URI})
+    set(module ${QT_QML_OUTPUT_DIRECTORY}/${folder})
+    set(copies ${ARG_LAYOUTS})
+    list(TRANSFORM copies REPLACE "^(.*/)?([^/]+)$" "${module}/\\2")
+    list(FILTER ARG_LINKS INCLUDE REGEX "^olvamo_")
+    add_custom_command(OUTPUT linted
+        COMMAND Qt6::qmllint --deferred-property-id disable -I ${QT_QML_OUTPUT_DIRECTORY} ${copies}
+        COMMAND ${CMAKE_COMMAND} -E touch linted
+        DEPENDS ${ARG_LAYOUTS} ${target} ${ARG_LINKS}
+        COMMENT "Linting ${ARG_URI}")
+    add_custom_target(${target}_lint DEPENDS linted)
+    add_dependencies(lint ${target}_lint)
+endfunction()
+
+add_custom_target(lint)

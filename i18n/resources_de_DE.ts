@@ -5,9 +5,11 @@
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>Diese Information ist auf diesem Gerät nicht verfügbar.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Neuen Termin planen</translation></message>
+  <message id="trad.Aguarde"><source/><translation>Bitte warten</translation></message>
   <message id="trad.Alemao"><source/><translation>Deutsch</translation></message>
   <message id="trad.Alterar"><source/><translation>Ändern</translation></message>
   <message id="trad.Analises"><source/><translation>Analysen</translation></message>
+  <message id="trad.Ano"><source/><translation>Jahr</translation></message>
   <message id="trad.Artigo"><source/><translation>Artikel</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Freitextartikel</translation></message>
   <message id="trad.Artigos"><source/><translation>Artikel</translation></message>
@@ -15,6 +17,7 @@
   <message id="trad.Assuntos"><source/><translation>Betreffe</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>Es wurde keine brauchbare Datenbank empfangen. Die Datenbank auf diesem Gerät ist unverändert.</translation></message>
   <message id="trad.Banco"><source/><translation>Bank</translation></message>
+  <message id="trad.BemVindo"><source/><translation>Willkommen bei Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Lieferbed.</translation></message>
   <message id="trad.CP"><source/><translation>PLZ</translation></message>
   <message id="trad.CPag"><source/><translation>Zahlungsbed.</translation></message>
@@ -50,6 +53,7 @@
   <message id="trad.DescricaoObrigatoria"><source/><translation>Bitte geben Sie eine Beschreibung ein.</translation></message>
   <message id="trad.Designacao"><source/><translation>Bezeichnung</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Auftragsdetails</translation></message>
+  <message id="trad.Dia"><source/><translation>Tag</translation></message>
   <message id="trad.Documentos"><source/><translation>Belege</translation></message>
   <message id="trad.Duracao"><source/><translation>Dauer</translation></message>
   <message id="trad.Editar"><source/><translation>Bearbeiten</translation></message>
@@ -77,12 +81,14 @@
   <message id="trad.Frances"><source/><translation>Französisch</translation></message>
   <message id="trad.Grafico"><source/><translation>Diagramm</translation></message>
   <message id="trad.Gravar"><source/><translation>Speichern</translation></message>
+  <message id="trad.Horas"><source/><translation>Stunden</translation></message>
   <message id="trad.IVA"><source/><translation>MwSt.</translation></message>
   <message id="trad.Idioma"><source/><translation>Sprache</translation></message>
   <message id="trad.Imagem"><source/><translation>Bild</translation></message>
   <message id="trad.Imagens"><source/><translation>Bilder</translation></message>
   <message id="trad.Ingles"><source/><translation>Englisch</translation></message>
   <message id="trad.Inicio"><source/><translation>Beginn</translation></message>
+  <message id="trad.Lema"><source/><translation>Verkauf im Außendienst</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>Der Server hat die Verbindung ohne Antwort beendet.</translation></message>
   <message id="trad.Limpar"><source/><translation>Leeren</translation></message>
   <message id="trad.LimparImg"><source/><translation>Bilder löschen</translation></message>
@@ -90,6 +96,17 @@
   <message id="trad.Marcacao"><source/><translation>Termin</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Termine</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Gesendete Termine</translation></message>
+  <message id="trad.MenuAnalises"><source/><translation>Umsatz und Aufträge je Monat</translation></message>
+  <message id="trad.MenuArtigos"><source/><translation>Katalog, Preise und Bestand</translation></message>
+  <message id="trad.MenuClientes"><source/><translation>Stammdaten, Konten, Historie</translation></message>
+  <message id="trad.MenuConfiguracoes"><source/><translation>Sprache und Verbindung</translation></message>
+  <message id="trad.MenuEncomendas"><source/><translation>Aufträge erfassen und freigeben</translation></message>
+  <message id="trad.MenuMarcacoes"><source/><translation>Die nächsten Tage planen</translation></message>
+  <message id="trad.MenuOrcamentos"><source/><translation>Angebote für Kunden erstellen</translation></message>
+  <message id="trad.MenuSincronizar"><source/><translation>Daten senden und empfangen</translation></message>
+  <message id="trad.MenuVisitas"><source/><translation>Ihre Besuchsberichte</translation></message>
+  <message id="trad.Mes"><source/><translation>Monat</translation></message>
+  <message id="trad.Minutos"><source/><translation>Minuten</translation></message>
   <message id="trad.Morada"><source/><translation>Adresse</translation></message>
   <message id="trad.Moradas"><source/><translation>Adressen</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Gesendete Adressen</translation></message>
@@ -135,6 +152,8 @@
   <message id="trad.RespostaNaoGravada"><source/><translation>Die Daten konnten auf diesem Gerät nicht gespeichert werden.</translation></message>
   <message id="trad.Sair"><source/><translation>Beenden</translation></message>
   <message id="trad.SemResultados"><source/><translation>Keine Einträge</translation></message>
+  <message id="trad.SemanaAnterior"><source/><translation>Vorige Woche</translation></message>
+  <message id="trad.SemanaSeguinte"><source/><translation>Nächste Woche</translation></message>
   <message id="trad.ServidorNaoResponde"><source/><translation>Der Server antwortet nicht.</translation></message>
   <message id="trad.Sim"><source/><translation>Ja</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Synchronisierung</translation></message>

@@ -5,9 +5,11 @@
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>This information is not available on this device.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Schedule new appointment</translation></message>
+  <message id="trad.Aguarde"><source/><translation>Please wait</translation></message>
   <message id="trad.Alemao"><source/><translation>German</translation></message>
   <message id="trad.Alterar"><source/><translation>Change</translation></message>
   <message id="trad.Analises"><source/><translation>Analyses</translation></message>
+  <message id="trad.Ano"><source/><translation>Year</translation></message>
   <message id="trad.Artigo"><source/><translation>Article</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Free-text article</translation></message>
   <message id="trad.Artigos"><source/><translation>Articles</translation></message>
@@ -15,6 +17,7 @@
   <message id="trad.Assuntos"><source/><translation>Subjects</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>No usable database was received. The one on this device is unchanged.</translation></message>
   <message id="trad.Banco"><source/><translation>Bank</translation></message>
+  <message id="trad.BemVindo"><source/><translation>Welcome to Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Delivery terms</translation></message>
   <message id="trad.CP"><source/><translation>Postal code</translation></message>
   <message id="trad.CPag"><source/><translation>Payment terms</translation></message>
@@ -50,6 +53,7 @@
   <message id="trad.DescricaoObrigatoria"><source/><translation>Please enter a description.</translation></message>
   <message id="trad.Designacao"><source/><translation>Name</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Order details</translation></message>
+  <message id="trad.Dia"><source/><translation>Day</translation></message>
   <message id="trad.Documentos"><source/><translation>Documents</translation></message>
   <message id="trad.Duracao"><source/><translation>Duration</translation></message>
   <message id="trad.Editar"><source/><translation>Edit</translation></message>
@@ -77,12 +81,14 @@
   <message id="trad.Frances"><source/><translation>French</translation></message>
   <message id="trad.Grafico"><source/><translation>Chart</translation></message>
   <message id="trad.Gravar"><source/><translation>Save</translation></message>
+  <message id="trad.Horas"><source/><translation>Hours</translation></message>
   <message id="trad.IVA"><source/><translation>VAT</translation></message>
   <message id="trad.Idioma"><source/><translation>Language</translation></message>
   <message id="trad.Imagem"><source/><translation>Image</translation></message>
   <message id="trad.Imagens"><source/><translation>Images</translation></message>
   <message id="trad.Ingles"><source/><translation>English</translation></message>
   <message id="trad.Inicio"><source/><translation>Start</translation></message>
+  <message id="trad.Lema"><source/><translation>Sales on the road</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>The server hung up without answering.</translation></message>
   <message id="trad.Limpar"><source/><translation>Clear</translation></message>
   <message id="trad.LimparImg"><source/><translation>Clear images</translation></message>
@@ -90,6 +96,17 @@
   <message id="trad.Marcacao"><source/><translation>Appointment</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Appointments</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Appointments sent</translation></message>
+  <message id="trad.MenuAnalises"><source/><translation>Sales and orders by month</translation></message>
+  <message id="trad.MenuArtigos"><source/><translation>Catalog, prices and stock</translation></message>
+  <message id="trad.MenuClientes"><source/><translation>Records, accounts and history</translation></message>
+  <message id="trad.MenuConfiguracoes"><source/><translation>Language and connection</translation></message>
+  <message id="trad.MenuEncomendas"><source/><translation>Take and release orders</translation></message>
+  <message id="trad.MenuMarcacoes"><source/><translation>Plan the days ahead</translation></message>
+  <message id="trad.MenuOrcamentos"><source/><translation>Prepare quotes for clients</translation></message>
+  <message id="trad.MenuSincronizar"><source/><translation>Send and receive data</translation></message>
+  <message id="trad.MenuVisitas"><source/><translation>Reports of your visits</translation></message>
+  <message id="trad.Mes"><source/><translation>Month</translation></message>
+  <message id="trad.Minutos"><source/><translation>Minutes</translation></message>
   <message id="trad.Morada"><source/><translation>Address</translation></message>
   <message id="trad.Moradas"><source/><translation>Addresses</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Addresses sent</translation></message>
@@ -135,6 +152,8 @@
   <message id="trad.RespostaNaoGravada"><source/><translation>The data could not be stored on this device.</translation></message>
   <message id="trad.Sair"><source/><translation>Exit</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nothing to show</translation></message>
+  <message id="trad.SemanaAnterior"><source/><translation>Previous week</translation></message>
+  <message id="trad.SemanaSeguinte"><source/><translation>Next week</translation></message>
   <message id="trad.ServidorNaoResponde"><source/><translation>The server is not answering.</translation></message>
   <message id="trad.Sim"><source/><translation>Yes</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Synchronization</translation></message>

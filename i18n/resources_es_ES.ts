@@ -5,9 +5,11 @@
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>Esta información no está disponible en este dispositivo.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Programar nueva cita</translation></message>
+  <message id="trad.Aguarde"><source/><translation>Espere</translation></message>
   <message id="trad.Alemao"><source/><translation>Alemán</translation></message>
   <message id="trad.Alterar"><source/><translation>Modificar</translation></message>
   <message id="trad.Analises"><source/><translation>Análisis</translation></message>
+  <message id="trad.Ano"><source/><translation>Año</translation></message>
   <message id="trad.Artigo"><source/><translation>Artículo</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Artículo libre</translation></message>
   <message id="trad.Artigos"><source/><translation>Artículos</translation></message>
@@ -15,6 +17,7 @@
   <message id="trad.Assuntos"><source/><translation>Asuntos</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>No se ha recibido ninguna base de datos utilizable. La de este dispositivo no ha cambiado.</translation></message>
   <message id="trad.Banco"><source/><translation>Banco</translation></message>
+  <message id="trad.BemVindo"><source/><translation>Le damos la bienvenida a Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. entrega</translation></message>
   <message id="trad.CP"><source/><translation>C. P.</translation></message>
   <message id="trad.CPag"><source/><translation>Cond. pago</translation></message>
@@ -50,6 +53,7 @@
   <message id="trad.DescricaoObrigatoria"><source/><translation>Introduzca una descripción.</translation></message>
   <message id="trad.Designacao"><source/><translation>Denominación</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Detalles del pedido</translation></message>
+  <message id="trad.Dia"><source/><translation>Día</translation></message>
   <message id="trad.Documentos"><source/><translation>Documentos</translation></message>
   <message id="trad.Duracao"><source/><translation>Duración</translation></message>
   <message id="trad.Editar"><source/><translation>Editar</translation></message>
@@ -77,12 +81,14 @@
   <message id="trad.Frances"><source/><translation>Francés</translation></message>
   <message id="trad.Grafico"><source/><translation>Gráfico</translation></message>
   <message id="trad.Gravar"><source/><translation>Guardar</translation></message>
+  <message id="trad.Horas"><source/><translation>Horas</translation></message>
   <message id="trad.IVA"><source/><translation>IVA</translation></message>
   <message id="trad.Idioma"><source/><translation>Idioma</translation></message>
   <message id="trad.Imagem"><source/><translation>Imagen</translation></message>
   <message id="trad.Imagens"><source/><translation>Imágenes</translation></message>
   <message id="trad.Ingles"><source/><translation>Inglés</translation></message>
   <message id="trad.Inicio"><source/><translation>Inicio</translation></message>
+  <message id="trad.Lema"><source/><translation>Ventas en ruta</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>El servidor ha cerrado la conexión sin responder.</translation></message>
   <message id="trad.Limpar"><source/><translation>Borrar</translation></message>
   <message id="trad.LimparImg"><source/><translation>Borrar imágenes</translation></message>
@@ -90,6 +96,17 @@
   <message id="trad.Marcacao"><source/><translation>Cita</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Citas</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Citas enviadas</translation></message>
+  <message id="trad.MenuAnalises"><source/><translation>Ventas y pedidos por mes</translation></message>
+  <message id="trad.MenuArtigos"><source/><translation>Catálogo, precios y existencias</translation></message>
+  <message id="trad.MenuClientes"><source/><translation>Fichas, cuentas e historial</translation></message>
+  <message id="trad.MenuConfiguracoes"><source/><translation>Idioma y conexión</translation></message>
+  <message id="trad.MenuEncomendas"><source/><translation>Tomar y liberar pedidos</translation></message>
+  <message id="trad.MenuMarcacoes"><source/><translation>Planificar los próximos días</translation></message>
+  <message id="trad.MenuOrcamentos"><source/><translation>Preparar presupuestos</translation></message>
+  <message id="trad.MenuSincronizar"><source/><translation>Enviar y recibir datos</translation></message>
+  <message id="trad.MenuVisitas"><source/><translation>Informes de sus visitas</translation></message>
+  <message id="trad.Mes"><source/><translation>Mes</translation></message>
+  <message id="trad.Minutos"><source/><translation>Minutos</translation></message>
   <message id="trad.Morada"><source/><translation>Dirección</translation></message>
   <message id="trad.Moradas"><source/><translation>Direcciones</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Direcciones enviadas</translation></message>
@@ -135,6 +152,8 @@
   <message id="trad.RespostaNaoGravada"><source/><translation>No se han podido guardar los datos en este dispositivo.</translation></message>
   <message id="trad.Sair"><source/><translation>Salir</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nada que mostrar</translation></message>
+  <message id="trad.SemanaAnterior"><source/><translation>Semana anterior</translation></message>
+  <message id="trad.SemanaSeguinte"><source/><translation>Semana siguiente</translation></message>
   <message id="trad.ServidorNaoResponde"><source/><translation>El servidor no responde.</translation></message>
   <message id="trad.Sim"><source/><translation>Sí</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Sincronización</translation></message>

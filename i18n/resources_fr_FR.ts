@@ -5,9 +5,11 @@
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>Cette information n’est pas disponible sur cet appareil.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Planifier un rendez-vous</translation></message>
+  <message id="trad.Aguarde"><source/><translation>Veuillez patienter</translation></message>
   <message id="trad.Alemao"><source/><translation>Allemand</translation></message>
   <message id="trad.Alterar"><source/><translation>Modifier</translation></message>
   <message id="trad.Analises"><source/><translation>Analyses</translation></message>
+  <message id="trad.Ano"><source/><translation>Année</translation></message>
   <message id="trad.Artigo"><source/><translation>Article</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Article libre</translation></message>
   <message id="trad.Artigos"><source/><translation>Articles</translation></message>
@@ -15,6 +17,7 @@
   <message id="trad.Assuntos"><source/><translation>Objets</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>Aucune base de données utilisable n’a été reçue. Celle de cet appareil est inchangée.</translation></message>
   <message id="trad.Banco"><source/><translation>Banque</translation></message>
+  <message id="trad.BemVindo"><source/><translation>Bienvenue dans Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. livraison</translation></message>
   <message id="trad.CP"><source/><translation>CP</translation></message>
   <message id="trad.CPag"><source/><translation>Cond. paiement</translation></message>
@@ -50,6 +53,7 @@
   <message id="trad.DescricaoObrigatoria"><source/><translation>Veuillez saisir une description.</translation></message>
   <message id="trad.Designacao"><source/><translation>Libellé</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Détail des commandes</translation></message>
+  <message id="trad.Dia"><source/><translation>Jour</translation></message>
   <message id="trad.Documentos"><source/><translation>Documents</translation></message>
   <message id="trad.Duracao"><source/><translation>Durée</translation></message>
   <message id="trad.Editar"><source/><translation>Modifier</translation></message>
@@ -77,12 +81,14 @@
   <message id="trad.Frances"><source/><translation>Français</translation></message>
   <message id="trad.Grafico"><source/><translation>Graphique</translation></message>
   <message id="trad.Gravar"><source/><translation>Enregistrer</translation></message>
+  <message id="trad.Horas"><source/><translation>Heures</translation></message>
   <message id="trad.IVA"><source/><translation>TVA</translation></message>
   <message id="trad.Idioma"><source/><translation>Langue</translation></message>
   <message id="trad.Imagem"><source/><translation>Image</translation></message>
   <message id="trad.Imagens"><source/><translation>Images</translation></message>
   <message id="trad.Ingles"><source/><translation>Anglais</translation></message>
   <message id="trad.Inicio"><source/><translation>Début</translation></message>
+  <message id="trad.Lema"><source/><translation>La vente sur le terrain</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>Le serveur a coupé la connexion sans répondre.</translation></message>
   <message id="trad.Limpar"><source/><translation>Effacer</translation></message>
   <message id="trad.LimparImg"><source/><translation>Effacer les images</translation></message>
@@ -90,6 +96,17 @@
   <message id="trad.Marcacao"><source/><translation>Rendez-vous</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Rendez-vous</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Rendez-vous envoyés</translation></message>
+  <message id="trad.MenuAnalises"><source/><translation>Ventes et commandes par mois</translation></message>
+  <message id="trad.MenuArtigos"><source/><translation>Catalogue, prix et stock</translation></message>
+  <message id="trad.MenuClientes"><source/><translation>Fiches, comptes et historique</translation></message>
+  <message id="trad.MenuConfiguracoes"><source/><translation>Langue et connexion</translation></message>
+  <message id="trad.MenuEncomendas"><source/><translation>Saisir et valider les commandes</translation></message>
+  <message id="trad.MenuMarcacoes"><source/><translation>Planifier les jours à venir</translation></message>
+  <message id="trad.MenuOrcamentos"><source/><translation>Préparer des devis</translation></message>
+  <message id="trad.MenuSincronizar"><source/><translation>Envoyer et recevoir les données</translation></message>
+  <message id="trad.MenuVisitas"><source/><translation>Vos comptes rendus de visite</translation></message>
+  <message id="trad.Mes"><source/><translation>Mois</translation></message>
+  <message id="trad.Minutos"><source/><translation>Minutes</translation></message>
   <message id="trad.Morada"><source/><translation>Adresse</translation></message>
   <message id="trad.Moradas"><source/><translation>Adresses</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Adresses envoyées</translation></message>
@@ -135,6 +152,8 @@
   <message id="trad.RespostaNaoGravada"><source/><translation>Les données n'ont pas pu être enregistrées sur cet appareil.</translation></message>
   <message id="trad.Sair"><source/><translation>Quitter</translation></message>
   <message id="trad.SemResultados"><source/><translation>Rien à afficher</translation></message>
+  <message id="trad.SemanaAnterior"><source/><translation>Semaine précédente</translation></message>
+  <message id="trad.SemanaSeguinte"><source/><translation>Semaine suivante</translation></message>
   <message id="trad.ServidorNaoResponde"><source/><translation>Le serveur ne répond pas.</translation></message>
   <message id="trad.Sim"><source/><translation>Oui</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Synchronisation</translation></message>

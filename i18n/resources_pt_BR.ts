@@ -5,9 +5,11 @@
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>Esta informação não está disponível neste dispositivo.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Novo agendamento</translation></message>
+  <message id="trad.Aguarde"><source/><translation>Aguarde</translation></message>
   <message id="trad.Alemao"><source/><translation>Alemão</translation></message>
   <message id="trad.Alterar"><source/><translation>Alterar</translation></message>
   <message id="trad.Analises"><source/><translation>Análises</translation></message>
+  <message id="trad.Ano"><source/><translation>Ano</translation></message>
   <message id="trad.Artigo"><source/><translation>Artigo</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Artigo livre</translation></message>
   <message id="trad.Artigos"><source/><translation>Artigos</translation></message>
@@ -15,6 +17,7 @@
   <message id="trad.Assuntos"><source/><translation>Assuntos</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>Nenhum banco de dados utilizável foi recebido. O deste dispositivo não foi alterado.</translation></message>
   <message id="trad.Banco"><source/><translation>Banco</translation></message>
+  <message id="trad.BemVindo"><source/><translation>Boas-vindas ao Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. entrega</translation></message>
   <message id="trad.CP"><source/><translation>CEP</translation></message>
   <message id="trad.CPag"><source/><translation>Cond. pagamento</translation></message>
@@ -50,6 +53,7 @@
   <message id="trad.DescricaoObrigatoria"><source/><translation>Informe uma descrição.</translation></message>
   <message id="trad.Designacao"><source/><translation>Identificação</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Detalhes do pedido</translation></message>
+  <message id="trad.Dia"><source/><translation>Dia</translation></message>
   <message id="trad.Documentos"><source/><translation>Documentos</translation></message>
   <message id="trad.Duracao"><source/><translation>Duração</translation></message>
   <message id="trad.Editar"><source/><translation>Editar</translation></message>
@@ -77,12 +81,14 @@
   <message id="trad.Frances"><source/><translation>Francês</translation></message>
   <message id="trad.Grafico"><source/><translation>Gráfico</translation></message>
   <message id="trad.Gravar"><source/><translation>Salvar</translation></message>
+  <message id="trad.Horas"><source/><translation>Horas</translation></message>
   <message id="trad.IVA"><source/><translation>IVA</translation></message>
   <message id="trad.Idioma"><source/><translation>Idioma</translation></message>
   <message id="trad.Imagem"><source/><translation>Imagem</translation></message>
   <message id="trad.Imagens"><source/><translation>Imagens</translation></message>
   <message id="trad.Ingles"><source/><translation>Inglês</translation></message>
   <message id="trad.Inicio"><source/><translation>Início</translation></message>
+  <message id="trad.Lema"><source/><translation>Vendas em campo</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>O servidor encerrou a conexão sem responder.</translation></message>
   <message id="trad.Limpar"><source/><translation>Limpar</translation></message>
   <message id="trad.LimparImg"><source/><translation>Limpar imagens</translation></message>
@@ -90,6 +96,17 @@
   <message id="trad.Marcacao"><source/><translation>Agendamento</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Agendamentos</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Agendamentos enviados</translation></message>
+  <message id="trad.MenuAnalises"><source/><translation>Vendas e pedidos por mês</translation></message>
+  <message id="trad.MenuArtigos"><source/><translation>Catálogo, preços e estoque</translation></message>
+  <message id="trad.MenuClientes"><source/><translation>Cadastro, contas e histórico</translation></message>
+  <message id="trad.MenuConfiguracoes"><source/><translation>Idioma e conexão</translation></message>
+  <message id="trad.MenuEncomendas"><source/><translation>Tirar e liberar pedidos</translation></message>
+  <message id="trad.MenuMarcacoes"><source/><translation>Planejar os próximos dias</translation></message>
+  <message id="trad.MenuOrcamentos"><source/><translation>Preparar orçamentos</translation></message>
+  <message id="trad.MenuSincronizar"><source/><translation>Enviar e receber dados</translation></message>
+  <message id="trad.MenuVisitas"><source/><translation>Relatórios das suas visitas</translation></message>
+  <message id="trad.Mes"><source/><translation>Mês</translation></message>
+  <message id="trad.Minutos"><source/><translation>Minutos</translation></message>
   <message id="trad.Morada"><source/><translation>Endereço</translation></message>
   <message id="trad.Moradas"><source/><translation>Endereços</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Endereços enviados</translation></message>
@@ -135,6 +152,8 @@
   <message id="trad.RespostaNaoGravada"><source/><translation>Não foi possível gravar os dados neste dispositivo.</translation></message>
   <message id="trad.Sair"><source/><translation>Sair</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nada para exibir</translation></message>
+  <message id="trad.SemanaAnterior"><source/><translation>Semana anterior</translation></message>
+  <message id="trad.SemanaSeguinte"><source/><translation>Semana seguinte</translation></message>
   <message id="trad.ServidorNaoResponde"><source/><translation>O servidor não responde.</translation></message>
   <message id="trad.Sim"><source/><translation>Sim</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Sincronização</translation></message>

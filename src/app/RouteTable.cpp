@@ -1,0 +1,15 @@
+#include "app/RouteTable.h"
+
+#include "app/TamiroHomeView.h"
+#include "views/Routes.h"
+
+#include <QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Olvamo_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Olvamo_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Olvamo_SyncPlugin)
+
+void addRoutes(components::Navigator &navigator)
+{
+    navigator.add<views::TamiroHomeView>(routes::TamiroHomeView);
+}

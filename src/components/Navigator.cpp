@@ -1,0 +1,208 @@
+#include "components/Navigator.h"
+
+#include "Classes/Traducoes.h"
+#include "components/Screen.h"
+#include "components/popups/Alerta.h"
+
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace components {
+namespace {
+
+/// A view's layout is named after its class, in whichever of our modules holds it.
+QUrl findLayout(const View &view, const char *suffix)
+{
+    const QString file = view.name() + suffix + ".qml";
+    for (QDirIterator modules(":/qt/qml/Olvamo"); modules.hasNext();) {
+        if (const QDir module(modules.next()); module.exists(file))
+            return QUrl("qrc" + module.filePath(file));
+    }
+    qFatal("%s is not built in", qPrintable(file));
+}
+
+} // namespace
+
+Navigator::Navigator(bool animated) : m_animated(animated)
+{
+    const QInputMethod *keyboard = QGuiApplication::inputMethod();
+    const auto follow = [this, keyboard] {
+        setKeyboardHeight(keyboard->isVisible() ? int(keyboard->keyboardRectangle().height()) : 0);
+    };
+    connect(keyboard, &QInputMethod::visibleChanged, this, follow);
+    connect(keyboard, &QInputMethod::keyboardRectangleChanged, this, follow);
+}
+
+void Navigator::attach(QQuickItem *stage)
+{
+    m_stage = stage;
+    m_landscape = stage->window()->width() > stage->window()->height();
+    stage->window()->installEventFilter(this);
+}
+
+void Navigator::detach()
+{
+    for (Popup *popup : std::exchange(m_popups, {}))
+        popup->m_open = false;
+    qDeleteAll(QObjectList(children()));
+}
+
+void Navigator::pop()
+{
+    // A screen that can no longer be built is passed over, so that going back always arrives somewhere.
+    for (qsizetype depth = m_stack.size() - 2; depth >= 0; --depth) {
+        if (enter(m_stack[depth], depth, true))
+            return;
+    }
+}
+
+void Navigator::back()
+{
+    attempt([this] {
+        if (Popup *popup = topPopup())
+            popup->back();
+        else
+            m_screen->back();
+    });
+}
+
+Screen *Navigator::screen() const
+{
+    return m_screen;
+}
+
+Popup *Navigator::topPopup() const
+{
+    return m_popups.isEmpty() ? nullptr : m_popups.last();
+}
+
+QStringList Navigator::routes() const
+{
+    QStringList names;
+    for (const Entry &entry : m_stack)
+        names << entry.route;
+    return names;
+}
+
+bool Navigator::enter(Entry entry, qsizetype depth, bool backwards)
+{
+    const auto build = m_builders.value(entry.route);
+    if (!build) {
+        qWarning("No screen for the route %s", qPrintable(entry.route));
+        return false;
+    }
+
+    const QList<Popup *> oldPopups = m_popups;
+    Screen *screen = nullptr;
+    if (!attempt([&] { screen = build(entry.data.get()); }))
+        return false;
+    screen->m_data = entry.data;
+    m_stack.resize(depth);
+    m_stack << std::move(entry);
+
+    for (Popup *popup : oldPopups) {
+        if (!popup->outlivesScreen())
+            remove(popup);
+    }
+    if (Screen *previous = std::exchange(m_screen, screen))
+        attempt([&] { previous->left(); });
+
+    createLayout(screen, "Page", {{"screen", QVariant::fromValue(screen)}});
+    QMetaObject::invokeMethod(m_stage, "show",
+                              Q_ARG(QQuickItem *, qobject_cast<QQuickItem *>(screen->layout())),
+                              Q_ARG(bool, backwards));
+    attempt([&] { screen->creationComplete(); });
+    return true;
+}
+
+void Navigator::open(Popup *popup)
+{
+    const int z = topPopup() ? topPopup()->layout()->property("z").toInt() + 1 : 0;
+    createLayout(popup, "Box", {{"popup", QVariant::fromValue(popup)}, {"z", z}});
+    popup->m_open = true;
+    m_popups << popup;
+    QMetaObject::invokeMethod(popup->layout(), "open");
+    attempt([&] { popup->creationComplete(); });
+}
+
+void Navigator::remove(Popup *popup)
+{
+    if (!m_popups.removeOne(popup))
+        return;
+    popup->m_open = false;
+    popup->left();
+    QMetaObject::invokeMethod(popup->layout(), "dismiss");
+    for (Popup *other : QList(m_popups)) {
+        if (other->m_owner == popup && !other->outlivesScreen())
+            remove(other);
+    }
+}
+
+void Navigator::createLayout(View *view, const char *suffix, QVariantMap properties)
+{
+    properties["view"] = QVariant::fromValue(view);
+    properties["parent"] = QVariant::fromValue(m_stage);
+    QQmlComponent component(qmlEngine(m_stage), findLayout(*view, suffix));
+    QObject *layout = component.createWithInitialProperties(properties);
+    if (!layout)
+        qFatal("%s", qPrintable(component.errorString()));
+
+    // A layout lingers while it slides or fades out, and is then discarded. It owns its view, which
+    // therefore lives for as long as a binding can read it.
+    layout->setParent(this);
+    view->setParent(layout);
+}
+
+bool Navigator::attempt(const std::function<void()> &action, const char *failureKey)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception &) {
+        const QString message = Traduz(failureKey);
+        const auto *shown = qobject_cast<Alerta *>(topPopup());
+        if (!shown || shown->msg() != message)
+            open(new Guarded<Alerta>(*this, message));
+        return false;
+    }
+}
+
+void Navigator::setKeyboardHeight(int height)
+{
+    if (std::exchange(m_keyboardHeight, height) != height)
+        emit keyboardChanged();
+}
+
+bool Navigator::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Resize)
+        followOrientation(static_cast<QResizeEvent *>(event)->size());
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Back && key->key() != Qt::Key_Escape)
+        return false;
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
+        back();
+    event->accept();
+    return true;
+}
+
+void Navigator::followOrientation(QSize size)
+{
+    // Some systems make room for the keyboard by shortening the window, which is no turn of the device.
+    const bool landscape = size.width() > size.height();
+    if (isKeyboardShown() || std::exchange(m_landscape, landscape) == landscape)
+        return;
+    const QList<Popup *> popups = m_popups;
+    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
+        if ((*popup)->closesOnTurn())
+            attempt([&] { (*popup)->cancel(); });
+    }
+}
+
+} // namespace components

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QMetaProperty>
+
+#include <functional>
+
+namespace components {
+
+/// The part of `RecordList` that does not depend on the record's type.
+class RecordListBase : public QAbstractListModel
+{
+public:
+    QHash<int, QByteArray> roleNames() const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    /// Has the rows in view read their roles again.
+    void refresh();
+
+protected:
+    /// A role that exists already is redefined.
+    void defineRole(const QByteArray &name, std::function<QVariant(int row)> read);
+
+private:
+    QByteArrayList m_names;
+    QList<std::function<QVariant(int)>> m_readers;
+};
+
+/// A list of records as a model. A gadget's properties are roles of the same names, and `addRole` adds more.
+template <typename T>
+class RecordList : public RecordListBase
+{
+public:
+    explicit RecordList(QList<T> records = {}) : m_records(std::move(records))
+    {
+        if constexpr (requires { T::staticMetaObject; }) {
+            for (int i = 0; i < T::staticMetaObject.propertyCount(); ++i) {
+                const QMetaProperty property = T::staticMetaObject.property(i);
+                addRole(property.name(),
+                        [property](const T &record) { return property.readOnGadget(&record); });
+            }
+        }
+    }
+
+    /// A role worked out from the record, and only for rows in view. It may read the store; if that fails,
+    /// the role is its type's empty value.
+    template <typename Read>
+    void addRole(const QByteArray &name, Read read)
+    {
+        defineRole(name, [this, read](int row) {
+            using Value = std::remove_cvref_t<std::invoke_result_t<Read, const T &>>;
+            try {
+                return QVariant::fromValue(Value(std::invoke(read, at(row))));
+            } catch (const std::exception &) {
+                return QVariant::fromValue(Value());
+            }
+        });
+    }
+
+    int rowCount(const QModelIndex & = {}) const override { return int(m_records.size()); }
+    const QList<T> &records() const { return m_records; }
+    const T &at(int row) const { return m_records.at(row); }
+    bool isEmpty() const { return m_records.isEmpty(); }
+    bool hasRow(int row) const { return row >= 0 && row < rowCount(); }
+
+    /// Another list: the view starts again from the top.
+    void assign(QList<T> records)
+    {
+        beginResetModel();
+        m_records = std::move(records);
+        endResetModel();
+    }
+
+    /// The same list with other values: while the number of rows stays, so does the view's position.
+    void update(QList<T> records)
+    {
+        if (records.size() != m_records.size())
+            return assign(std::move(records));
+        m_records = std::move(records);
+        refresh();
+    }
+
+private:
+    QList<T> m_records;
+};
+
+} // namespace components

@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtQuick.Layouts
+import Olvamo.Components
+
+// The frame of every screen: the app bar above the screen's own content.
+T.Page {
+    id: page
+
+    required property ScreenView screen
+    property string subtitle
+    // Buttons at the end of the app bar. They move to a second row when they would crowd the title.
+    property alias actions: actions.data
+    // A strip under the app bar, for a search box or filters.
+    property alias toolbar: toolbar.data
+    // What stands before the title on a screen that hides its back button.
+    property alias leading: leading.data
+    property alias backButton: backButton
+    readonly property bool wide: width >= Theme.wide
+
+    T.StackView.onRemoved: screen.discardLayout()
+
+    background: Rectangle {
+        color: Theme.background
+
+        // A tap beside the fields puts the keyboard away.
+        MouseArea {
+            anchors.fill: parent
+            onPressed: forceActiveFocus()
+        }
+    }
+
+    header: Column {
+        Rectangle {
+            id: bar
+
+            readonly property real titleRoom: width - titles.x - Theme.gapTiny
+            readonly property bool crowded: titleRoom - actions.width < Math.min(titles.implicitWidth, 120)
+
+            width: parent.width
+            height: Theme.barHeight + (crowded ? Theme.touch : 0)
+            color: Theme.bar
+
+            Row {
+                id: leading
+
+                x: Theme.gapTiny
+                y: (Theme.barHeight - height) / 2
+
+                BarButton {
+                    id: backButton
+
+                    objectName: "butBack"
+                    text: qsTrId("trad.Voltar")
+                    glyph: "arrow_back"
+                    onClicked: page.screen.back()
+                }
+            }
+
+            ColumnLayout {
+                id: titles
+
+                x: leading.x + leading.width + Theme.gapTiny
+                y: (Theme.barHeight - height) / 2
+                width: bar.titleRoom - (bar.crowded ? Theme.gapSmall : actions.width)
+                spacing: 0
+
+                Heading {
+                    objectName: "title"
+                    Layout.fillWidth: true
+                    text: page.title
+                    color: Theme.textOnBar
+                }
+
+                Caption {
+                    objectName: "subtitle"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: page.subtitle
+                    color: Theme.textOnBarMuted
+                }
+            }
+
+            Row {
+                id: actions
+
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: Theme.gapTiny
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: toolbar.implicitHeight + 2 * Theme.gapSmall
+            visible: toolbar.implicitHeight > 0
+            color: Theme.surface
+
+            RowLayout {
+                id: toolbar
+
+                x: Theme.gap
+                y: Theme.gapSmall
+                width: parent.width - 2 * x
+                spacing: Theme.gapSmall
+            }
+
+            Divider {
+                anchors.bottom: parent.bottom
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+pragma Singleton
+import QtQuick
+
+// Colours by role, spacing and type sizes. Every text colour has a contrast of 4.5 : 1 on its surfaces.
+QtObject {
+    readonly property color background: "#f2f4f8"
+    readonly property color surface: "#ffffff"
+    readonly property color surfaceMuted: "#e9edf3"
+    readonly property color divider: "#dfe4ec"
+    readonly property color outline: "#8591a3"
+    readonly property color scrim: "#c0898989"
+    readonly property color none: "transparent"
+
+    readonly property color text: "#17212f"
+    readonly property color textMuted: "#556173"
+
+    readonly property color bar: "#12345b"
+    readonly property color textOnBar: "#ffffff"
+    readonly property color textOnBarMuted: "#bfd2ea"
+    readonly property color logoPoint: "#5fb0ff"
+
+    readonly property color accent: "#1a5fb4"
+    readonly property color accentSoft: "#e2edfb"
+    readonly property color textOnAccent: "#ffffff"
+
+    readonly property color success: "#1b6e43"
+    readonly property color successSoft: "#e0f3e8"
+    readonly property color warning: "#8a5200"
+    readonly property color warningSoft: "#fdf0d9"
+    readonly property color danger: "#b3261e"
+    readonly property color dangerSoft: "#fce8e6"
+
+    readonly property color activeTimeField: "#08a6f0"
+    readonly property color idleTimeField: "#b2d0ed"
+
+    readonly property int gapTiny: 4
+    readonly property int gapSmall: 8
+    readonly property int gap: 12
+    readonly property int margin: 16
+    readonly property int gapLarge: 24
+    readonly property int radius: 8
+    readonly property int radiusLarge: 14
+    readonly property int touch: 48
+    readonly property int barHeight: 56
+    // From this width on a screen has room for two columns.
+    readonly property int wide: 680
+
+    readonly property int fontSmall: 12
+    readonly property int fontCaption: 13
+    readonly property int fontBody: 15
+    readonly property int fontRow: 16
+    readonly property int fontHeading: 18
+    readonly property int fontTitle: 20
+    readonly property int fontDisplay: 28
+    readonly property int iconSmall: 18
+    readonly property int icon: 24
+
+    readonly property real disabledOpacity: 0.45
+    readonly property int fadeTime: 120
+    readonly property int slideTime: 220
+}

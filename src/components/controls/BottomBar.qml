@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+import Olvamo.Components
+
+// The foot of a screen: its actions in a row, the primary one last.
+Rectangle {
+    id: bar
+
+    default property alias content: row.data
+
+    implicitHeight: Math.max(Theme.touch, row.implicitHeight) + 2 * Theme.gapSmall
+    color: Theme.surface
+
+    Divider {
+    }
+
+    RowLayout {
+        id: row
+
+        x: Theme.margin
+        width: bar.width - 2 * x
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.gapSmall
+    }
+}

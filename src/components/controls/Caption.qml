@@ -1,0 +1,7 @@
+import QtQuick
+import Olvamo.Components
+
+Body {
+    color: Theme.textMuted
+    font.pixelSize: Theme.fontCaption
+}

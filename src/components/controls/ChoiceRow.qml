@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+import Olvamo.Components
+
+// A row of a list to choose from, with a mark on the selected one.
+ListRow {
+    id: row
+
+    required property string label
+
+    text: label
+
+    Body {
+        Layout.fillWidth: true
+        text: row.label
+        font.pixelSize: Theme.fontRow
+    }
+
+    Icon {
+        visible: row.selected
+        glyph: "check"
+        size: Theme.iconSmall
+        color: Theme.accent
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Olvamo.Components
+
+// The box of a form field, with the field's caption inside its top.
+Rectangle {
+    id: frame
+
+    property string label
+    property bool active
+    property bool readOnly
+    property bool invalid
+    // Where the field's own text starts.
+    readonly property int textTop: label !== "" ? 24 : 14
+
+    implicitWidth: 100
+    implicitHeight: label !== "" ? 52 : Theme.touch
+    radius: Theme.radius
+    color: readOnly ? Theme.background : Theme.surface
+    border.width: readOnly ? 0 : active || invalid ? 2 : 1
+    border.color: invalid ? Theme.danger : active ? Theme.accent : Theme.outline
+
+    Caption {
+        x: Theme.gap
+        y: 7
+        width: parent.width - 2 * x
+        text: frame.label
+        color: frame.active && !frame.readOnly ? Theme.accent : Theme.textMuted
+        font.pixelSize: Theme.fontSmall
+        Accessible.ignored: true
+    }
+}

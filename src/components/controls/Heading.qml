@@ -1,0 +1,7 @@
+import QtQuick
+import Olvamo.Components
+
+Body {
+    font.pixelSize: Theme.fontHeading
+    font.weight: Font.DemiBold
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Olvamo.Components
+
+// A Material icon by its name, such as "shopping_cart".
+Text {
+    property string glyph
+    property int size: Theme.icon
+
+    text: glyph
+    color: Theme.textMuted
+    font.family: "Material Icons"
+    font.pixelSize: size
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    Accessible.ignored: true
+}

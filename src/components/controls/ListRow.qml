@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtQuick.Layouts
+import Olvamo.Components
+
+// A row of a `RowList`. Its children are laid out side by side; `text` is its accessible name.
+T.ItemDelegate {
+    id: row
+
+    required property int index
+    default property alias content: layout.data
+    readonly property RowList list: ListView.view as RowList
+    readonly property bool selected: list !== null && list.selectedRow === index
+    property color fill: Theme.surface
+
+    width: list ? list.width : implicitWidth
+    implicitHeight: Math.max(Theme.touch, layout.implicitHeight + topPadding + bottomPadding)
+    horizontalPadding: Theme.margin
+    verticalPadding: Theme.gap
+    focusPolicy: Qt.StrongFocus
+    onClicked: list.rowTapped(index)
+
+    background: TouchFeedback {
+        button: row
+        radius: 0
+        fill: row.selected ? Theme.accentSoft : row.fill
+
+        Divider {
+            anchors.bottom: parent.bottom
+        }
+    }
+
+    contentItem: RowLayout {
+        id: layout
+
+        spacing: Theme.gap
+    }
+}

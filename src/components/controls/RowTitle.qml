@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick.Layouts
+import Olvamo.Components
+
+// The title of a list row: underlined while the row is hovered, indented while it is selected.
+Body {
+    required property ListRow row
+
+    Layout.fillWidth: true
+    leftPadding: row.selected ? 5 : 0
+    font.pixelSize: Theme.fontRow
+    font.weight: Font.DemiBold
+    font.underline: row.hovered
+}

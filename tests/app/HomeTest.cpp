@@ -1,0 +1,166 @@
+#include "Classes/VariaveisGlobais.h"
+#include "app/TamiroHomeView.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "settings/ConfFile.h"
+#include "support/Gallery.h"
+
+using namespace testing;
+
+namespace {
+
+/// A second menu, standing for any screen that is opened with a flag.
+struct StandIn : views::TamiroHomeView
+{
+    StandIn(components::Navigator &navigator, bool = false) : TamiroHomeView(navigator) {}
+};
+
+struct Home : ScreenTest
+{
+    /// Keeps the screens behind the menu out of these tests.
+    void leadNowhere()
+    {
+        navigator().add<StandIn>(routes::Sincronizar);
+        for (const auto route :
+             {routes::Configuracoes, routes::ClientesLista, routes::ArtigosLista, routes::EncomendaLista,
+              routes::MarcacoesLista, routes::VisitasLista, routes::Analises})
+            navigator().add<StandIn>(route);
+    }
+
+    QString topRoute() { return navigator().routes().last(); }
+};
+
+TEST_F(Home, FirstRunStoresTheRepresentativeAndLeadsToTheLogIn)
+{
+    start();
+    leadNowhere();
+    ASSERT_EQ(popup(), "DemoSincro");
+    for (const auto &[name, email] : {std::pair{"", "a@b.c"}, {"Ana", "a@b"}, {"Ana", "a.b"}}) {
+        type("txt1", name);
+        type("txt2", email);
+        tap("butSim");
+        EXPECT_EQ(text("lbl7"), "Dados incorrectos.");
+    }
+    type("txt1", "Ana Sá;x");
+    press(Qt::Key_Return);
+    typeOn(";ana@example.com");
+    tap("butSim");
+
+    EXPECT_EQ(topRoute(), "Sincronizar");
+    EXPECT_EQ(settings::ConfFile::read()->text("nome"), "Ana Sá");
+    EXPECT_EQ(settings::ConfFile::read()->text("email"), "ana@example.com");
+    EXPECT_EQ(varGlobal().Nome(), "Ana Sá");
+    back();
+    EXPECT_EQ(popup(), "");
+    EXPECT_EQ(text("entradaClientes"), "Clientes");
+}
+
+TEST_F(Home, FirstRunIsOfferedOnceAProcessUntilThereIsADatabase)
+{
+    start();
+    leadNowhere();
+    tap("butNao");
+    EXPECT_EQ(topRoute(), "Configuracoes");
+    back();
+    EXPECT_EQ(popup(), "");
+
+    restart();
+    EXPECT_EQ(popup(), "DemoSincro");
+    ASSERT_TRUE(platform::writeFile(platform::storagePath("Tamiro.db"), ""));
+    restart();
+    EXPECT_EQ(popup(), "");
+}
+
+TEST_F(Home, QuotesAndAppointmentsAreOfferedOnlyWithTheirFlags)
+{
+    startAtHome();
+    EXPECT_FALSE(isShown("entradaOrcamentos"));
+    varGlobal().comOrcamentos = 1;
+    EXPECT_TRUE(isShown("entradaOrcamentos"));
+    EXPECT_FALSE(isShown("entradaMarcacoes"));
+}
+
+TEST_F(Home, EntriesSetTheirListBackToItsStart)
+{
+    startAtHome();
+    leadNowhere();
+    auto &global = varGlobal();
+    global.comOrcamentos = 1;
+    global.comMarcacoes = 1;
+    for (auto *filter :
+         {&global.filtroClientes, &global.filtroZonaCliente, &global.filtroArtigos, &global.filtroEncomendas})
+        *filter = "x";
+    global.IDFamiliaPai = 4;
+    global.AoCliente = true;
+    global.clienteMarcacoes = true;
+
+    const std::tuple<QString, QString, std::function<bool()>> entries[] = {
+        {"Clientes", "ClientesLista",
+         [&] {
+             return global.filtroClientes() + global.filtroZonaCliente() == ""
+                    && global.tipoUso() == TipoUso::Browse;
+         }},
+        {"Encomendas", "EncomendaLista",
+         [&] { return global.filtroEncomendas() == "" && global.IDFamiliaPai() == 4; }},
+        {"Orcamentos", "EncomendaLista", [&] { return global.TipoDossie() == dao::TipoDossie::Orcamento; }},
+        {"Artigos", "ArtigosLista",
+         [&] { return global.filtroArtigos() == "" && global.IDFamiliaPai() == -1; }},
+        {"Marcacoes", "MarcacoesLista",
+         [&] { return global.filtroMarcacoes() == "0" && !global.clienteMarcacoes(); }},
+        {"Visitas", "VisitasLista", [&] { return !global.AoCliente(); }},
+    };
+    for (const auto &[entry, route, isReset] : entries) {
+        tap("entrada" + entry);
+        EXPECT_EQ(topRoute(), route);
+        EXPECT_TRUE(isReset()) << qPrintable(entry);
+        back();
+    }
+}
+
+TEST_F(Home, BackStaysOnTheMenuAndBothButtonsExit)
+{
+    startAtHome();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(screen(), "TamiroHomeView");
+    for (const char *button : {"butSair", "butImag"}) {
+        EXPECT_FALSE(exited);
+        tap(button);
+        EXPECT_TRUE(std::exchange(exited, false));
+    }
+}
+
+TEST_F(Home, ScreenThatWasLeftGoesOnceItHasSlidOut)
+{
+    varGlobal().SincroFeita = true;
+    start(phone, true);
+    leadNowhere();
+    const QPointer<QObject> first = navigator().screen();
+    tap("entradaClientes");
+    const QPointer<QObject> second = navigator().screen();
+    back();
+    EXPECT_TRUE(waitUntil([&] { return !first && !second; }));
+    EXPECT_THAT(navigator().routes(), ElementsAre("TamiroHomeView"));
+}
+
+TEST_F(Home, FieldStaysInViewAboveTheKeyboard)
+{
+    start();
+    tap("txt2");
+    navigator().setKeyboardHeight(400);
+    settle();
+    const QQuickItem *field = control("txt2");
+    EXPECT_LE(field->mapToScene({0, field->height()}).y(), phone.height() - 400);
+}
+
+} // namespace
+
+TEST_P(Gallery, Home)
+{
+    startAtHome();
+    varGlobal().comOrcamentos = 1;
+    varGlobal().comMarcacoes = 1;
+    look("TamiroHomeView");
+    restart();
+    tap("butSim");
+    look("DemoSincro");
+}
