@@ -27,15 +27,3 @@ void failOn(const QString &statement, const QString &table, const QString &condi
             "CREATE TEMP TRIGGER fail%1%2 BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
             .arg(statement, table, condition));
 }
-
-formats::Table selfNamedRow(const QString &columns)
-{
-    QStringList names = columns.split(' ');
-    QVariantList cells;
-    qlonglong number = 0;
-    for (QString &name : names) {
-        cells << (name.startsWith('#') ? QVariant(++number) : name);
-        name.remove('#');
-    }
-    return formats::Table(names, {cells});
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "dao/StoreError.h"
-#include "formats/Table.h"
 #include "support/Sandbox.h"
 
 /// Runs a statement on the store's own connection, and gives each row as its values joined by "|".
@@ -19,10 +18,6 @@ QList<Value> each(const QList<Record> &records, Value Owner::*field)
         values << record.*field;
     return values;
 }
-
-/// A row in which every cell holds its column's name, or a number from 1 for a name marked with "#": what a
-/// load stores then shows where each value came from.
-formats::Table selfNamedRow(const QString &columns);
 
 using testing::ElementsAre;
 using testing::IsEmpty;
