@@ -1,0 +1,122 @@
+#include "Figures.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace bench {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+class Timings
+{
+public:
+    /// In seconds, as Google Benchmark wants them.
+    double add(const Work &work)
+    {
+        if (work.prepare)
+            work.prepare();
+        const auto start = std::chrono::steady_clock::now();
+        work.run();
+        m_times.emplace_back(std::chrono::steady_clock::now() - start);
+        return std::chrono::duration<double>(m_times.back()).count();
+    }
+
+    double median()
+    {
+        std::ranges::sort(m_times);
+        return m_times[m_times.size() / 2].count();
+    }
+
+private:
+    std::vector<Milliseconds> m_times;
+};
+
+void report(benchmark::State &state, double figure, double limit, const char *unit = "ms")
+{
+    state.counters["figure"] = figure;
+    state.counters["limit"] = limit;
+    state.SetLabel(unit);
+}
+
+class Summary : public benchmark::ConsoleReporter
+{
+public:
+    Summary() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        std::ranges::copy_if(runs, std::back_inserter(m_runs),
+                             [](const Run &run) { return run.run_type == Run::RT_Iteration; });
+    }
+
+    /// False when a figure missed its limit.
+    bool print()
+    {
+        std::printf("\n%-44s %13s %10s %10s %7s\n", "", "figure", "floor", "limit", "ratio");
+        return std::ranges::count_if(m_runs, [](Run &run) { return !printLine(run); }) == 0;
+    }
+
+private:
+    /// The ratio is to the floor where there is one, else to the limit.
+    static bool printLine(Run &run)
+    {
+        const double figure = run.counters["figure"];
+        const double floor = run.counters["floor"];
+        const double limit = run.counters["limit"];
+        const bool within = !run.error_occurred && figure <= limit;
+
+        std::printf("%-44s %10.1f %-2s ", run.run_name.function_name.c_str(), figure,
+                    run.report_label.c_str());
+        if (floor > 0)
+            std::printf("%10.1f", floor);
+        else
+            std::printf("%10s", "");
+        std::printf(" %10.1f %7.2f  %s\n", limit, figure / (floor > 0 ? floor : limit),
+                    within ? "within" : "MISSED");
+        return within;
+    }
+
+    std::vector<Run> m_runs;
+};
+
+} // namespace
+
+void withinLimit(benchmark::State &state, std::chrono::milliseconds limit, const Work &work)
+{
+    Timings timings;
+    for (auto _ : state)
+        state.SetIterationTime(timings.add(work));
+    report(state, timings.median(), Milliseconds(limit).count());
+}
+
+void withinFloor(benchmark::State &state, double times, const Work &work, const Work &floor)
+{
+    Timings ofWork;
+    Timings ofFloor;
+    for (auto _ : state) {
+        ofFloor.add(floor);
+        state.SetIterationTime(ofWork.add(work));
+    }
+    state.counters["floor"] = ofFloor.median();
+    report(state, ofWork.median(), times * ofFloor.median());
+}
+
+void withinAmount(benchmark::State &state, double limit, const char *unit,
+                  const std::function<double()> &measure)
+{
+    double greatest = 0;
+    for (auto _ : state)
+        state.SetIterationTime(Timings().add({[&] { greatest = std::max(greatest, measure()); }}));
+    report(state, greatest, limit, unit);
+}
+
+bool measureAll()
+{
+    Summary summary;
+    benchmark::RunSpecifiedBenchmarks(&summary);
+    return summary.print();
+}
+
+} // namespace bench

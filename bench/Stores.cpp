@@ -1,0 +1,126 @@
+#include "Stores.h"
+
+#include "dao/ArtigoDAO.h"
+#include "dao/AssuntoDAO.h"
+#include "dao/CatalogoDAO.h"
+#include "dao/ClienteDAO.h"
+#include "dao/ContaCorrenteDAO.h"
+#include "dao/CorDAO.h"
+#include "dao/DocumentoDAO.h"
+#include "dao/DocumentoLinhaDAO.h"
+#include "dao/EncomendaDAO.h"
+#include "dao/FamiliaDAO.h"
+#include "dao/GlobalDAO.h"
+#include "dao/LookupDAO.h"
+#include "dao/MarcacaoDAO.h"
+#include "dao/MoradaDAO.h"
+#include "dao/TamanhoDAO.h"
+#include "dao/TaxasIVADAO.h"
+#include "dao/Transaction.h"
+#include "dao/sql/Sql.h"
+#include "formats/Cells.h"
+#include "formats/Dates.h"
+#include "platform/Device.h"
+
+#include <QTemporaryDir>
+
+using namespace dao;
+
+namespace bench {
+namespace {
+
+void useDirectory(const QTemporaryDir &directory)
+{
+    GlobalDAO::close();
+    platform::device().storageDirectory = directory.path();
+}
+
+void loadPages(const backoffice::LongTable &table, void (*load)(const formats::Table &))
+{
+    for (qsizetype first = 0; first < table.size(); first += backoffice::pageSize)
+        load(table.page(first));
+}
+
+/// As though the representative had taken the book's orders.
+void saveOrders(const backoffice::Book &book)
+{
+    QHash<int, QList<EncomendaLinha>> lines;
+    for (const auto row : book.encomendasLinhas) {
+        lines[row["Enc"].toInt()].append({.refArtigo = row["Artigo"].toString(),
+                                          .cor = row["Cor"].toString(),
+                                          .tamanho = row["Tam"].toString(),
+                                          .quantidade = row["Quant"].toDouble(),
+                                          .preco = row["Preco"].toDouble(),
+                                          .valor = row["Valor"].toDouble()});
+    }
+    for (const auto row : book.encomendas) {
+        Encomenda order{.nEncomenda = EncomendaDAO::proximoNumero(),
+                        .tipo = TipoDossie::Encomenda,
+                        .cliente = row["Cliente"].toString(),
+                        .data = formats::plainDate(formats::cellDate(row["Data"])),
+                        .quantidade = row["Quant"].toDouble(),
+                        .sincronizada = true};
+        const QList<EncomendaLinha> &itsLines = lines[row["Enc"].toInt()];
+        for (const EncomendaLinha &line : itsLines)
+            order.valor += line.valor;
+        EncomendaDAO::create(order, itsLines);
+    }
+}
+
+void fill(const backoffice::Book &book)
+{
+    Transaction transaction;
+    ClienteDAO::populateDatabase(book.clientes);
+    MoradaDAO::populateDatabase(book.moradas);
+    ZonaDAO::populateDatabase(book.zonas);
+    PaisDAO::populateDatabase(book.paises);
+    TipoDAO::populateDatabase(book.tipos);
+    CentroDAO::populateDatabase(book.centros);
+    CondPadDAO::populateDatabase(book.condPag);
+    CondEntreDAO::populateDatabase(book.condEntrega);
+    ArtigoDAO::populateDatabase(book.artigos);
+    FamiliaDAO::populateDatabase(book.familias);
+    CatalogoDAO::populateDatabase(book.catalogos);
+    CorDAO::populateDatabase(book.cores);
+    TamanhoDAO::populateDatabase(book.tamanhos);
+    TaxasIVADAO::populateDatabase(book.taxasIVA);
+    ContaCorrenteDAO::populateDatabase(book.pendentes);
+    MarcacaoDAO::populateDatabase(book.marcacoes);
+    AssuntoDAO::populateDatabase(book.assuntos);
+    loadPages(book.documentosLinha, DocumentoLinhaDAO::populateDatabase);
+    loadPages(book.documentos, DocumentoDAO::populateDatabase);
+    saveOrders(book);
+    transaction.commit();
+}
+
+} // namespace
+
+const backoffice::Book &largeBook()
+{
+    static const backoffice::Book book = backoffice::largeBook();
+    return book;
+}
+
+void useLargeStore()
+{
+    static const QTemporaryDir directory;
+    useDirectory(directory);
+    if (!QFile::exists(GlobalDAO::databasePath()))
+        fill(largeBook());
+}
+
+void useEmptyStore()
+{
+    static const QTemporaryDir directory;
+    useDirectory(directory);
+    GlobalDAO::deleteDatabase();
+    GlobalDAO::sqlConnection();
+}
+
+QString busiestClient()
+{
+    return Sql("SELECT codCliente FROM Documentos GROUP BY codCliente ORDER BY count(*) DESC LIMIT 1")
+        .toText();
+}
+
+} // namespace bench
