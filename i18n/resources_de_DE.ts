@@ -28,6 +28,7 @@
   <message id="trad.Catalogos"><source/><translation>Kataloge</translation></message>
   <message id="trad.Cidade"><source/><translation>Stadt</translation></message>
   <message id="trad.Cliente"><source/><translation>Kunde</translation></message>
+  <message id="trad.ClienteInativoSemEncomendas"><source/><translation>Dieser Kunde ist inaktiv. Für ihn kann kein Auftrag und kein Angebot angelegt werden.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>Ein Kunde mit dieser Nummer ist bereits vorhanden.</translation></message>
   <message id="trad.Clientes"><source/><translation>Kunden</translation></message>
   <message id="trad.ClientesEnviados"><source/><translation>Gesendete Kunden</translation></message>

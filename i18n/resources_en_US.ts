@@ -28,6 +28,7 @@
   <message id="trad.Catalogos"><source/><translation>Catalogs</translation></message>
   <message id="trad.Cidade"><source/><translation>City</translation></message>
   <message id="trad.Cliente"><source/><translation>Client</translation></message>
+  <message id="trad.ClienteInativoSemEncomendas"><source/><translation>This client is inactive. No order or quote can be started for it.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>A client with this code already exists.</translation></message>
   <message id="trad.Clientes"><source/><translation>Clients</translation></message>
   <message id="trad.ClientesEnviados"><source/><translation>Clients sent</translation></message>

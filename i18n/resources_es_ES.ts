@@ -28,6 +28,7 @@
   <message id="trad.Catalogos"><source/><translation>Catálogos</translation></message>
   <message id="trad.Cidade"><source/><translation>Ciudad</translation></message>
   <message id="trad.Cliente"><source/><translation>Cliente</translation></message>
+  <message id="trad.ClienteInativoSemEncomendas"><source/><translation>Este cliente está inactivo. No se pueden crear pedidos ni presupuestos para él.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>Ya existe un cliente con este código.</translation></message>
   <message id="trad.Clientes"><source/><translation>Clientes</translation></message>
   <message id="trad.ClientesEnviados"><source/><translation>Clientes enviados</translation></message>

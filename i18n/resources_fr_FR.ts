@@ -28,6 +28,7 @@
   <message id="trad.Catalogos"><source/><translation>Catalogues</translation></message>
   <message id="trad.Cidade"><source/><translation>Ville</translation></message>
   <message id="trad.Cliente"><source/><translation>Client</translation></message>
+  <message id="trad.ClienteInativoSemEncomendas"><source/><translation>Ce client est inactif. Aucune commande ni aucun devis ne peut être créé pour lui.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>Un client portant ce code existe déjà.</translation></message>
   <message id="trad.Clientes"><source/><translation>Clients</translation></message>
   <message id="trad.ClientesEnviados"><source/><translation>Clients envoyés</translation></message>

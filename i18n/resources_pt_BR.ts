@@ -28,6 +28,7 @@
   <message id="trad.Catalogos"><source/><translation>Catálogos</translation></message>
   <message id="trad.Cidade"><source/><translation>Cidade</translation></message>
   <message id="trad.Cliente"><source/><translation>Cliente</translation></message>
+  <message id="trad.ClienteInativoSemEncomendas"><source/><translation>Este cliente está inativo. Não é possível criar pedidos nem orçamentos para ele.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>Já existe um cliente com este código.</translation></message>
   <message id="trad.Clientes"><source/><translation>Clientes</translation></message>
   <message id="trad.ClientesEnviados"><source/><translation>Clientes enviados</translation></message>

@@ -16,9 +16,6 @@ public:
     /// The BACK key and the app bar's back button: leaves the screen.
     Q_INVOKABLE void back() override;
 
-protected:
-    using View::View;
-
     // A screen that has been left navigates no more, so a second tap or a late answer does no harm.
     template <typename Data>
     void push(Route<Data> route, std::type_identity_t<Data> data = {})
@@ -26,6 +23,9 @@ protected:
         if (isShown())
             navigator().push(route, std::move(data));
     }
+
+protected:
+    using View::View;
 
     template <typename Data>
     void replace(Route<Data> route, std::type_identity_t<Data> data = {})

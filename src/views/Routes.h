@@ -23,8 +23,18 @@ inline constexpr Route<> Configuracoes{"Configuracoes"};
 inline constexpr Route<bool> Sincronizar{"Sincronizar"};
 
 inline constexpr Route<> ClientesLista{"ClientesLista"};
+inline constexpr Route<dao::Cliente> ClientesDetails{"ClientesDetails"};
+inline constexpr Route<dao::Cliente> ClienteMoradas{"ClienteMoradas"};
+inline constexpr Route<dao::Morada> ClienteMorada{"ClienteMorada"};
+
+inline constexpr Route<dao::Cliente> ClienteListaEncomendas{"ClienteListaEncomendas"};
+inline constexpr Route<dao::Cliente> ContasCorrente{"ContasCorrente"};
+inline constexpr Route<dao::Cliente> ClienteListaDocumentos{"ClienteListaDocumentos"};
+inline constexpr Route<dao::Documento> DocumentoLinhas{"DocumentoLinhas"};
 inline constexpr Route<dao::Cliente> ClientesListaProdVendidos{"ClientesListaProdVendidos"};
+inline constexpr Route<dao::Cliente> ClienteGrafico{"ClienteGrafico"};
 inline constexpr Route<> Analises{"Analises"};
+inline constexpr Route<> VendasGrafico{"VendasGrafico"};
 
 inline constexpr Route<> ArtigosLista{"ArtigosLista"};
 inline constexpr Route<dao::Artigo> ArtigoDetails{"ArtigoDetails"};

@@ -4,6 +4,7 @@
 #include "components/popups/Alerta.h"
 #include "components/popups/Carregar.h"
 #include "components/popups/DatePicker.h"
+#include "components/popups/OptionsMenu.h"
 #include "components/popups/PopupList.h"
 #include "components/popups/TecladoNumerico.h"
 #include "components/popups/WriteText.h"
@@ -44,6 +45,21 @@ struct Popups : ScreenTest
 
     QStringList answers;
 };
+
+TEST_F(Popups, MenuRunsTheChosenEntryOnceItHasClosed)
+{
+    const OptionsMenu::Entries entries{
+        {.name = "butHidden", .caption = "Hidden", .offered = false},
+        {"butEdit", "Edit", "edit", [this] { answers << "edit" + popup(); }},
+    };
+    show<OptionsMenu>(entries);
+    EXPECT_FALSE(isShown("butHidden"));
+    tapAt({10, 600});
+    EXPECT_EQ(popup(), "");
+    show<OptionsMenu>(entries);
+    tap("butEdit");
+    EXPECT_THAT(answers, ElementsAre("edit"));
+}
 
 TEST_F(Popups, QuestionIsDeclinedByItsButtonByBackAndByATurn)
 {

@@ -88,6 +88,8 @@ public:
     static constexpr int inactive = 2;
     static constexpr int firstUnlisted = 3;
 
+    bool isActive() const { return situacao < inactive; }
+
     bool operator==(const Cliente &) const = default;
 };
 
