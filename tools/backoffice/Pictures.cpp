@@ -38,24 +38,31 @@ QImage drawGarment(const Design &design, const QColor &colour)
     return layer;
 }
 
-/// The layer's silhouette, blurred by shrinking it and growing it again.
+/// The layer's silhouette, blurred by shrinking and growing it a few times.
 QImage shadowOf(const QImage &layer)
 {
     QImage shadow = layer;
-    for (const int width : {side / 24, side / 8})
+    for (const int width : {side / 8, side / 22, side / 8, side / 25, side / 4})
         shadow = shadow.scaledToWidth(width, Qt::SmoothTransformation);
     QPainter painter(&shadow);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(shadow.rect(), QColor(40, 30, 50, 78));
+    painter.fillRect(shadow.rect(), QColor(0, 0, 0, 66));
     painter.end();
     return shadow;
 }
 
-/// The garment on studio paper with a hint of its own colour; the paper is darker behind a pale one.
+/// Studio paper with a hint of the cloth's hue, or a cool grey behind a pale cloth.
+QColor paperFor(const QColor &colour)
+{
+    if (colour.lightness() > 212)
+        return {0xd3, 0xdc, 0xe0};
+    return QColor::fromHsl(colour.hslHue(), std::min(colour.hslSaturation(), 110), 226).toRgb();
+}
+
 QByteArray photograph(const Design &design, const QColor &colour)
 {
     const QImage garment = drawGarment(design, colour);
-    const QColor paper = colour.lightness() > 212 ? QColor(0xd9dfe2) : mix(QColor(0xf3f0ea), colour, 0.13);
+    const QColor paper = paperFor(colour);
     QRadialGradient backdrop(side * 0.45, side * 0.4, side * 0.8);
     backdrop.setStops({{0, mix(paper, Qt::white, 0.65)}, {1, paper}});
 

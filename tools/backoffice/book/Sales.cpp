@@ -178,7 +178,7 @@ Sale Ledger::sale(qsizetype document) const
     const Kind &kind = dice.oneIn(16) ? creditNote : dice.oneIn(12) ? cashSale : invoice;
     // The first clients buy the most, and the last one has not bought yet.
     auto buyer = qsizetype(std::pow(dice.fraction(), 1.6) * double(m_buyers.size() - 1));
-    if (m_buyers[buyer].dormant && date.daysTo(m_today) < daysSinceDormant)
+    while (m_buyers[buyer].dormant && date.daysTo(m_today) < daysSinceDormant)
         --buyer;
     return {date, kind, buyer};
 }

@@ -39,12 +39,12 @@ QColor Tailor::colourOf(Material material) const
 
 void Tailor::shade(const QPainterPath &line, double width, int alpha)
 {
-    // Ever narrower strokes add up to a soft edge.
+    // Ever narrower strokes add up to a soft edge. Any colour but black, this faint, rounds to a wrong hue.
     constexpr int steps = 5;
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     for (int step = 1; step <= steps; ++step)
         m_painter.strokePath(line,
-                             pen(withAlpha(shadow, alpha / steps), width * step * step / (steps * steps)));
+                             pen(withAlpha(Qt::black, alpha / steps), width * step * step / (steps * steps)));
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
