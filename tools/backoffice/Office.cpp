@@ -132,7 +132,7 @@ QList<QVariantList> Office::addClients(const QString &document)
         clients << client;
         QVariantHash cells = clientCells(client);
         if (isTrue(client["novo"])) {
-            const QString code = QString::number(m_nextClient++);
+            const QString code = QString::number(nextClient++);
             newCodes.append({client["codigo"], code});
             cells.insert({{"Codigo", code},
                           {"TabIVA", client["pais"] == "PT" ? NormalVat : ExemptVat},

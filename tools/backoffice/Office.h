@@ -56,6 +56,7 @@ public:
     QString loginAnswer = "1101111111101111111;Un;";
     /// The file that was last sent, which is also the one handed out.
     QByteArray database;
+    int nextClient = firstNewClient;
 
     // As they were uploaded. Nothing is recognised as a repetition, so an order sent twice is here twice.
     QList<Record> clients;
@@ -74,7 +75,6 @@ private:
     };
 
     QHash<QString, QHash<QString, Cursor>> m_cursors; ///< By device and table code.
-    int m_nextClient = firstNewClient;
 };
 
 } // namespace backoffice

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <iostream>
 
@@ -25,6 +26,9 @@ int main(int argc, char **argv)
 
     backoffice::Server server(arguments.isSet(large) ? backoffice::largeBook()
                                                      : backoffice::demonstrationBook());
+    // Uploads are forgotten when the program ends, but devices keep their client codes: count on from the
+    // clock.
+    server.office.nextClient += int(QDateTime::currentSecsSinceEpoch() / 10 % 900'000);
     if (!server.listen(number)) {
         std::cerr << "The stand-in back office cannot listen on port " << number
                   << ". Is another one, or some other program, using it?\n";
