@@ -62,6 +62,7 @@
   <message id="trad.Eliminar"><source/><translation>Löschen</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Datenbank löschen</translation></message>
   <message id="trad.EmCurso"><source/><translation>Offen</translation></message>
+  <message id="trad.EmPreparacao"><source/><translation>In Vorbereitung</translation></message>
   <message id="trad.Email"><source/><translation>E-Mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Kundenreferenz</translation></message>
   <message id="trad.Encomenda"><source/><translation>Auftrag</translation></message>
@@ -77,6 +78,7 @@
   <message id="trad.FalhaLigacao"><source/><translation>Die Verbindung zum Server ist fehlgeschlagen.</translation></message>
   <message id="trad.Familias"><source/><translation>Warengruppen</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
+  <message id="trad.Fechada"><source/><translation>Abgeschlossen</translation></message>
   <message id="trad.Fechar"><source/><translation>Schließen</translation></message>
   <message id="trad.Fim"><source/><translation>Ende</translation></message>
   <message id="trad.Frances"><source/><translation>Französisch</translation></message>
@@ -136,8 +138,10 @@
   <message id="trad.Paises"><source/><translation>Länder</translation></message>
   <message id="trad.Pendente"><source/><translation>Offene Posten</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Suchen</translation></message>
+  <message id="trad.PesquisarCliente"><source/><translation>Nach Kunde suchen</translation></message>
   <message id="trad.Plafond"><source/><translation>Kreditlimit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Versichertes Limit</translation></message>
+  <message id="trad.PorEnviar"><source/><translation>Nicht gesendet</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugiesisch</translation></message>
   <message id="trad.Prc"><source/><translation>Preis</translation></message>
   <message id="trad.Preco"><source/><translation>Preis</translation></message>

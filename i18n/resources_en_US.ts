@@ -62,6 +62,7 @@
   <message id="trad.Eliminar"><source/><translation>Delete</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Delete database</translation></message>
   <message id="trad.EmCurso"><source/><translation>In progress</translation></message>
+  <message id="trad.EmPreparacao"><source/><translation>In preparation</translation></message>
   <message id="trad.Email"><source/><translation>Email</translation></message>
   <message id="trad.EncCli"><source/><translation>Client ref.</translation></message>
   <message id="trad.Encomenda"><source/><translation>Order</translation></message>
@@ -77,6 +78,7 @@
   <message id="trad.FalhaLigacao"><source/><translation>The connection to the server failed.</translation></message>
   <message id="trad.Familias"><source/><translation>Product families</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
+  <message id="trad.Fechada"><source/><translation>Closed</translation></message>
   <message id="trad.Fechar"><source/><translation>Close</translation></message>
   <message id="trad.Fim"><source/><translation>End</translation></message>
   <message id="trad.Frances"><source/><translation>French</translation></message>
@@ -136,8 +138,10 @@
   <message id="trad.Paises"><source/><translation>Countries</translation></message>
   <message id="trad.Pendente"><source/><translation>Open items</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Search</translation></message>
+  <message id="trad.PesquisarCliente"><source/><translation>Search by client</translation></message>
   <message id="trad.Plafond"><source/><translation>Credit limit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Insured credit limit</translation></message>
+  <message id="trad.PorEnviar"><source/><translation>Not sent</translation></message>
   <message id="trad.Portugues"><source/><translation>Portuguese</translation></message>
   <message id="trad.Prc"><source/><translation>Price</translation></message>
   <message id="trad.Preco"><source/><translation>Price</translation></message>

@@ -62,6 +62,7 @@
   <message id="trad.Eliminar"><source/><translation>Eliminar</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Eliminar base de datos</translation></message>
   <message id="trad.EmCurso"><source/><translation>En curso</translation></message>
+  <message id="trad.EmPreparacao"><source/><translation>En preparación</translation></message>
   <message id="trad.Email"><source/><translation>Correo electrónico</translation></message>
   <message id="trad.EncCli"><source/><translation>Ref. del cliente</translation></message>
   <message id="trad.Encomenda"><source/><translation>Pedido</translation></message>
@@ -77,6 +78,7 @@
   <message id="trad.FalhaLigacao"><source/><translation>La conexión con el servidor ha fallado.</translation></message>
   <message id="trad.Familias"><source/><translation>Familias</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
+  <message id="trad.Fechada"><source/><translation>Cerrado</translation></message>
   <message id="trad.Fechar"><source/><translation>Cerrar</translation></message>
   <message id="trad.Fim"><source/><translation>Fin</translation></message>
   <message id="trad.Frances"><source/><translation>Francés</translation></message>
@@ -136,8 +138,10 @@
   <message id="trad.Paises"><source/><translation>Países</translation></message>
   <message id="trad.Pendente"><source/><translation>Pendientes</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Buscar</translation></message>
+  <message id="trad.PesquisarCliente"><source/><translation>Buscar por cliente</translation></message>
   <message id="trad.Plafond"><source/><translation>Límite de crédito</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Límite asegurado</translation></message>
+  <message id="trad.PorEnviar"><source/><translation>Por enviar</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugués</translation></message>
   <message id="trad.Prc"><source/><translation>Precio</translation></message>
   <message id="trad.Preco"><source/><translation>Precio</translation></message>

@@ -62,6 +62,7 @@
   <message id="trad.Eliminar"><source/><translation>Supprimer</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Supprimer la base</translation></message>
   <message id="trad.EmCurso"><source/><translation>En cours</translation></message>
+  <message id="trad.EmPreparacao"><source/><translation>En préparation</translation></message>
   <message id="trad.Email"><source/><translation>E-mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Réf. client</translation></message>
   <message id="trad.Encomenda"><source/><translation>Commande</translation></message>
@@ -77,6 +78,7 @@
   <message id="trad.FalhaLigacao"><source/><translation>La connexion au serveur a échoué.</translation></message>
   <message id="trad.Familias"><source/><translation>Familles</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
+  <message id="trad.Fechada"><source/><translation>Clôturée</translation></message>
   <message id="trad.Fechar"><source/><translation>Fermer</translation></message>
   <message id="trad.Fim"><source/><translation>Fin</translation></message>
   <message id="trad.Frances"><source/><translation>Français</translation></message>
@@ -136,8 +138,10 @@
   <message id="trad.Paises"><source/><translation>Pays</translation></message>
   <message id="trad.Pendente"><source/><translation>Encours</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Rechercher</translation></message>
+  <message id="trad.PesquisarCliente"><source/><translation>Rechercher par client</translation></message>
   <message id="trad.Plafond"><source/><translation>Plafond de crédit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Plafond assuré</translation></message>
+  <message id="trad.PorEnviar"><source/><translation>À envoyer</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugais</translation></message>
   <message id="trad.Prc"><source/><translation>Prix</translation></message>
   <message id="trad.Preco"><source/><translation>Prix</translation></message>

@@ -62,6 +62,7 @@
   <message id="trad.Eliminar"><source/><translation>Excluir</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Excluir banco de dados</translation></message>
   <message id="trad.EmCurso"><source/><translation>Em andamento</translation></message>
+  <message id="trad.EmPreparacao"><source/><translation>Em preparação</translation></message>
   <message id="trad.Email"><source/><translation>E-mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Ref. do cliente</translation></message>
   <message id="trad.Encomenda"><source/><translation>Pedido</translation></message>
@@ -77,6 +78,7 @@
   <message id="trad.FalhaLigacao"><source/><translation>A conexão com o servidor falhou.</translation></message>
   <message id="trad.Familias"><source/><translation>Famílias</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
+  <message id="trad.Fechada"><source/><translation>Fechada</translation></message>
   <message id="trad.Fechar"><source/><translation>Fechar</translation></message>
   <message id="trad.Fim"><source/><translation>Fim</translation></message>
   <message id="trad.Frances"><source/><translation>Francês</translation></message>
@@ -136,8 +138,10 @@
   <message id="trad.Paises"><source/><translation>Países</translation></message>
   <message id="trad.Pendente"><source/><translation>Pendências</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Pesquisar</translation></message>
+  <message id="trad.PesquisarCliente"><source/><translation>Pesquisar por cliente</translation></message>
   <message id="trad.Plafond"><source/><translation>Limite de crédito</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Limite segurado</translation></message>
+  <message id="trad.PorEnviar"><source/><translation>Por enviar</translation></message>
   <message id="trad.Portugues"><source/><translation>Português</translation></message>
   <message id="trad.Prc"><source/><translation>Preço</translation></message>
   <message id="trad.Preco"><source/><translation>Preço</translation></message>

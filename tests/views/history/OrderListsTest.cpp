@@ -1,0 +1,122 @@
+#include "Classes/Traducoes.h"
+#include "Classes/VariaveisGlobais.h"
+#include "app/TamiroHomeView.h"
+#include "dao/ClienteDAO.h"
+#include "dao/EncomendaDAO.h"
+#include "support/Demonstration.h"
+#include "support/Gallery.h"
+
+using namespace testing;
+using namespace backoffice;
+using dao::Accao;
+using dao::StatusEncomenda;
+using dao::TipoDossie;
+
+namespace {
+
+dao::Cliente client(const QString &codigo)
+{
+    return dao::ClienteDAO::getClienteByCodigo(codigo).value();
+}
+
+void storeOrder(int number, const QString &cliente, StatusEncomenda status = StatusEncomenda::Released,
+                int nServidor = 0, TipoDossie tipo = TipoDossie::Encomenda)
+{
+    dao::EncomendaDAO::create({.nEncomenda = number,
+                               .nServidor = nServidor,
+                               .tipo = tipo,
+                               .cliente = cliente,
+                               .data = "2025-3-7",
+                               .dataEntrega = "2025-3-28",
+                               .quantidade = 24,
+                               .valor = 1012.5,
+                               .status = status,
+                               .sincronizada = nServidor != 0});
+}
+
+/// Orders 1 to 4 in the four states, and quote 5.
+void storeOrders()
+{
+    loadBook();
+    storeOrder(1, sample::client, StatusEncomenda::InPreparation);
+    storeOrder(2, sample::client, StatusEncomenda::Released, 6345);
+    storeOrder(3, sample::exportClient);
+    storeOrder(4, sample::exportClient, StatusEncomenda::Closed, 6346);
+    storeOrder(5, sample::client, StatusEncomenda::Released, 0, TipoDossie::Orcamento);
+}
+
+/// Stands for the order editor, and keeps what it was handed last.
+struct Editor : views::TamiroHomeView
+{
+    Editor(components::Navigator &navigator, const dao::Encomenda &encomenda) : TamiroHomeView(navigator)
+    {
+        handed = encomenda;
+    }
+
+    static inline dao::Encomenda handed;
+};
+
+struct OrderLists : ScreenTest
+{
+    OrderLists()
+    {
+        startAtHome();
+        navigator().add<Editor>(routes::Encomenda);
+        storeOrders();
+    }
+
+    bool isEditing(int nEncomenda, Accao accao)
+    {
+        return navigator().routes().last() == "Encomenda" && Editor::handed.nEncomenda == nEncomenda
+               && Editor::handed.Accao == accao;
+    }
+
+    bool isSelected(int index) { return row("list", index)->property("selected").toBool(); }
+};
+
+TEST_F(OrderLists, RowsShowNumbersClientAmountsAndState)
+{
+    storeOrder(6, "gone");
+    tap("entradaEncomendas");
+    ASSERT_EQ(rowCount("list"), 4);
+    const QString nome = client(sample::client).nome;
+    EXPECT_THAT(rowTexts("list", 0), ElementsAre("1-" + nome, "Qty: 24   Amount: 1012.5€"));
+    EXPECT_THAT(rowTexts("list", 1), Contains("2 (6345) - " + nome));
+
+    int index = 0;
+    for (const char *picture : {"imageEmPreparacao", "imageSincro", "imageSemSincro", "imageAnulSincro"})
+        EXPECT_TRUE(row("list", index++)->findChild<QObject *>(picture)) << picture;
+}
+
+TEST_F(OrderLists, SearchAndRowAreKeptWhileAnOrderIsOpen)
+{
+    for (int number = 10; number < 40; ++number)
+        storeOrder(number, sample::exportClient);
+    varGlobal().IDVisita = -3;
+    tap("entradaEncomendas");
+    EXPECT_EQ(varGlobal().IDVisita(), 0);
+
+    const QString search = client(sample::exportClient).nome.mid(1, 6);
+    type("key", search);
+    ASSERT_EQ(rowCount("list"), 32);
+    tapRow("list", 1);
+    EXPECT_TRUE(isEditing(4, Accao::Consultar));
+    back();
+    tapRow("list", 30);
+    EXPECT_TRUE(isEditing(38, Accao::Editar));
+    back();
+
+    EXPECT_EQ(text("key"), search);
+    EXPECT_THAT(texts("list"), Contains("38-" + client(sample::exportClient).nome));
+    EXPECT_TRUE(isSelected(30));
+}
+
+} // namespace
+
+TEST_P(Gallery, OrderLists)
+{
+    startAtHome();
+    storeOrders();
+    tap("entradaEncomendas");
+    look("EncomendaLista");
+}
