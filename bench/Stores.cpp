@@ -1,26 +1,13 @@
 #include "Stores.h"
 
-#include "dao/ArtigoDAO.h"
-#include "dao/AssuntoDAO.h"
-#include "dao/CatalogoDAO.h"
-#include "dao/ClienteDAO.h"
-#include "dao/ContaCorrenteDAO.h"
-#include "dao/CorDAO.h"
-#include "dao/DocumentoDAO.h"
-#include "dao/DocumentoLinhaDAO.h"
 #include "dao/EncomendaDAO.h"
-#include "dao/FamiliaDAO.h"
 #include "dao/GlobalDAO.h"
-#include "dao/LookupDAO.h"
-#include "dao/MarcacaoDAO.h"
-#include "dao/MoradaDAO.h"
-#include "dao/TamanhoDAO.h"
-#include "dao/TaxasIVADAO.h"
 #include "dao/Transaction.h"
 #include "dao/sql/Sql.h"
 #include "formats/Cells.h"
 #include "formats/Dates.h"
 #include "platform/Device.h"
+#include "support/Demonstration.h"
 
 #include <QTemporaryDir>
 
@@ -33,12 +20,6 @@ void useDirectory(const QTemporaryDir &directory)
 {
     GlobalDAO::close();
     platform::device().storageDirectory = directory.path();
-}
-
-void loadPages(const backoffice::LongTable &table, void (*load)(const formats::Table &))
-{
-    for (qsizetype first = 0; first < table.size(); first += backoffice::pageSize)
-        load(table.page(first));
 }
 
 /// As though the representative had taken the book's orders.
@@ -70,25 +51,7 @@ void saveOrders(const backoffice::Book &book)
 void fill(const backoffice::Book &book)
 {
     Transaction transaction;
-    ClienteDAO::populateDatabase(book.clientes);
-    MoradaDAO::populateDatabase(book.moradas);
-    ZonaDAO::populateDatabase(book.zonas);
-    PaisDAO::populateDatabase(book.paises);
-    TipoDAO::populateDatabase(book.tipos);
-    CentroDAO::populateDatabase(book.centros);
-    CondPadDAO::populateDatabase(book.condPag);
-    CondEntreDAO::populateDatabase(book.condEntrega);
-    ArtigoDAO::populateDatabase(book.artigos);
-    FamiliaDAO::populateDatabase(book.familias);
-    CatalogoDAO::populateDatabase(book.catalogos);
-    CorDAO::populateDatabase(book.cores);
-    TamanhoDAO::populateDatabase(book.tamanhos);
-    TaxasIVADAO::populateDatabase(book.taxasIVA);
-    ContaCorrenteDAO::populateDatabase(book.pendentes);
-    MarcacaoDAO::populateDatabase(book.marcacoes);
-    AssuntoDAO::populateDatabase(book.assuntos);
-    loadPages(book.documentosLinha, DocumentoLinhaDAO::populateDatabase);
-    loadPages(book.documentos, DocumentoDAO::populateDatabase);
+    loadBook(book);
     saveOrders(book);
     transaction.commit();
 }
