@@ -1,0 +1,151 @@
+#include "sync/Downloads.h"
+
+#include "Classes/Traducoes.h"
+#include "dao/ArtigoDAO.h"
+#include "dao/AssuntoDAO.h"
+#include "dao/CatalogoDAO.h"
+#include "dao/ClienteDAO.h"
+#include "dao/ContaCorrenteDAO.h"
+#include "dao/CorDAO.h"
+#include "dao/DocumentoDAO.h"
+#include "dao/DocumentoLinhaDAO.h"
+#include "dao/FamiliaDAO.h"
+#include "dao/LookupDAO.h"
+#include "dao/MarcacaoDAO.h"
+#include "dao/MoradaDAO.h"
+#include "dao/TamanhoDAO.h"
+#include "dao/TaxasIVADAO.h"
+
+namespace synchronisation {
+
+using namespace dao;
+using services::WebService1;
+
+namespace {
+
+/// A page of exactly this many rows means that more may follow.
+constexpr qsizetype pageSize = 500;
+
+struct Download
+{
+    services::TablesCall (WebService1::*request)(const QString &device);
+    void (*store)(const formats::Table &rows);
+    const char *code = nullptr;  ///< To acknowledge it with, if any.
+    const char *label = nullptr; ///< Of its report line, if any: a key, or a text for every language.
+    const char *separator = ":";
+};
+
+// clang-format off
+constexpr Download
+    clientes{&WebService1::SincronizadoClientes, ClienteDAO::populateDatabase, "CLI", "trad.ClientesSincronizados"},
+    artigos{&WebService1::SincronizadoArtigos, ArtigoDAO::populateDatabase, "ART", "trad.Artigos"},
+    cores{&WebService1::SincronizadoCores, CorDAO::populateDatabase, "COR", "trad.Cores"},
+    tamanhos{&WebService1::SincronizadoTamanhos, TamanhoDAO::populateDatabase, "TAM", "trad.Tamanhos"},
+    familias{&WebService1::SincronizadoFamilias, FamiliaDAO::populateDatabase, "FAM", "trad.Familias"},
+    documentosLinha{&WebService1::SincronizadoDocumentosLinha, DocumentoLinhaDAO::populateDatabase, "DLI"},
+    documentos{&WebService1::SincronizadoDocumentos, DocumentoDAO::populateDatabase, "DOC", "trad.Documentos", ": "};
+// clang-format on
+
+constexpr Download articleData[] = {artigos, cores, tamanhos, familias};
+
+constexpr Download generalData[] = {
+    artigos,
+    {&WebService1::SincronizadoPaises, PaisDAO::populateDatabase, "PAI", "trad.Paises"},
+    {&WebService1::SincronizadoCondPag, CondPadDAO::populateDatabase, "CPA", "trad.CondPagamento"},
+    {&WebService1::SincronizadoCondEntrega, CondEntreDAO::populateDatabase, "CEN", "trad.CondEntrega"},
+    cores,
+    tamanhos,
+    familias,
+    {&WebService1::SincronizadaTabelaIVA, TaxasIVADAO::populateDatabase},
+    {&WebService1::SincronizadoMarcacoes, MarcacaoDAO::populateDatabase, "MAR", "trad.Marcacoes"},
+    {&WebService1::SincronizadoAssuntos, AssuntoDAO::populateDatabase, "ASS", "trad.Assuntos"},
+    {&WebService1::SincronizadoMoradas, MoradaDAO::populateDatabase, "MOR", "trad.Moradas"},
+    {&WebService1::SincronizadoTiposClientes, TipoDAO::populateDatabase, "TAB", "trad.Tipos"},
+    {&WebService1::SincronizadoPendentes, ContaCorrenteDAO::replaceAll, "CCR", "trad.ContasCorrentes"},
+    {&WebService1::SincronizadoZonas, ZonaDAO::populateDatabase, "ZON", "trad.Zonas", " :"},
+    {&WebService1::SincronizadoCatalogos, CatalogoDAO::populateDatabase, nullptr, "trad.Catalogos", " :"},
+    {&WebService1::SincronizadoCentros, CentroDAO::populateDatabase, nullptr, "Centros", " :"},
+};
+
+QString lineOf(const Download &download, qsizetype rows)
+{
+    return Traduz(download.label) + download.separator + QString::number(rows);
+}
+
+/// The number of rows stored; nothing for an answer without a value.
+using Stored = std::optional<qsizetype>;
+
+void fetch(Procedure &procedure, const Download &download, const std::function<void(Stored)> &onStored)
+{
+    const auto call = std::invoke(download.request, procedure.service(), procedure.device());
+    procedure.await(call, [&download, onStored](const Tables &result) {
+        if (!result)
+            return onStored({});
+        const formats::Table rows = services::tableOf(result);
+        download.store(rows);
+        onStored(rows.size());
+    });
+}
+
+void fetchWhole(Procedure &procedure, const Download &download)
+{
+    fetch(procedure, download, [&](Stored rows) {
+        if (download.label)
+            procedure.report(lineOf(download, rows.value_or(0)));
+        if (rows && download.code)
+            procedure.acknowledge(download.code);
+    });
+}
+
+/// `answered` is false when the last answer had no value.
+using PagesDone = std::function<void(qsizetype total, bool answered)>;
+
+/// A request names no page: the acknowledgement of one is what moves the back office on to the next.
+void fetchPages(Procedure &procedure, const Download &download, const PagesDone &onDone, qsizetype before = 0)
+{
+    fetch(procedure, download, [&procedure, &download, onDone, before](Stored rows) {
+        // A newer procedure may be paging by now, and a second acknowledgement would make it miss a page.
+        if (procedure.isAbandoned())
+            return;
+        const qsizetype total = before + rows.value_or(0);
+        Procedure::Step nextPage;
+        if (rows == pageSize)
+            nextPage = [&procedure, &download, onDone, total] {
+                fetchPages(procedure, download, onDone, total);
+            };
+        else
+            onDone(total, rows.has_value());
+        if (rows)
+            procedure.acknowledge(download.code, "", nextPage);
+    });
+}
+
+} // namespace
+
+void downloadGeneralData(Procedure &procedure)
+{
+    fetchPages(procedure, clientes, [&procedure](qsizetype total, bool) {
+        procedure.report(lineOf(clientes, total));
+        for (const Download &download : generalData)
+            fetchWhole(procedure, download);
+    });
+}
+
+void downloadArticleData(Procedure &procedure)
+{
+    for (const Download &download : articleData)
+        fetchWhole(procedure, download);
+}
+
+void downloadDocuments(Procedure &procedure)
+{
+    const auto finish = [&procedure](qsizetype total, bool) { procedure.finish(lineOf(documentos, total)); };
+    fetchPages(procedure, documentosLinha, [&procedure, finish](qsizetype, bool answered) {
+        if (answered)
+            fetchPages(procedure, documentos, finish);
+        else
+            finish(0, false);
+    });
+}
+
+} // namespace synchronisation

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "sync/Procedure.h"
+
+namespace synchronisation {
+
+struct ImageProgress
+{
+    std::function<void(const QString &codigo)> onRequest;
+    std::function<void()> onDone;
+};
+
+/// Fetches the pictures of the active articles that have none yet, one article a call. Nothing is told once
+/// the procedure is abandoned.
+void downloadImages(Procedure &procedure, const ImageProgress &progress);
+
+} // namespace synchronisation

@@ -1,0 +1,140 @@
+#include "sync/LogIn.h"
+
+#include "Classes/SettingsLoader.h"
+#include "Classes/Traducoes.h"
+#include "Classes/VariaveisGlobais.h"
+#include "dao/ArtigoDAO.h"
+#include "dao/GlobalDAO.h"
+#include "services/webservice1/WebService1.h"
+#include "settings/ConfFile.h"
+
+#include <QCoreApplication>
+
+namespace synchronisation {
+
+namespace {
+
+/// How conf.xml keeps what is not a digit: as it came, or as "NaN". Either is loaded as 0.
+enum Form { Character, Number };
+
+struct CodeSetting
+{
+    int position;
+    const char *key;
+    Form form;
+};
+
+constexpr CodeSetting codeSettings[] = {
+    {1, "iva", Character},
+    {2, "tipoListProd", Character},
+    {3, "podeAlterarPreco", Character},
+    {4, "podeDefinirDesc", Character},
+    {5, "tabelaPrecos", Number},
+    {6, "podeCriarClientes", Character},
+    {7, "podeAlterarClientes", Character},
+    {8, "podeAlterarCondicoes", Character},
+    {9, "podeReceberEncomendas", Number},
+    {10, "podeReceberModelos", Number},
+    {12, "comOrcamentos", Number},
+    {13, "comMarcacoes", Number},
+    {14, "comStoks", Number},
+    {15, "comVolumes", Number},
+    {16, "tabelaPrecosArt", Number},
+    {17, "podeCriarEncCliInativo", Number},
+    {18, "podeCriarEncComDecimais", Number},
+};
+
+constexpr int withdrawn = 1; ///< An article's `situacao`.
+
+} // namespace
+
+LogInAnswer::LogInAnswer(const QString &text)
+    : m_code(text.section(';', 0, 0)), m_unit(text.section(';', 1, 1)), m_seasons(text.section(';', 2, 2))
+{
+}
+
+LogInAnswer::Status LogInAnswer::status() const
+{
+    return m_code.isEmpty() ? Status() : Status(m_code.front().unicode());
+}
+
+bool LogInAnswer::isAccepted() const
+{
+    return status() == Status::Accepted || status() == Status::NewlyAccepted;
+}
+
+QString LogInAnswer::refusalMessage() const
+{
+    switch (status()) {
+    case Status::NotAuthorised:
+    case Status::Revoked:
+        return Traduz("trad.msn2");
+    case Status::Locked:
+        return Traduz("trad.msn3");
+    case Status::Refused5:
+        return Traduz("trad.msn25");
+    case Status::Refused6:
+        return Traduz("trad.msn26");
+    default:
+        return "";
+    }
+}
+
+QString LogInAnswer::validationMessage() const
+{
+    switch (status()) {
+    case Status::NotAuthorised:
+        return Traduz("trad.msn16");
+    case Status::Accepted:
+        return Traduz("trad.msn6");
+    case Status::Locked:
+        return Traduz("trad.msn7");
+    case Status::NewlyAccepted:
+        return Traduz("trad.msn17");
+    default:
+        return refusalMessage();
+    }
+}
+
+void LogInAnswer::enforce() const
+{
+    if (status() == Status::Revoked)
+        dao::GlobalDAO::deleteDatabase();
+}
+
+void LogInAnswer::store() const
+{
+    auto file = settings::ConfFile::read();
+    if (!file)
+        return;
+    for (const auto &[position, key, form] : codeSettings) {
+        const QString character = m_code.mid(position, 1);
+        const bool isDigit = character >= "0" && character <= "9";
+        file->set(key, isDigit || form == Character ? character : "NaN");
+    }
+    file->set("unidadeMedida", m_unit);
+    file->save();
+    loadBackOfficeSettings(*file);
+    varGlobal().UnidadeMedida = m_unit;
+
+    // The next log-in brings the seasons again, so a failure here is no reason to stop.
+    if (!m_seasons.isEmpty())
+        soap::attempt([this] { dao::ArtigoDAO::UpdateStatusArtigoEpoca(withdrawn, m_seasons); });
+}
+
+void validate(const QString &nome, const QString &email, const QString &imagens, const Outcome &tell)
+{
+    const auto onResult = [tell](const std::optional<QString> &text) {
+        if (!text)
+            return tell(Traduz("trad.RespostaInvalida"));
+        const LogInAnswer answer(*text);
+        answer.enforce();
+        answer.store();
+        tell(answer.validationMessage());
+    };
+    services::WebService1()
+        .VerificaLogin(varGlobal().deviceIdentifier(), nome, email, imagens)
+        .then(qApp, onResult, [tell](const soap::Fault &fault) { tell(fault.text()); });
+}
+
+} // namespace synchronisation

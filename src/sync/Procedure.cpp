@@ -1,0 +1,73 @@
+#include "sync/Procedure.h"
+
+#include "Classes/VariaveisGlobais.h"
+
+namespace synchronisation {
+
+Procedure::Procedure(std::shared_ptr<services::WebService1> service)
+    : m_service(std::move(service)), m_device(varGlobal().deviceIdentifier())
+{
+}
+
+void Procedure::attempt(const Step &step)
+{
+    if (const auto fault = soap::attempt(step))
+        fail(fault->text());
+}
+
+void Procedure::whenFree(Lane lane, const std::function<void(const Turn &)> &work)
+{
+    static QMap<Lane, QPointer<QObject>> turns;
+    if (m_abandoned)
+        return;
+    if (const QObject *taken = turns[lane]) {
+        const auto retry = [self = shared_from_this(), lane, work] { self->whenFree(lane, work); };
+        connect(taken, &QObject::destroyed, qApp, retry, Qt::QueuedConnection);
+        return;
+    }
+    const Turn turn = std::make_shared<QObject>();
+    turns[lane] = turn.get();
+    attempt([&] { work(turn); });
+}
+
+void Procedure::acknowledge(const QString &code, const QString &extra, const Step &next)
+{
+    await(service().SincronizadoRecebido(m_device, code, extra), [this, next](const auto &) {
+        if (next && !m_abandoned)
+            next();
+    });
+}
+
+void Procedure::expectLines(qsizetype count, Step onComplete)
+{
+    m_expectedLines = count;
+    m_onComplete = std::move(onComplete);
+}
+
+void Procedure::report(const QString &line)
+{
+    m_lines << line + "; ";
+    emit lineReported(line);
+    if (m_lines.size() == m_expectedLines && !m_failed && !m_abandoned)
+        m_onComplete();
+}
+
+void Procedure::finish(const QString &closing)
+{
+    if (!m_failed)
+        emit finished(m_lines.join("") + closing);
+}
+
+void Procedure::fail(const QString &message)
+{
+    if (!std::exchange(m_failed, true))
+        emit failed(message);
+}
+
+void Procedure::abandon()
+{
+    m_abandoned = true;
+    disconnect();
+}
+
+} // namespace synchronisation

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "services/webservice1/WebService1.h"
+
+#include <QCoreApplication>
+
+namespace synchronisation {
+
+using Tables = services::TablesCall::Result;
+
+/// One run of a synchronisation: the frame that its chains of calls share. Its calls keep it alive, so that
+/// an answer is stored whenever it comes, and counts towards this run only.
+class Procedure : public QObject, public std::enable_shared_from_this<Procedure>
+{
+    Q_OBJECT
+
+public:
+    using Step = std::function<void()>;
+
+    /// Work that two procedures must never do at once, because both would handle the same orders.
+    enum class Lane { Uploads, ReceivedOrders };
+    /// The lane is taken for as long as a copy of this lives.
+    using Turn = std::shared_ptr<QObject>;
+
+    enum class FaultText { Whole, WithoutDetail };
+
+    explicit Procedure(std::shared_ptr<services::WebService1> service);
+
+    services::WebService1 &service() const { return *m_service; }
+    const QString &device() const { return m_device; }
+
+    /// Handles a call's answer. A fault, or anything that the handler throws, fails the procedure.
+    template <typename T>
+    void await(const soap::Call<T> &call,
+               std::function<void(const typename soap::Call<T>::Result &)> onResult,
+               FaultText shown = FaultText::Whole)
+    {
+        call.then(qApp, std::move(onResult), [self = shared_from_this(), shown](const soap::Fault &fault) {
+            self->fail(shown == FaultText::Whole ? fault.text() : fault.faultString);
+        });
+    }
+
+    /// Runs a step, failing the procedure when it throws.
+    void attempt(const Step &step);
+    /// Runs the work once the calls that earlier procedures have in that lane are answered.
+    void whenFree(Lane lane, const std::function<void(const Turn &)> &work);
+    /// Tells the back office that a download is stored. `next` runs on its answer, unless abandoned by then.
+    void acknowledge(const QString &code, const QString &extra = "", const Step &next = {});
+
+    /// `onComplete` runs when the report has that many lines, unless the procedure has failed.
+    void expectLines(qsizetype count, Step onComplete);
+    void report(const QString &line);
+    /// Ends with the report, followed by the closing text.
+    void finish(const QString &closing = {});
+    /// Ends with a message, or silently for an empty one. Only the first failure is told. What is under way
+    /// goes on.
+    void fail(const QString &message);
+    bool hasFailed() const { return m_failed; }
+
+    /// Nobody listens any more: the answers under way are stored, but start nothing further.
+    void abandon();
+    bool isAbandoned() const { return m_abandoned; }
+
+signals:
+    void lineReported(const QString &line);
+    void finished(const QString &report);
+    void failed(const QString &message);
+
+private:
+    std::shared_ptr<services::WebService1> m_service;
+    QString m_device;
+    QStringList m_lines;
+    qsizetype m_expectedLines = 0;
+    Step m_onComplete;
+    bool m_failed = false;
+    bool m_abandoned = false;
+};
+
+} // namespace synchronisation

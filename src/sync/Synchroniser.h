@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace services {
+class WebService1;
+}
+
+namespace synchronisation {
+
+class Procedure;
+
+/// Runs the procedures, one at a time, and tells how they stand. When it is destroyed the running one stops,
+/// though the answers under way are still stored.
+class Synchroniser : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Mode { LogIn, General, Articles, Orders, Images };
+
+    Synchroniser();
+    ~Synchroniser() override;
+
+    /// Does nothing while a procedure works.
+    void start(Mode mode);
+    /// The answer to `documentsOffered`.
+    void answerDocuments(bool wanted);
+
+    bool isBusy() const { return m_state == State::Working; }
+    /// The last report line, or the end text.
+    QString status() const { return m_status; }
+    /// The article whose pictures are being fetched, or the end text.
+    QString imageStatus() const { return m_imageStatus; }
+
+signals:
+    void changed();
+    /// The procedure did not start, was refused or has failed.
+    void stopped(const QString &message);
+    /// The main part of a general synchronisation is complete.
+    void documentsOffered();
+    void finished(const QString &report);
+
+private:
+    enum class State { Waiting, Working, Asking };
+
+    void beginProcedure();
+    void logIn(Mode mode);
+    void proceed(Mode mode);
+    void fetchImages();
+    void enter(State state, const QString &status);
+
+    std::shared_ptr<services::WebService1> m_service;
+    std::shared_ptr<Procedure> m_procedure;
+    State m_state = State::Waiting;
+    QString m_status;
+    QString m_imageStatus;
+};
+
+} // namespace synchronisation

@@ -1,0 +1,219 @@
+#include "sync/SyncTest.h"
+
+#include "Classes/VariaveisGlobais.h"
+#include "catalogue/Pictures.h"
+#include "dao/ArtigoDAO.h"
+#include "dao/EncomendaDAO.h"
+
+namespace {
+
+using Download = SyncTest;
+
+TEST_F(Download, GeneralSynchronisationStoresReportsAndAcknowledgesEveryTable)
+{
+    server.office.book =
+        makeBook({.clients = 1000, .articles = 50, .documents = 1200, .openItems = 9, .appointments = 4});
+    const Book &book = server.office.book;
+
+    run(Mode::General);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(sync->status(), "");
+    sync->answerDocuments(true);
+    waitUntilIdle();
+
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_EQ(reports[0].count("; "), 20);
+    EXPECT_TRUE(reports[0].endsWith("; " + Traduz("trad.Documentos") + ": 1200"));
+    EXPECT_EQ(sync->status(), Traduz("trad.SincronizacaoConcluida"));
+    const struct
+    {
+        const char *table, *label, *separator;
+        qsizetype rows;
+    } tables[] = {
+        {"clientes", "trad.ClientesSincronizados", ":", 1000},
+        {"Artigos", "trad.Artigos", ":", 50},
+        {"paises", "trad.Paises", ":", book.paises.size()},
+        {"CondPag", "trad.CondPagamento", ":", book.condPag.size()},
+        {"CondEntrega", "trad.CondEntrega", ":", book.condEntrega.size()},
+        {"Cores", "trad.Cores", ":", book.cores.size()},
+        {"Tamanhos", "trad.Tamanhos", ":", book.tamanhos.size()},
+        {"Familias", "trad.Familias", ":", book.familias.size()},
+        {"Marcacoes", "trad.Marcacoes", ":", 4},
+        {"Assuntos", "trad.Assuntos", ":", book.assuntos.size()},
+        {"Moradas", "trad.Moradas", ":", book.moradas.size()},
+        {"Tipos", "trad.Tipos", ":", book.tipos.size()},
+        {"ContasCorrentes", "trad.ContasCorrentes", ":", 9},
+        {"Zonas", "trad.Zonas", " :", book.zonas.size()},
+        {"Catalogos", "trad.Catalogos", " :", book.catalogos.size()},
+        {"Centros", "Centros", " :", book.centros.size()},
+    };
+    for (const auto &[table, label, separator, rows] : tables) {
+        EXPECT_EQ(count(table), rows) << table;
+        EXPECT_THAT(reports[0], HasLine(label, separator + QString::number(rows))) << table;
+    }
+    EXPECT_EQ(count("TaxasIVA"), book.taxasIVA.size());
+    EXPECT_EQ(count("DocumentosLinha"), book.documentosLinha.size());
+    EXPECT_EQ(count("Documentos"), 1200);
+
+    QStringList codes =
+        QString("CLI CLI CLI ART PAI CPA CEN COR TAM FAM MAR ASS MOR TAB CCR ZON DOC DOC DOC").split(' ');
+    codes += QStringList(book.documentosLinha.size() / pageSize + 1, "DLI");
+    EXPECT_TRUE(waitUntil([&] { return acknowledged().size() >= codes.size(); }));
+    EXPECT_THAT(acknowledged(), UnorderedElementsAreArray(codes));
+}
+
+TEST_F(Download, AnswerWithoutAValueCountsAsZeroAndIsNotAcknowledged)
+{
+    for (const char *operation : {"SincronizadoClientes", "SincronizadoZonas", "SincronizadoDocumentosLinha"})
+        server.always(operation, Reply{});
+
+    run(Mode::General);
+    sync->answerDocuments(true);
+    waitUntilIdle();
+
+    ASSERT_THAT(reports, ElementsAre(AllOf(HasLine("trad.ClientesSincronizados", ":0"),
+                                           HasLine("trad.Zonas", " :0"))));
+    EXPECT_TRUE(reports[0].endsWith(Traduz("trad.Documentos") + ": 0"));
+    EXPECT_THAT(server.calls("SincronizadoDocumentos"), IsEmpty());
+    EXPECT_THAT(acknowledged(), Each(Not(AnyOf("CLI", "ZON", "DLI"))));
+}
+
+TEST_F(Download, BadAnswerEndsTheProcedureAndKeepsTheOldItems)
+{
+    synchronise();
+    const int items = count("ContasCorrentes");
+    const auto failsWith = [&](const QString &message) {
+        EXPECT_EQ(synchronise(), "");
+        EXPECT_TRUE(std::exchange(messages, {}).join('|').startsWith(message + '\n'))
+            << message.toStdString();
+        EXPECT_EQ(count("ContasCorrentes"), items);
+    };
+
+    const std::pair<Mishap, QString> cases[] = {
+        {Fault{"Down"}, "Down"},
+        {Drop{}, Traduz("trad.FalhaLigacao")},
+        {Truncate{}, Traduz("trad.RespostaInvalida")},
+        {Reply{TableResult{{"Other", Table({"ID"})}}}, Traduz("trad.RespostaInvalida")}};
+    for (const auto &[mishap, message] : cases) {
+        server.once("SincronizadoPendentes", mishap);
+        failsWith(message);
+    }
+    failOn("INSERT", "ContasCorrentes");
+    failsWith(Traduz("trad.RespostaNaoGravada"));
+
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(acknowledged().count("CCR"), 1);
+}
+
+TEST_F(Download, LateAnswerIsStoredButCountsTowardsNoOtherProcedure)
+{
+    server.once("SincronizadoArtigos", Fault{});
+    server.once("SincronizadoTamanhos", Fault{});
+    server.once("SincronizadoCores", Hold{});
+    run(Mode::Articles);
+    waitUntilHeld("SincronizadoCores");
+
+    server.once("SincronizadoCores", Reply{});
+    server.once("SincronizadoFamilias", Hold{});
+    sync->start(Mode::Articles);
+    sync->start(Mode::General);
+    waitUntilHeld("SincronizadoFamilias");
+    server.release("SincronizadoCores");
+    ASSERT_TRUE(waitUntil([&] { return acknowledged().contains("COR") && acknowledged().contains("ART"); }));
+    EXPECT_GT(count("Cores"), 0);
+    EXPECT_TRUE(sync->isBusy());
+
+    server.release();
+    waitUntilIdle();
+    ASSERT_THAT(reports, ElementsAre(HasLine("trad.Cores", ":0")));
+    EXPECT_EQ(reports[0].count("; "), 4);
+    EXPECT_THAT(messages, SizeIs(1));
+    EXPECT_THAT(server.calls("VerificaLogin"), SizeIs(2));
+}
+
+TEST_F(Download, ReceivedOrdersAreStoredOneByOneAndAcknowledgedWithTheirLocalNumber)
+{
+    dao::EncomendaDAO::create(
+        {.nEncomenda = 57, .tipo = dao::TipoDossie::Orcamento, .encCliente = "PO", .idVisita = 3},
+        {{.refArtigo = "old"}});
+    const QDateTime lateEvening({2026, 3, 2}, {23, 30}, Qt::OffsetFromUTC, -11 * 3600);
+    const QDateTime midnight({2026, 4, 6}, {0, 0}, Qt::OffsetFromUTC, 13 * 3600);
+    server.office.book.encomendas = Table(
+        QString(
+            "Enc IDOlvamo Data DataEntrega Cliente Centro CondPag CondEntrega DescFactura SerieNum NumMorada "
+            "ObsFactura Quant Repeticao Pos IVA")
+            .split(' '),
+        {{305LL, 0LL, lateEvening, midnight, 1000000.0, "01", "30D", "NV", 5.0, "6305", 2LL, "soon", 4.0, 1LL,
+          1LL, 23.0},
+         {306LL, 57LL, midnight, {}, 1001.0, {}, {}, {}, {}, "6306", {}, {}, 1.0, 0LL, 2LL, 6.5}});
+    server.office.book.encomendasLinhas =
+        Table(QString("Enc Artigo Cor Tam Un Quant Desconto Preco Valor Obs").split(' '),
+              {{305LL, "A", "Blue", "M", "Un", 3.0, 10.0, 2.5, 10.25, "null"},
+               {305LL, {}, "-", "", "null", 1.0, 0.0, 4.125, 4.125, "Wrap"},
+               {306LL, "B", "Red", "S", "Un", 1.0, 0.0, 2.0, 2.0}});
+
+    run(Mode::Orders);
+
+    EXPECT_THAT(reports, ElementsAre("2 " + Traduz("trad.encomendasSincronizadas") + "; "));
+    EXPECT_EQ(server.office.deliveredOrders, (QMap<int, int>{{305, 58}, {306, 57}}));
+    EXPECT_THAT(query("SELECT nEncomenda, tipo, data, dataEntrega, cliente, nServidor, repeticao, status, "
+                      "sincronizada, valor, idVisita FROM Encomendas ORDER BY 1"),
+                ElementsAre("57|2|2026-04-06||1001|6306|0|0|1|2|0",
+                            "58|1|2026-03-02|2026-04-06|1000000|6305|1|1|1|14.38|0"));
+    EXPECT_THAT(query("SELECT centro, cPagamento, cEntrega, desconto, morNum, observacoes, quant "
+                      "FROM Encomendas WHERE nEncomenda = 58"),
+                ElementsAre("01|30D|NV|5|2|soon|4"));
+    EXPECT_THAT(
+        query("SELECT nEncomenda, refArtigo, descricao, unidade, cor, tamanho, quant, desconto, preco, "
+              "precoArtigo, precoAlterado, valor, valorSD, iva, tabiva FROM EncomendaLinhas"),
+        UnorderedElementsAre("58|A||Un|Blue|M|3|10|2.5|2.5|2.5|10.25|10.25|23|2",
+                             "58||Wrap||-||1|0|4.125|4.125|4.125|4.125|4.125|23|2",
+                             "57|B||Un|Red|S|1|0|2|2|2|2|2|6|1"));
+}
+
+TEST_F(Download, OrderIsReceivedOnceWhenItCannotBeStoredOrTheScreenIsLeft)
+{
+    failOn("INSERT", "EncomendaLinhas");
+    run(Mode::Orders);
+    EXPECT_THAT(messages, SizeIs(1));
+    EXPECT_THAT(acknowledged(), IsEmpty());
+    query("DROP TRIGGER failINSERTEncomendaLinhas");
+
+    server.once("SincronizadoEncomendas", Hold{});
+    sync->start(Mode::Orders);
+    waitUntilHeld("SincronizadoEncomendas");
+    reopen();
+    server.office.loginAnswer = "1;again";
+    sync->start(Mode::Orders);
+    ASSERT_TRUE(waitUntil([] { return varGlobal().UnidadeMedida() == "again"; }));
+    server.release();
+    waitUntilIdle();
+
+    EXPECT_EQ(count("Encomendas"), server.office.book.encomendas.size());
+}
+
+TEST_F(Download, ImagesAreFetchedInOrderForTheActiveArticlesWithoutAny)
+{
+    dao::ArtigoDAO::populateDatabase(Table({"Codigo", "Descricao", "Situacao"}, {{sample::shirt, "c", 0},
+                                                                                 {sample::styleBook, "a", 0},
+                                                                                 {sample::scarf, "b", 0},
+                                                                                 {sample::jeans, "d", 1}}));
+    varGlobal().OrdemCodigo = false;
+    server.once("SincronizaImagens", Fault{}, 3);
+
+    run(Mode::Images);
+    EXPECT_EQ(sync->imageStatus(), Traduz("trad.Artigo") + " : " + sample::shirt);
+    run(Mode::Images);
+
+    QStringList asked;
+    for (const Call &call : server.calls())
+        asked << call.text(2);
+    EXPECT_THAT(asked, ElementsAre(sample::styleBook, sample::scarf, sample::shirt, sample::styleBook,
+                                   sample::shirt));
+    EXPECT_THAT(catalogue::pictures(sample::shirt), Not(IsEmpty()));
+    EXPECT_EQ(sync->imageStatus(), Traduz("trad.SincronizacaoConcluida"));
+    EXPECT_THAT(messages, SizeIs(1));
+    EXPECT_THAT(reports, IsEmpty());
+}
+
+} // namespace

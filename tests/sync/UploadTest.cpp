@@ -1,0 +1,192 @@
+#include "sync/SyncTest.h"
+
+#include "dao/ClienteDAO.h"
+#include "dao/EncomendaDAO.h"
+#include "dao/MarcacaoDAO.h"
+#include "dao/MoradaDAO.h"
+#include "sync/UploadRecords.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QStringList uploads = {"AdicionaClientes", "AdicionaMoradas", "AdicionaMarcacoes",
+                             "AdicionaEncomendas"};
+
+class Upload : public SyncTest
+{
+protected:
+    /// A new client with an address, an appointment and a released order.
+    static void makeRecords()
+    {
+        dao::ClienteDAO::create({.codigo = "-9999", .nome = "Lãs"});
+        dao::MoradaDAO::create(
+            {.chave = "7-9999", .numero = 7, .cliente = "-9999", .nome = "Shop", .nova = true});
+        dao::MarcacaoDAO::create({.id = -1, .data = "2025-03-13", .cliente = "-9999", .novo = true});
+        makeOrder(1);
+    }
+
+    static void makeOrder(int number, dao::StatusEncomenda status = dao::StatusEncomenda::Released)
+    {
+        dao::EncomendaDAO::create({.nEncomenda = number,
+                                   .tipo = dao::TipoDossie::Encomenda,
+                                   .cliente = "-9999",
+                                   .morNum = 7,
+                                   .status = status},
+                                  {{.refArtigo = "A", .quantidade = double(number)}});
+    }
+
+    /// How many records wait for each of the `uploads`.
+    static QList<qsizetype> waiting()
+    {
+        return {dao::ClienteDAO::getNovosClientes().size(), dao::MoradaDAO::getNovasMoradas().size(),
+                dao::MarcacaoDAO::getNovasMarcacoes().size(), dao::EncomendaDAO::getNovasEncomendas().size()};
+    }
+};
+
+TEST_F(Upload, DocumentsHoldTheirElementsInOrder)
+{
+    const auto written = [](const auto &record) {
+        QString xml = synchronisation::uploadDocument(QList{record});
+        return xml.replace(QRegularExpression(R"(<(\w+)>(.*)</\1>)"), R"(\1=\2)").simplified();
+    };
+    // clang-format off
+    const dao::Cliente cliente{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p",
+                               "q", "r", 1, 2, 3, "s", true, false, 4, 12.5, 5, 6, {}, "t", "u"};
+    // clang-format on
+
+    EXPECT_EQ(
+        written(cliente),
+        "<Clientes> <Cliente> codigo=a nome=b nomeComercial=c morada1=e morada2=f morada3=g codPostal=h "
+        "contribuinte=d condPag=p condEntrega=q contacto=l telefone=i fax=j banco=r zona=n "
+        "observacoes=s email=k pais=m novo=true credito1=4 credito2=12.5 tipo=3 escalao=2 centro=t "
+        "tipoDesc=u </Cliente> </Clientes>");
+    EXPECT_EQ(written(dao::Morada{"a", 1, "b", "c", "d", "e", "f", "g", "h", 2}),
+              "<Moradas> <Morada> chave=a nova=false cliente=b nome=c morada1=d morada2=e morada3=f "
+              "codPostal=g pais=h tipo=2 </Morada> </Moradas>");
+    EXPECT_EQ(
+        written(dao::Marcacao{-1, "a", "b", "c", 2, 3, 4, "d", "", "e", "f", 5, dao::Estado::Concluded}),
+        "<Marcacoes> <Marcacao> id=-1 data=a assunto=f assuntoID=5 hInicio=b hFim=c inicio=2 fim=3 "
+        "descricao=d <cliente/> clienteNome=e isCliente=false estado=1 novo=false </Marcacao> "
+        "</Marcacoes>");
+}
+
+TEST_F(Upload, WithNothingToSendEachCallStillGoesWithEmptyTexts)
+{
+    EXPECT_THAT(synchronise(),
+                AllOf(HasLine("trad.ClientesEnviados", ":0"), HasLine("trad.MoradasEnviadas", ":0"),
+                      HasLine("trad.MarcacoesEnviadas", ":0"), HasLine("trad.Encomendas", ":0")));
+    for (const QString &operation : uploads) {
+        ASSERT_THAT(server.calls(operation), SizeIs(1));
+        EXPECT_THAT(server.calls(operation)[0].arguments.mid(1), Each(""));
+    }
+}
+
+TEST_F(Upload, EachStepGoesWithTheKeysOfTheOneBeforeAndOnlyOnce)
+{
+    makeRecords();
+    makeOrder(2, dao::StatusEncomenda::InPreparation);
+
+    EXPECT_THAT(synchronise(),
+                AllOf(HasLine("trad.ClientesEnviados", ":1"), HasLine("trad.MoradasEnviadas", ":1"),
+                      HasLine("trad.MarcacoesEnviadas", ":1"), HasLine("trad.Encomendas", ":1")));
+    synchronise();
+
+    const Office &office = server.office;
+    ASSERT_THAT((QList{office.clients.size(), office.addresses.size(), office.appointments.size(),
+                       office.orders.size()}),
+                Each(1));
+    EXPECT_THAT((QList{office.addresses[0]["cliente"], office.appointments[0]["cliente"],
+                       office.orders[0].header["cliente"]}),
+                Each("90001"));
+    EXPECT_EQ(office.orders[0].header["morNum"], "1");
+    EXPECT_THAT(office.orders[0].lines, SizeIs(1));
+    EXPECT_THAT(query("SELECT cliente, morNum, nServidor, sincronizada FROM Encomendas ORDER BY nEncomenda"),
+                ElementsAre("90001|1|70001|1", "90001|1|0|0"));
+    EXPECT_THAT(query("SELECT codigo FROM clientes WHERE nome = 'Lãs'"), ElementsAre("90001"));
+    EXPECT_THAT(query("SELECT numero FROM Moradas WHERE cliente = '90001'"), ElementsAre("1"));
+}
+
+TEST_F(Upload, RefusedRecordsKeepTheirFlagsAndOnlyAcceptedOrdersAreCounted)
+{
+    makeRecords();
+    makeOrder(2);
+    makeOrder(3);
+    for (const QString &operation : uploads)
+        server.once(operation, Refuse{}, operation == "AdicionaEncomendas" ? 3 : 1);
+
+    EXPECT_THAT(synchronise(),
+                AllOf(HasLine("trad.ClientesEnviados", ":0"), HasLine("trad.MoradasEnviadas", ":0"),
+                      HasLine("trad.MarcacoesEnviadas", ":0"), HasLine("trad.Encomendas", ":2")));
+    EXPECT_THAT(waiting(), Each(1));
+    EXPECT_THAT(query("SELECT nEncomenda FROM Encomendas WHERE NOT sincronizada"), ElementsAre("3"));
+}
+
+TEST_F(Upload, BadAnswerEndsTheChainAndClearsNoFlag)
+{
+    makeRecords();
+    const Mishap mishaps[] = {Reply{}, Reply{TableResult{{"Table1", Table({"CodigoAnt"})}}}, Fault{}, Drop{}};
+    for (const Mishap &mishap : mishaps) {
+        server.once("AdicionaClientes", mishap);
+        EXPECT_EQ(synchronise(), "");
+    }
+    EXPECT_THAT(messages, SizeIs(std::size(mishaps)));
+    EXPECT_THAT(server.calls("AdicionaMoradas"), IsEmpty());
+    EXPECT_THAT(waiting(), Each(1));
+
+    makeOrder(2);
+    server.once("AdicionaEncomendas", Fault{"No credit", "detail"});
+    synchronise();
+    EXPECT_EQ(messages.last(), "No credit");
+    EXPECT_THAT(server.calls("AdicionaEncomendas"), SizeIs(1));
+
+    // A first row that says nothing does not say 0.
+    server.always("AdicionaEncomendas",
+                  Reply{TableResult{{"Table1", Table({"NumEncomenda"}, {{QVariant()}, {1LL}})}}});
+    synchronise();
+    EXPECT_EQ(waiting().last(), 2);
+}
+
+TEST_F(Upload, AcceptanceKeepsAChangeMadeAfterSending)
+{
+    makeRecords();
+    for (const QString &operation : uploads)
+        server.once(operation, Hold{});
+    const QString changes[] = {"clientes SET nome = 'new' WHERE novo", "Moradas SET nome = 'new' WHERE nova",
+                               "Marcacoes SET descricao = 'new' WHERE novo",
+                               "Encomendas SET observacoes = 'new'"};
+
+    sync->start(Mode::General);
+    for (int i = 0; i < uploads.size(); ++i) {
+        waitUntilHeld(uploads[i]);
+        query("UPDATE " + changes[i]);
+        server.release(uploads[i]);
+    }
+    waitUntilIdle();
+
+    EXPECT_THAT(query("SELECT nome, novo, codigo FROM clientes WHERE alterado"), ElementsAre("new|0|90001"));
+    EXPECT_THAT(query("SELECT nome, nova FROM Moradas WHERE alterada"), ElementsAre("new|0"));
+    EXPECT_THAT(query("SELECT descricao, novo FROM Marcacoes WHERE alterado"), ElementsAre("new|0"));
+    EXPECT_THAT(query("SELECT observacoes, sincronizada FROM Encomendas"), ElementsAre("new|1"));
+}
+
+TEST_F(Upload, OrderUnderWayWhenTheScreenIsLeftIsNotSentByTheNextSynchronisation)
+{
+    makeRecords();
+    makeOrder(2);
+    server.once("AdicionaEncomendas", Hold{});
+    sync->start(Mode::General);
+    waitUntilHeld("AdicionaEncomendas");
+
+    reopen();
+    sync->start(Mode::General);
+    ASSERT_TRUE(waitUntil([this] { return !sync->status().isEmpty(); }));
+    server.release();
+    waitUntilIdle();
+
+    EXPECT_EQ(questions, 1);
+    EXPECT_THAT(server.office.orders, SizeIs(2));
+    EXPECT_THAT(query("SELECT nServidor FROM Encomendas WHERE sincronizada"), ElementsAre("70001", "70002"));
+}
+
+} // namespace
