@@ -17,11 +17,13 @@
   <message id="trad.Assuntos"><source/><translation>Betreffe</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>Es wurde keine brauchbare Datenbank empfangen. Die Datenbank auf diesem Gerät ist unverändert.</translation></message>
   <message id="trad.Banco"><source/><translation>Bank</translation></message>
+  <message id="trad.BaseDados"><source/><translation>Datenbank</translation></message>
   <message id="trad.BemVindo"><source/><translation>Willkommen bei Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Lieferbed.</translation></message>
   <message id="trad.CP"><source/><translation>PLZ</translation></message>
   <message id="trad.CPag"><source/><translation>Zahlungsbed.</translation></message>
   <message id="trad.CPostal"><source/><translation>Postleitzahl</translation></message>
+  <message id="trad.CacheFotos"><source/><translation>Aus dem Foto-Cache des Cloud-Speichers</translation></message>
   <message id="trad.CaminhoImg"><source/><translation>Bilderordner</translation></message>
   <message id="trad.Cancelar"><source/><translation>Abbrechen</translation></message>
   <message id="trad.Catalogo"><source/><translation>Katalog</translation></message>
@@ -74,6 +76,7 @@
   <message id="trad.EnviarEmail"><source/><translation>E-Mail senden</translation></message>
   <message id="trad.ErroDados"><source/><translation>Die Daten auf diesem Gerät konnten nicht gelesen oder geschrieben werden.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>Die Änderung konnte nicht gespeichert werden. Es wurde nichts geändert.</translation></message>
+  <message id="trad.EscolhaSincronizacao"><source/><translation>Wählen Sie, was synchronisiert werden soll.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Spanisch</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>Die Verbindung zum Server ist fehlgeschlagen.</translation></message>
   <message id="trad.Familias"><source/><translation>Warengruppen</translation></message>
@@ -92,6 +95,7 @@
   <message id="trad.Ingles"><source/><translation>Englisch</translation></message>
   <message id="trad.Inicio"><source/><translation>Beginn</translation></message>
   <message id="trad.Lema"><source/><translation>Verkauf im Außendienst</translation></message>
+  <message id="trad.Ligacao"><source/><translation>Verbindung</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>Der Server hat die Verbindung ohne Antwort beendet.</translation></message>
   <message id="trad.Limpar"><source/><translation>Leeren</translation></message>
   <message id="trad.LimparImg"><source/><translation>Bilder löschen</translation></message>
@@ -145,6 +149,7 @@
   <message id="trad.Portugues"><source/><translation>Portugiesisch</translation></message>
   <message id="trad.Prc"><source/><translation>Preis</translation></message>
   <message id="trad.Preco"><source/><translation>Preis</translation></message>
+  <message id="trad.Preferencias"><source/><translation>Optionen</translation></message>
   <message id="trad.Qtd"><source/><translation>Menge</translation></message>
   <message id="trad.Quant"><source/><translation>Menge</translation></message>
   <message id="trad.Quantidade"><source/><translation>Menge</translation></message>

@@ -17,11 +17,13 @@
   <message id="trad.Assuntos"><source/><translation>Subjects</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>No usable database was received. The one on this device is unchanged.</translation></message>
   <message id="trad.Banco"><source/><translation>Bank</translation></message>
+  <message id="trad.BaseDados"><source/><translation>Database</translation></message>
   <message id="trad.BemVindo"><source/><translation>Welcome to Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Delivery terms</translation></message>
   <message id="trad.CP"><source/><translation>Postal code</translation></message>
   <message id="trad.CPag"><source/><translation>Payment terms</translation></message>
   <message id="trad.CPostal"><source/><translation>Postal code</translation></message>
+  <message id="trad.CacheFotos"><source/><translation>From the cloud storage’s photo cache</translation></message>
   <message id="trad.CaminhoImg"><source/><translation>Images folder</translation></message>
   <message id="trad.Cancelar"><source/><translation>Cancel</translation></message>
   <message id="trad.Catalogo"><source/><translation>Catalog</translation></message>
@@ -74,6 +76,7 @@
   <message id="trad.EnviarEmail"><source/><translation>Send email</translation></message>
   <message id="trad.ErroDados"><source/><translation>The data on this device could not be read or written.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>The change could not be saved. Nothing was changed.</translation></message>
+  <message id="trad.EscolhaSincronizacao"><source/><translation>Choose what to synchronize.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Spanish</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>The connection to the server failed.</translation></message>
   <message id="trad.Familias"><source/><translation>Product families</translation></message>
@@ -92,6 +95,7 @@
   <message id="trad.Ingles"><source/><translation>English</translation></message>
   <message id="trad.Inicio"><source/><translation>Start</translation></message>
   <message id="trad.Lema"><source/><translation>Sales on the road</translation></message>
+  <message id="trad.Ligacao"><source/><translation>Connection</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>The server hung up without answering.</translation></message>
   <message id="trad.Limpar"><source/><translation>Clear</translation></message>
   <message id="trad.LimparImg"><source/><translation>Clear images</translation></message>
@@ -145,6 +149,7 @@
   <message id="trad.Portugues"><source/><translation>Portuguese</translation></message>
   <message id="trad.Prc"><source/><translation>Price</translation></message>
   <message id="trad.Preco"><source/><translation>Price</translation></message>
+  <message id="trad.Preferencias"><source/><translation>Preferences</translation></message>
   <message id="trad.Qtd"><source/><translation>Qty</translation></message>
   <message id="trad.Quant"><source/><translation>Qty</translation></message>
   <message id="trad.Quantidade"><source/><translation>Quantity</translation></message>

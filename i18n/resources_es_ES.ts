@@ -17,11 +17,13 @@
   <message id="trad.Assuntos"><source/><translation>Asuntos</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>No se ha recibido ninguna base de datos utilizable. La de este dispositivo no ha cambiado.</translation></message>
   <message id="trad.Banco"><source/><translation>Banco</translation></message>
+  <message id="trad.BaseDados"><source/><translation>Base de datos</translation></message>
   <message id="trad.BemVindo"><source/><translation>Le damos la bienvenida a Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. entrega</translation></message>
   <message id="trad.CP"><source/><translation>C. P.</translation></message>
   <message id="trad.CPag"><source/><translation>Cond. pago</translation></message>
   <message id="trad.CPostal"><source/><translation>Código postal</translation></message>
+  <message id="trad.CacheFotos"><source/><translation>De la caché de fotos de la nube</translation></message>
   <message id="trad.CaminhoImg"><source/><translation>Carpeta de imágenes</translation></message>
   <message id="trad.Cancelar"><source/><translation>Cancelar</translation></message>
   <message id="trad.Catalogo"><source/><translation>Catálogo</translation></message>
@@ -74,6 +76,7 @@
   <message id="trad.EnviarEmail"><source/><translation>Enviar correo</translation></message>
   <message id="trad.ErroDados"><source/><translation>No se han podido leer o escribir los datos de este dispositivo.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>No se ha podido guardar el cambio. No se ha modificado nada.</translation></message>
+  <message id="trad.EscolhaSincronizacao"><source/><translation>Elija qué sincronizar.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Español</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>La conexión con el servidor ha fallado.</translation></message>
   <message id="trad.Familias"><source/><translation>Familias</translation></message>
@@ -92,6 +95,7 @@
   <message id="trad.Ingles"><source/><translation>Inglés</translation></message>
   <message id="trad.Inicio"><source/><translation>Inicio</translation></message>
   <message id="trad.Lema"><source/><translation>Ventas en ruta</translation></message>
+  <message id="trad.Ligacao"><source/><translation>Conexión</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>El servidor ha cerrado la conexión sin responder.</translation></message>
   <message id="trad.Limpar"><source/><translation>Borrar</translation></message>
   <message id="trad.LimparImg"><source/><translation>Borrar imágenes</translation></message>
@@ -145,6 +149,7 @@
   <message id="trad.Portugues"><source/><translation>Portugués</translation></message>
   <message id="trad.Prc"><source/><translation>Precio</translation></message>
   <message id="trad.Preco"><source/><translation>Precio</translation></message>
+  <message id="trad.Preferencias"><source/><translation>Preferencias</translation></message>
   <message id="trad.Qtd"><source/><translation>Cant.</translation></message>
   <message id="trad.Quant"><source/><translation>Cant.</translation></message>
   <message id="trad.Quantidade"><source/><translation>Cantidad</translation></message>

@@ -17,11 +17,13 @@
   <message id="trad.Assuntos"><source/><translation>Objets</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>Aucune base de données utilisable n’a été reçue. Celle de cet appareil est inchangée.</translation></message>
   <message id="trad.Banco"><source/><translation>Banque</translation></message>
+  <message id="trad.BaseDados"><source/><translation>Base de données</translation></message>
   <message id="trad.BemVindo"><source/><translation>Bienvenue dans Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. livraison</translation></message>
   <message id="trad.CP"><source/><translation>CP</translation></message>
   <message id="trad.CPag"><source/><translation>Cond. paiement</translation></message>
   <message id="trad.CPostal"><source/><translation>Code postal</translation></message>
+  <message id="trad.CacheFotos"><source/><translation>Depuis le cache photo du stockage cloud</translation></message>
   <message id="trad.CaminhoImg"><source/><translation>Dossier des images</translation></message>
   <message id="trad.Cancelar"><source/><translation>Annuler</translation></message>
   <message id="trad.Catalogo"><source/><translation>Catalogue</translation></message>
@@ -74,6 +76,7 @@
   <message id="trad.EnviarEmail"><source/><translation>Envoyer l’e-mail</translation></message>
   <message id="trad.ErroDados"><source/><translation>Impossible de lire ou d’écrire les données de cet appareil.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>La modification n’a pas pu être enregistrée. Rien n’a été modifié.</translation></message>
+  <message id="trad.EscolhaSincronizacao"><source/><translation>Choisissez les données à synchroniser.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Espagnol</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>La connexion au serveur a échoué.</translation></message>
   <message id="trad.Familias"><source/><translation>Familles</translation></message>
@@ -92,6 +95,7 @@
   <message id="trad.Ingles"><source/><translation>Anglais</translation></message>
   <message id="trad.Inicio"><source/><translation>Début</translation></message>
   <message id="trad.Lema"><source/><translation>La vente sur le terrain</translation></message>
+  <message id="trad.Ligacao"><source/><translation>Connexion</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>Le serveur a coupé la connexion sans répondre.</translation></message>
   <message id="trad.Limpar"><source/><translation>Effacer</translation></message>
   <message id="trad.LimparImg"><source/><translation>Effacer les images</translation></message>
@@ -145,6 +149,7 @@
   <message id="trad.Portugues"><source/><translation>Portugais</translation></message>
   <message id="trad.Prc"><source/><translation>Prix</translation></message>
   <message id="trad.Preco"><source/><translation>Prix</translation></message>
+  <message id="trad.Preferencias"><source/><translation>Préférences</translation></message>
   <message id="trad.Qtd"><source/><translation>Qté</translation></message>
   <message id="trad.Quant"><source/><translation>Qté</translation></message>
   <message id="trad.Quantidade"><source/><translation>Quantité</translation></message>

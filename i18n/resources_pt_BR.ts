@@ -17,11 +17,13 @@
   <message id="trad.Assuntos"><source/><translation>Assuntos</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>Nenhum banco de dados utilizável foi recebido. O deste dispositivo não foi alterado.</translation></message>
   <message id="trad.Banco"><source/><translation>Banco</translation></message>
+  <message id="trad.BaseDados"><source/><translation>Banco de dados</translation></message>
   <message id="trad.BemVindo"><source/><translation>Boas-vindas ao Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. entrega</translation></message>
   <message id="trad.CP"><source/><translation>CEP</translation></message>
   <message id="trad.CPag"><source/><translation>Cond. pagamento</translation></message>
   <message id="trad.CPostal"><source/><translation>Código postal</translation></message>
+  <message id="trad.CacheFotos"><source/><translation>Do cache de fotos da nuvem</translation></message>
   <message id="trad.CaminhoImg"><source/><translation>Pasta de imagens</translation></message>
   <message id="trad.Cancelar"><source/><translation>Cancelar</translation></message>
   <message id="trad.Catalogo"><source/><translation>Catálogo</translation></message>
@@ -74,6 +76,7 @@
   <message id="trad.EnviarEmail"><source/><translation>Enviar e-mail</translation></message>
   <message id="trad.ErroDados"><source/><translation>Não foi possível ler ou gravar os dados deste dispositivo.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>Não foi possível salvar a alteração. Nada foi alterado.</translation></message>
+  <message id="trad.EscolhaSincronizacao"><source/><translation>Escolha o que sincronizar.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Espanhol</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>A conexão com o servidor falhou.</translation></message>
   <message id="trad.Familias"><source/><translation>Famílias</translation></message>
@@ -92,6 +95,7 @@
   <message id="trad.Ingles"><source/><translation>Inglês</translation></message>
   <message id="trad.Inicio"><source/><translation>Início</translation></message>
   <message id="trad.Lema"><source/><translation>Vendas em campo</translation></message>
+  <message id="trad.Ligacao"><source/><translation>Conexão</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>O servidor encerrou a conexão sem responder.</translation></message>
   <message id="trad.Limpar"><source/><translation>Limpar</translation></message>
   <message id="trad.LimparImg"><source/><translation>Limpar imagens</translation></message>
@@ -145,6 +149,7 @@
   <message id="trad.Portugues"><source/><translation>Português</translation></message>
   <message id="trad.Prc"><source/><translation>Preço</translation></message>
   <message id="trad.Preco"><source/><translation>Preço</translation></message>
+  <message id="trad.Preferencias"><source/><translation>Preferências</translation></message>
   <message id="trad.Qtd"><source/><translation>Qtd.</translation></message>
   <message id="trad.Quant"><source/><translation>Qtd.</translation></message>
   <message id="trad.Quantidade"><source/><translation>Quantidade</translation></message>

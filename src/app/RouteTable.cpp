@@ -3,6 +3,8 @@
 #include "app/TamiroHomeView.h"
 #include "views/Routes.h"
 #include "views/orders/EncomendaLista.h"
+#include "views/sync/Configuracoes.h"
+#include "views/sync/Sincronizar.h"
 
 #include <QQmlExtensionPlugin>
 
@@ -16,4 +18,6 @@ void addRoutes(components::Navigator &navigator)
 {
     navigator.add<views::TamiroHomeView>(routes::TamiroHomeView);
     navigator.add<views::EncomendaLista>(routes::EncomendaLista);
+    navigator.add<views::Configuracoes>(routes::Configuracoes);
+    navigator.add<views::Sincronizar>(routes::Sincronizar);
 }

@@ -14,6 +14,11 @@ Synchroniser::Synchroniser() : m_service(std::make_shared<services::WebService1>
 
 Synchroniser::~Synchroniser()
 {
+    abandon();
+}
+
+void Synchroniser::abandon()
+{
     if (m_procedure)
         m_procedure->abandon();
 }
@@ -41,8 +46,7 @@ void Synchroniser::answerDocuments(bool wanted)
 
 void Synchroniser::beginProcedure()
 {
-    if (m_procedure)
-        m_procedure->abandon();
+    abandon();
     m_procedure = std::make_shared<Procedure>(m_service);
     connect(m_procedure.get(), &Procedure::lineReported, this,
             [this](const QString &line) { enter(m_state, line); });

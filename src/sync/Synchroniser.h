@@ -12,8 +12,7 @@ namespace synchronisation {
 
 class Procedure;
 
-/// Runs the procedures, one at a time, and tells how they stand. When it is destroyed the running one stops,
-/// though the answers under way are still stored.
+/// Runs the procedures, one at a time, and tells how they stand.
 class Synchroniser : public QObject
 {
     Q_OBJECT
@@ -28,6 +27,8 @@ public:
     void start(Mode mode);
     /// The answer to `documentsOffered`.
     void answerDocuments(bool wanted);
+    /// For when nobody watches any more: the answers under way are still stored, but start nothing further.
+    void abandon();
 
     bool isBusy() const { return m_state == State::Working; }
     /// The last report line, or the end text.

@@ -40,7 +40,8 @@ T.ItemDelegate {
             Heading {
                 Layout.fillWidth: true
                 text: row.text
-                fontSizeMode: Text.HorizontalFit
+                wrapMode: row.detail === "" ? Text.WordWrap : Text.NoWrap
+                fontSizeMode: row.detail === "" ? Text.FixedSize : Text.HorizontalFit
                 minimumPixelSize: Theme.fontBody
             }
 

@@ -1,0 +1,121 @@
+#include "views/sync/Configuracoes.h"
+
+#include "Classes/SettingsLoader.h"
+#include "Classes/Traducoes.h"
+#include "Classes/VariaveisGlobais.h"
+#include "catalogue/Pictures.h"
+#include "components/Popup.h"
+#include "dao/GlobalDAO.h"
+#include "settings/Defaults.h"
+#include "sync/DatabaseExchange.h"
+
+namespace views {
+
+namespace {
+
+const QString downloadFolder = "//mnt/sdcard/OlvamoImages/";
+
+} // namespace
+
+Configuracoes::Configuracoes(components::Navigator &navigator) : Screen(navigator)
+{
+    auto &global = varGlobal();
+    if (const auto file = settings::ConfFile::read()) {
+        global.Lingua = file->text("lingua");
+        loadConnectionSettings(*file);
+        loadDisplaySettings(*file);
+    }
+
+    m_lingua.setDados({{"en_US", Traduz("trad.Ingles")},
+                       {"de_DE", Traduz("trad.Alemao")},
+                       {"fr_FR", Traduz("trad.Frances")},
+                       {"pt_BR", Traduz("trad.Portugues")},
+                       {"es_ES", Traduz("trad.Espanhol")}});
+    m_lingua.select(Traducoes::locale().name());
+    m_webService = global.WEBService();
+    m_nome = global.Nome();
+    m_email = global.Email();
+    m_imagens = global.Imagens();
+    m_photoCache = m_imagens == settings::sampleAlbum;
+    m_ordemCodigo = global.OrdemCodigo();
+    m_detalhesTamanho = global.EncomendasDetalhes() != 0;
+}
+
+void Configuracoes::RGImagens_clickHandler(bool photoCache)
+{
+    m_photoCache = photoCache;
+    m_imagens = photoCache ? settings::sampleAlbum : downloadFolder;
+    emit changed();
+}
+
+void Configuracoes::butConfirmar_clickHandler()
+{
+    if (Gravar())
+        pop();
+}
+
+void Configuracoes::butValidar_clickHandler()
+{
+    Gravar();
+    synchronisation::validate(m_nome, m_email, m_imagens, showOutcome());
+}
+
+void Configuracoes::butLimparImgens_clickHandler()
+{
+    catalogue::clearPictures(m_imagens);
+}
+
+void Configuracoes::butEliminarBD_clickHandler()
+{
+    varGlobal().SincroFeita = true;
+    ask(Traduz("trad.msn4"), dao::GlobalDAO::deleteDatabase);
+}
+
+void Configuracoes::butEnviarBD_clickHandler()
+{
+    synchronisation::sendDatabase(showOutcome());
+}
+
+void Configuracoes::butReceberBD_clickHandler()
+{
+    varGlobal().SincroFeita = true;
+    ask(Traduz("trad.msn22"), [this] { synchronisation::receiveDatabase(showOutcome()); });
+}
+
+bool Configuracoes::Gravar()
+{
+    const bool saved =
+        settings::ConfFile::update({{"lingua", m_lingua.ID()},
+                                    {"webservice", m_webService},
+                                    {"nome", m_nome},
+                                    {"imagens", m_imagens},
+                                    {"email", m_email},
+                                    {"ordemArtigos", QString::number(m_ordemCodigo)},
+                                    {"encomendasDetalhes", QString::number(m_detalhesTamanho)}});
+    if (!saved) {
+        if (QFile::exists(settings::ConfFile::path()))
+            alert(Traduz("trad.ErroGravar"));
+        return false;
+    }
+
+    auto &global = varGlobal();
+    global.Lingua = m_lingua.ID();
+    global.WEBService = m_webService;
+    global.Nome = m_nome;
+    global.Email = m_email;
+    global.Imagens = m_imagens;
+    global.ImagensDrop = m_imagens == settings::sampleAlbum;
+    global.OrdemCodigo = m_ordemCodigo;
+    global.EncomendasDetalhes = m_detalhesTamanho;
+    return true;
+}
+
+synchronisation::Outcome Configuracoes::showOutcome() const
+{
+    return [navigator = QPointer(&navigator())](const QString &message) {
+        if (navigator && navigator->screen())
+            navigator->screen()->alert(message);
+    };
+}
+
+} // namespace views

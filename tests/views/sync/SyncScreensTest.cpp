@@ -1,0 +1,198 @@
+#include "Classes/Traducoes.h"
+#include "Classes/VariaveisGlobais.h"
+#include "dao/ClienteDAO.h"
+#include "dao/DocumentoDAO.h"
+#include "dao/GlobalDAO.h"
+#include "platform/Files.h"
+#include "settings/Defaults.h"
+#include "support/Gallery.h"
+#include "support/StandIn.h"
+#include "views/Routes.h"
+
+using namespace backoffice;
+using namespace testing;
+
+namespace {
+
+struct SyncScreens : ScreenTest
+{
+    SyncScreens() { startAtHome(); }
+
+    QString nextMessage()
+    {
+        EXPECT_TRUE(waitUntil([this] { return !popup().isEmpty(); }));
+        settle();
+        return message();
+    }
+
+    static QString setting(const QString &key) { return settings::ConfFile::read()->text(key); }
+
+    StandIn server;
+};
+
+TEST_F(SyncScreens, FirstRunLogsInAndThenWaitsForAButton)
+{
+    server.office.loginAnswer = "1;Box";
+    server.once("VerificaLogin", Hold{});
+    open(routes::Sincronizar, true);
+    EXPECT_TRUE(isShown("busy1"));
+    tap("butContinuar");
+
+    ASSERT_TRUE(waitUntil([this] { return server.held() > 0; }));
+    server.release();
+    ASSERT_TRUE(waitUntil([this] { return !isShown("busy1"); }));
+
+    EXPECT_EQ(varGlobal().UnidadeMedida(), "Box");
+    EXPECT_THAT(server.operationsCalled(), ElementsAre("VerificaLogin"));
+    EXPECT_EQ(popup(), "");
+}
+
+TEST_F(SyncScreens, ButtonsFollowTheRightsAndTheImagesFolder)
+{
+    varGlobal().podeReceberModelos = 0;
+    varGlobal().Imagens = settings::sampleAlbum;
+    tap("entradaSincronizar");
+    EXPECT_FALSE(isShown("butSincoModelos"));
+    EXPECT_TRUE(isShown("butSincoEncomendas") && isShown("butSincroImagens"));
+    tap("butCancelar");
+
+    varGlobal().podeReceberEncomendas = 0;
+    varGlobal().Imagens = settings::storageSampleAlbum;
+    tap("entradaSincronizar");
+    EXPECT_FALSE(isShown("butSincoEncomendas") || isShown("butSincroImagens"));
+}
+
+TEST_F(SyncScreens, QuestionDecidesOnTheDocumentsAndTheReportLeavesTheScreen)
+{
+    for (const bool wanted : {false, true}) {
+        tap("entradaSincronizar");
+        tap("butContinuar");
+        EXPECT_EQ(nextMessage(), Traduz("trad.msn11"));
+        wanted ? tap("butSim") : turn();
+
+        EXPECT_EQ(nextMessage().endsWith("; "), !wanted);
+        EXPECT_EQ(text("til"), Traduz("trad.ComSucesso"));
+        EXPECT_EQ(dao::DocumentoDAO::getCountDocumentosCliente(sample::client) > 0, wanted);
+        tap("butFechar");
+        EXPECT_EQ(screen(), "TamiroHomeView");
+    }
+}
+
+TEST_F(SyncScreens, FaultLeavesTheScreenReadyForAnotherProcedure)
+{
+    server.once("SincronizadoEncomendas", Fault{"Down", "for lunch"});
+    tap("entradaSincronizar");
+    tap("butSincoEncomendas");
+    EXPECT_EQ(nextMessage(), "Down\nfor lunch");
+    tap("butFechar");
+    EXPECT_FALSE(isShown("busy1"));
+
+    tap("butSincroImagens");
+    EXPECT_EQ(text("lblCodImagens"), Traduz("trad.SincronizacaoConcluida"));
+    tap("butSincoModelos");
+    EXPECT_EQ(nextMessage().count("; "), 4);
+}
+
+TEST_F(SyncScreens, SettingsAreStoredOnlyBySaving)
+{
+    for (const bool save : {false, true}) {
+        tap("entradaConfiguracoes");
+        EXPECT_EQ(text("txtNome"), "Rui Brandão");
+        choose("cboLingua", "French");
+        type("txtNome", "Ana");
+        type("txtEmail", "ana@example.com");
+        type("txtImagens", "typed/");
+        tap("rdDroBox");
+        tap("rdOrdemCodigo");
+        tap("rdDetalhesCor");
+        tap(save ? "butConfirmar" : "butCancelar");
+    }
+
+    EXPECT_THAT((QStringList{setting("lingua"), setting("nome"), setting("email"), setting("imagens"),
+                             setting("ordemArtigos"), setting("encomendasDetalhes")}),
+                ElementsAre("fr_FR", "Ana", "ana@example.com", settings::sampleAlbum, "1", "0"));
+    EXPECT_TRUE(varGlobal().ImagensDrop() && varGlobal().OrdemCodigo() && !varGlobal().EncomendasDetalhes());
+    EXPECT_EQ(text("entradaConfiguracoes"), Traduz("trad.Configuracoes"));
+    EXPECT_NE(text("entradaConfiguracoes"), "Settings");
+}
+
+TEST_F(SyncScreens, ValidationCallsTheAddressJustSaved)
+{
+    Server other;
+    ASSERT_TRUE(other.listen());
+    tap("entradaConfiguracoes");
+    type("txtWebService", other.address());
+
+    tap("butValidar");
+
+    EXPECT_EQ(nextMessage(), Traduz("trad.msn6"));
+    EXPECT_EQ(setting("webservice"), other.address());
+    EXPECT_THAT(server.calls(), IsEmpty());
+    EXPECT_EQ(screen(), "Configuracoes");
+}
+
+TEST_F(SyncScreens, ClearingTakesTheFolderAsItIsTyped)
+{
+    const QString picture = varGlobal().Imagens() + "other/A.jpg";
+    ASSERT_TRUE(platform::writeFile(picture, "picture"));
+    tap("entradaConfiguracoes");
+    type("txtImagens", "OlvamoImages/other");
+
+    tap("butLimparImgens");
+
+    EXPECT_FALSE(QFile::exists(picture));
+}
+
+TEST_F(SyncScreens, DatabaseIsSentAtOnceButDeletedAndReceivedOnlyAfterAYes)
+{
+    dao::ClienteDAO::create({.codigo = "1"});
+    tap("entradaConfiguracoes");
+    tap("butEnviarBD");
+    EXPECT_EQ(nextMessage(), Traduz("trad.msn18"));
+    tap("butFechar");
+
+    for (const bool yes : {false, true}) {
+        varGlobal().SincroFeita = false;
+        tap("butEliminarBD");
+        EXPECT_EQ(message(), Traduz("trad.msn4"));
+        tap(yes ? "butSim" : "butNao");
+        EXPECT_EQ(QFile::exists(dao::GlobalDAO::databasePath()), !yes);
+        EXPECT_TRUE(varGlobal().SincroFeita());
+    }
+
+    server.once("ReceberBaseDados", Hold{});
+    tap("butReceberBD");
+    EXPECT_EQ(message(), Traduz("trad.msn22"));
+    tap("butSim");
+    back();
+    ASSERT_TRUE(waitUntil([this] { return server.held() > 0; }));
+    server.release();
+    EXPECT_EQ(nextMessage(), Traduz("trad.msn20"));
+    EXPECT_TRUE(dao::ClienteDAO::existeCliente("1"));
+}
+
+} // namespace
+
+TEST_P(Gallery, Synchronisation)
+{
+    StandIn server;
+    startAtHome();
+    tap("entradaConfiguracoes");
+    look("Configuracoes");
+    tap("butEliminarBD");
+    tap("butNao");
+    look("Configuracoes-end");
+    back();
+
+    tap("entradaSincronizar");
+    look("Sincronizar");
+    server.once("SincronizadoClientes", Hold{});
+    tap("butContinuar");
+    ASSERT_TRUE(waitUntil([&] { return !server.calls("AdicionaMarcacoes").isEmpty(); }));
+    look("Sincronizar-working");
+    server.release();
+    ASSERT_TRUE(waitUntil([this] { return popup() == "Alert"; }));
+    look("Sincronizar-question");
+    tap("butNao");
+    look("Sincronizar-report");
+}
