@@ -30,6 +30,8 @@ QtObject {
     readonly property color danger: "#b3261e"
     readonly property color dangerSoft: "#fce8e6"
 
+    readonly property var chartColors: [accent, "#e08600", "#23996a", "#9141ac", "#d0434a", outline]
+
     readonly property color activeTimeField: "#08a6f0"
     readonly property color idleTimeField: "#b2d0ed"
 
@@ -45,6 +47,7 @@ QtObject {
     // From this width on a screen has room for two columns.
     readonly property int wide: 680
 
+    readonly property int fontTiny: 11
     readonly property int fontSmall: 12
     readonly property int fontCaption: 13
     readonly property int fontBody: 15
