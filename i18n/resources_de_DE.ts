@@ -15,6 +15,7 @@
   <message id="trad.Artigos"><source/><translation>Artikel</translation></message>
   <message id="trad.Assunto"><source/><translation>Betreff</translation></message>
   <message id="trad.Assuntos"><source/><translation>Betreffe</translation></message>
+  <message id="trad.Ate"><source/><translation>Bis</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>Es wurde keine brauchbare Datenbank empfangen. Die Datenbank auf diesem Gerät ist unverändert.</translation></message>
   <message id="trad.Banco"><source/><translation>Bank</translation></message>
   <message id="trad.BaseDados"><source/><translation>Datenbank</translation></message>
@@ -103,6 +104,8 @@
   <message id="trad.Marcacao"><source/><translation>Termin</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Termine</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Gesendete Termine</translation></message>
+  <message id="trad.MenuAnaliseEncomendas"><source/><translation>Aufträge und Angebote nach Monat</translation></message>
+  <message id="trad.MenuAnaliseVendas"><source/><translation>Umsatz nach Monat</translation></message>
   <message id="trad.MenuAnalises"><source/><translation>Umsatz und Aufträge je Monat</translation></message>
   <message id="trad.MenuArtigos"><source/><translation>Katalog, Preise und Bestand</translation></message>
   <message id="trad.MenuClientes"><source/><translation>Stammdaten, Konten, Historie</translation></message>
@@ -184,6 +187,7 @@
   <message id="trad.Valor"><source/><translation>Betrag</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Nettobetrag</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Warenwert</translation></message>
+  <message id="trad.Vencimento"><source/><translation>Fällig</translation></message>
   <message id="trad.Vendas"><source/><translation>Umsatz</translation></message>
   <message id="trad.VerArtigos"><source/><translation>Positionen</translation></message>
   <message id="trad.Visita"><source/><translation>Besuch</translation></message>

@@ -15,6 +15,7 @@
   <message id="trad.Artigos"><source/><translation>Articles</translation></message>
   <message id="trad.Assunto"><source/><translation>Subject</translation></message>
   <message id="trad.Assuntos"><source/><translation>Subjects</translation></message>
+  <message id="trad.Ate"><source/><translation>Up to</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>No usable database was received. The one on this device is unchanged.</translation></message>
   <message id="trad.Banco"><source/><translation>Bank</translation></message>
   <message id="trad.BaseDados"><source/><translation>Database</translation></message>
@@ -103,6 +104,8 @@
   <message id="trad.Marcacao"><source/><translation>Appointment</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Appointments</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Appointments sent</translation></message>
+  <message id="trad.MenuAnaliseEncomendas"><source/><translation>Orders and quotes by month</translation></message>
+  <message id="trad.MenuAnaliseVendas"><source/><translation>Invoiced sales by month</translation></message>
   <message id="trad.MenuAnalises"><source/><translation>Sales and orders by month</translation></message>
   <message id="trad.MenuArtigos"><source/><translation>Catalog, prices and stock</translation></message>
   <message id="trad.MenuClientes"><source/><translation>Records, accounts and history</translation></message>
@@ -184,6 +187,7 @@
   <message id="trad.Valor"><source/><translation>Amount</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Net amount</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Value of goods</translation></message>
+  <message id="trad.Vencimento"><source/><translation>Due</translation></message>
   <message id="trad.Vendas"><source/><translation>Sales</translation></message>
   <message id="trad.VerArtigos"><source/><translation>View articles</translation></message>
   <message id="trad.Visita"><source/><translation>Visit</translation></message>

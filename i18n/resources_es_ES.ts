@@ -15,6 +15,7 @@
   <message id="trad.Artigos"><source/><translation>Artículos</translation></message>
   <message id="trad.Assunto"><source/><translation>Asunto</translation></message>
   <message id="trad.Assuntos"><source/><translation>Asuntos</translation></message>
+  <message id="trad.Ate"><source/><translation>Hasta</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>No se ha recibido ninguna base de datos utilizable. La de este dispositivo no ha cambiado.</translation></message>
   <message id="trad.Banco"><source/><translation>Banco</translation></message>
   <message id="trad.BaseDados"><source/><translation>Base de datos</translation></message>
@@ -103,6 +104,8 @@
   <message id="trad.Marcacao"><source/><translation>Cita</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Citas</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Citas enviadas</translation></message>
+  <message id="trad.MenuAnaliseEncomendas"><source/><translation>Pedidos y presupuestos por mes</translation></message>
+  <message id="trad.MenuAnaliseVendas"><source/><translation>Ventas facturadas por mes</translation></message>
   <message id="trad.MenuAnalises"><source/><translation>Ventas y pedidos por mes</translation></message>
   <message id="trad.MenuArtigos"><source/><translation>Catálogo, precios y existencias</translation></message>
   <message id="trad.MenuClientes"><source/><translation>Fichas, cuentas e historial</translation></message>
@@ -184,6 +187,7 @@
   <message id="trad.Valor"><source/><translation>Importe</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Importe neto</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Importe bruto</translation></message>
+  <message id="trad.Vencimento"><source/><translation>Vence</translation></message>
   <message id="trad.Vendas"><source/><translation>Ventas</translation></message>
   <message id="trad.VerArtigos"><source/><translation>Ver artículos</translation></message>
   <message id="trad.Visita"><source/><translation>Visita</translation></message>

@@ -15,6 +15,7 @@
   <message id="trad.Artigos"><source/><translation>Articles</translation></message>
   <message id="trad.Assunto"><source/><translation>Objet</translation></message>
   <message id="trad.Assuntos"><source/><translation>Objets</translation></message>
+  <message id="trad.Ate"><source/><translation>Jusqu’au</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>Aucune base de données utilisable n’a été reçue. Celle de cet appareil est inchangée.</translation></message>
   <message id="trad.Banco"><source/><translation>Banque</translation></message>
   <message id="trad.BaseDados"><source/><translation>Base de données</translation></message>
@@ -103,6 +104,8 @@
   <message id="trad.Marcacao"><source/><translation>Rendez-vous</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Rendez-vous</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Rendez-vous envoyés</translation></message>
+  <message id="trad.MenuAnaliseEncomendas"><source/><translation>Commandes et devis par mois</translation></message>
+  <message id="trad.MenuAnaliseVendas"><source/><translation>Ventes facturées par mois</translation></message>
   <message id="trad.MenuAnalises"><source/><translation>Ventes et commandes par mois</translation></message>
   <message id="trad.MenuArtigos"><source/><translation>Catalogue, prix et stock</translation></message>
   <message id="trad.MenuClientes"><source/><translation>Fiches, comptes et historique</translation></message>
@@ -184,6 +187,7 @@
   <message id="trad.Valor"><source/><translation>Montant</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Montant net HT</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Montant brut HT</translation></message>
+  <message id="trad.Vencimento"><source/><translation>Éch.</translation></message>
   <message id="trad.Vendas"><source/><translation>Ventes</translation></message>
   <message id="trad.VerArtigos"><source/><translation>Voir articles</translation></message>
   <message id="trad.Visita"><source/><translation>Visite</translation></message>

@@ -15,6 +15,7 @@
   <message id="trad.Artigos"><source/><translation>Artigos</translation></message>
   <message id="trad.Assunto"><source/><translation>Assunto</translation></message>
   <message id="trad.Assuntos"><source/><translation>Assuntos</translation></message>
+  <message id="trad.Ate"><source/><translation>Até</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>Nenhum banco de dados utilizável foi recebido. O deste dispositivo não foi alterado.</translation></message>
   <message id="trad.Banco"><source/><translation>Banco</translation></message>
   <message id="trad.BaseDados"><source/><translation>Banco de dados</translation></message>
@@ -103,6 +104,8 @@
   <message id="trad.Marcacao"><source/><translation>Agendamento</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Agendamentos</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Agendamentos enviados</translation></message>
+  <message id="trad.MenuAnaliseEncomendas"><source/><translation>Pedidos e orçamentos por mês</translation></message>
+  <message id="trad.MenuAnaliseVendas"><source/><translation>Vendas faturadas por mês</translation></message>
   <message id="trad.MenuAnalises"><source/><translation>Vendas e pedidos por mês</translation></message>
   <message id="trad.MenuArtigos"><source/><translation>Catálogo, preços e estoque</translation></message>
   <message id="trad.MenuClientes"><source/><translation>Cadastro, contas e histórico</translation></message>
@@ -184,6 +187,7 @@
   <message id="trad.Valor"><source/><translation>Valor</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Valor líquido</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Valor das mercadorias</translation></message>
+  <message id="trad.Vencimento"><source/><translation>Venc.</translation></message>
   <message id="trad.Vendas"><source/><translation>Vendas</translation></message>
   <message id="trad.VerArtigos"><source/><translation>Ver artigos</translation></message>
   <message id="trad.Visita"><source/><translation>Visita</translation></message>

@@ -2,13 +2,23 @@
 
 #include "app/TamiroHomeView.h"
 #include "views/Routes.h"
+#include "views/history/Analises.h"
+#include "views/history/ClienteListaDocumentos.h"
+#include "views/history/ClienteListaEncomendas.h"
+#include "views/history/ClientesListaProdVendidos.h"
+#include "views/history/ContasCorrente.h"
+#include "views/history/DocumentoLinhas.h"
+#include "views/history/SalesChart.h"
 #include "views/orders/EncomendaLista.h"
 #include "views/sync/Configuracoes.h"
 #include "views/sync/Sincronizar.h"
 
 #include <QQmlExtensionPlugin>
 
+Q_IMPORT_QML_PLUGIN(Olvamo_ChartsPanelsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Olvamo_HistoryPlugin)
+Q_IMPORT_QML_PLUGIN(Olvamo_HistorySkinsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_OrdersPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_OrdersSkinsPlugin)
@@ -20,4 +30,12 @@ void addRoutes(components::Navigator &navigator)
     navigator.add<views::EncomendaLista>(routes::EncomendaLista);
     navigator.add<views::Configuracoes>(routes::Configuracoes);
     navigator.add<views::Sincronizar>(routes::Sincronizar);
+    navigator.add<views::Analises>(routes::Analises);
+    navigator.add<views::ClienteListaDocumentos>(routes::ClienteListaDocumentos);
+    navigator.add<views::ClienteListaEncomendas>(routes::ClienteListaEncomendas);
+    navigator.add<views::ClientesListaProdVendidos>(routes::ClientesListaProdVendidos);
+    navigator.add<views::ContasCorrente>(routes::ContasCorrente);
+    navigator.add<views::DocumentoLinhas>(routes::DocumentoLinhas);
+    navigator.add<views::ClienteGrafico>(routes::ClienteGrafico);
+    navigator.add<views::VendasGrafico>(routes::VendasGrafico);
 }

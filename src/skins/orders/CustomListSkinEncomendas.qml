@@ -31,9 +31,10 @@ ListRow {
             minimumPixelSize: Theme.fontRow
         }
 
-        Flow {
-            Layout.fillWidth: true
-            spacing: 17
+        GridLayout {
+            columns: row.width >= Theme.wide ? 3 : 2
+            columnSpacing: 17
+            rowSpacing: 2
 
             Caption {
                 text: row.valor
@@ -46,6 +47,7 @@ ListRow {
             }
 
             Caption {
+                Layout.columnSpan: row.width >= Theme.wide ? 1 : 2
                 text: qsTrId("trad.Entrega") + ": " + row.entrega
             }
         }

@@ -111,6 +111,52 @@ TEST_F(OrderLists, SearchAndRowAreKeptWhileAnOrderIsOpen)
     EXPECT_TRUE(isSelected(30));
 }
 
+TEST_F(OrderLists, ClientsMenuActsOnTheSelectedOrder)
+{
+    varGlobal().TipoDossie = TipoDossie::Encomenda;
+    open(routes::ClienteListaEncomendas, client(sample::client));
+    tap("Editar");
+    EXPECT_TRUE(isEditing(1, Accao::Editar));
+
+    back();
+    EXPECT_EQ(text("title"), "Orders - " + client(sample::client).nome);
+    ASSERT_EQ(rowCount("list"), 2);
+    EXPECT_THAT(rowTexts("list", 0), Contains("1 | 3/7/2025"));
+    EXPECT_THAT(rowTexts("list", 1), IsSupersetOf({"2 (6345) | 3/7/2025", "1012.50€"}));
+
+    tapRow("list", 1);
+    tap("Editar");
+    EXPECT_EQ(message(), Traduz("trad.msn7"));
+    back();
+    tap("Consultar");
+    EXPECT_TRUE(isEditing(2, Accao::Consultar));
+}
+
+TEST_F(OrderLists, ClientWithoutQuotesStartsOneByItselfOnlyOnce)
+{
+    varGlobal().TipoDossie = TipoDossie::Orcamento;
+    open(routes::ClienteListaEncomendas, client(sample::exportClient));
+    EXPECT_TRUE(isEditing(0, Accao::Inserir));
+    EXPECT_EQ(Editor::handed.cliente, sample::exportClient);
+
+    back();
+    tap("Editar");
+    EXPECT_EQ(screen(), "ClienteListaEncomendas");
+    tap("Nova");
+    EXPECT_TRUE(isEditing(0, Accao::Inserir));
+    EXPECT_EQ(varGlobal().TipoDossie(), TipoDossie::Orcamento);
+}
+
+TEST_F(OrderLists, InactiveClientGetsNoNewOrderWithoutTheRight)
+{
+    varGlobal().TipoDossie = TipoDossie::Encomenda;
+    varGlobal().podeCriarEncCliInativo = 0;
+    open(routes::ClienteListaEncomendas, client(sample::inactiveClient));
+    tap("Nova");
+    EXPECT_EQ(popup(), "Alerta");
+    EXPECT_EQ(screen(), "ClienteListaEncomendas");
+}
+
 } // namespace
 
 TEST_P(Gallery, OrderLists)
@@ -119,4 +165,6 @@ TEST_P(Gallery, OrderLists)
     storeOrders();
     tap("entradaEncomendas");
     look("EncomendaLista");
+    open(routes::ClienteListaEncomendas, client(sample::client));
+    look("ClienteListaEncomendas");
 }

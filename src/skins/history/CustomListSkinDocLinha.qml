@@ -1,0 +1,6 @@
+import QtQuick
+
+HistoryRow {
+    glyph: "checkroom"
+    longAmount: true
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Olvamo.Components
+
+HistoryRow {
+    glyph: "checkroom"
+    titleSize: Theme.fontRow
+}

@@ -1,0 +1,68 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Olvamo.Components
+
+// An icon, a title with its amount, and details: under the title on a phone, in columns on a tablet.
+ListRow {
+    id: row
+
+    required property string title
+    required property string valor
+    required property var details
+    property alias glyph: picture.glyph
+    property alias tint: picture.tint
+    property int titleSize: Theme.fontTitle
+    // The amount is a longer text, which a phone shows on a line of its own.
+    property bool longAmount
+    readonly property bool wide: width >= Theme.wide
+
+    text: title
+
+    IconDisc {
+        id: picture
+    }
+
+    GridLayout {
+        columns: row.wide ? 3 : row.longAmount ? 1 : 2
+        columnSpacing: Theme.gapSmall
+        rowSpacing: Theme.gapTiny
+
+        RowTitle {
+            row: row
+            text: row.title
+            font.pixelSize: row.titleSize
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontBody
+        }
+
+        Row {
+            Layout.row: row.wide ? 0 : 1
+            Layout.column: row.wide ? 1 : 0
+            Layout.columnSpan: row.wide || row.longAmount ? 1 : 2
+            Layout.fillWidth: !row.wide
+            spacing: Theme.gap
+
+            Repeater {
+                model: row.details.length
+
+                Caption {
+                    required property int index
+
+                    width: row.wide ? 0.36 * row.width / row.details.length : undefined
+                    text: row.details[index]
+                }
+            }
+        }
+
+        Body {
+            Layout.row: row.longAmount && !row.wide ? 2 : 0
+            Layout.column: row.wide ? 2 : row.longAmount ? 0 : 1
+            Layout.fillWidth: row.longAmount && !row.wide
+            Layout.preferredWidth: row.wide ? row.width / (row.longAmount ? 3.5 : 8) : -1
+            horizontalAlignment: row.longAmount ? Text.AlignLeft : Text.AlignRight
+            text: row.valor
+            font.weight: Font.DemiBold
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Olvamo.History
+
+SalesChartPage {
+    subtitle: qsTrId("trad.msn27")
+}

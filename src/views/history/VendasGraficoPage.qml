@@ -1,0 +1,4 @@
+import Olvamo.History
+
+SalesChartPage {
+}
