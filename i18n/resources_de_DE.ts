@@ -11,7 +11,9 @@
   <message id="trad.Analises"><source/><translation>Analysen</translation></message>
   <message id="trad.Ano"><source/><translation>Jahr</translation></message>
   <message id="trad.Artigo"><source/><translation>Artikel</translation></message>
+  <message id="trad.ArtigoAnterior"><source/><translation>Vorheriger Artikel</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Freitextartikel</translation></message>
+  <message id="trad.ArtigoSeguinte"><source/><translation>Nächster Artikel</translation></message>
   <message id="trad.Artigos"><source/><translation>Artikel</translation></message>
   <message id="trad.Assunto"><source/><translation>Betreff</translation></message>
   <message id="trad.Assuntos"><source/><translation>Betreffe</translation></message>
@@ -58,6 +60,7 @@
   <message id="trad.Designacao"><source/><translation>Bezeichnung</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Auftragsdetails</translation></message>
   <message id="trad.Dia"><source/><translation>Tag</translation></message>
+  <message id="trad.Disponivel"><source/><translation>Verfügbar</translation></message>
   <message id="trad.Documentos"><source/><translation>Belege</translation></message>
   <message id="trad.Duracao"><source/><translation>Dauer</translation></message>
   <message id="trad.Editar"><source/><translation>Bearbeiten</translation></message>
@@ -66,6 +69,7 @@
   <message id="trad.EliminarBD"><source/><translation>Datenbank löschen</translation></message>
   <message id="trad.EmCurso"><source/><translation>Offen</translation></message>
   <message id="trad.EmPreparacao"><source/><translation>In Vorbereitung</translation></message>
+  <message id="trad.EmEncomenda"><source/><translation>Bestellt</translation></message>
   <message id="trad.Email"><source/><translation>E-Mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Kundenreferenz</translation></message>
   <message id="trad.Encomenda"><source/><translation>Auftrag</translation></message>
@@ -84,10 +88,12 @@
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
   <message id="trad.Fechada"><source/><translation>Abgeschlossen</translation></message>
   <message id="trad.Fechar"><source/><translation>Schließen</translation></message>
+  <message id="trad.FiltrarArtigos"><source/><translation>Artikel filtern</translation></message>
   <message id="trad.Fim"><source/><translation>Ende</translation></message>
   <message id="trad.Frances"><source/><translation>Französisch</translation></message>
   <message id="trad.Grafico"><source/><translation>Diagramm</translation></message>
   <message id="trad.Gravar"><source/><translation>Speichern</translation></message>
+  <message id="trad.Grupos"><source/><translation>Warengruppen</translation></message>
   <message id="trad.Horas"><source/><translation>Stunden</translation></message>
   <message id="trad.IVA"><source/><translation>MwSt.</translation></message>
   <message id="trad.Idioma"><source/><translation>Sprache</translation></message>
@@ -100,7 +106,9 @@
   <message id="trad.LigacaoInterrompida"><source/><translation>Der Server hat die Verbindung ohne Antwort beendet.</translation></message>
   <message id="trad.Limpar"><source/><translation>Leeren</translation></message>
   <message id="trad.LimparImg"><source/><translation>Bilder löschen</translation></message>
+  <message id="trad.Lista"><source/><translation>Liste</translation></message>
   <message id="trad.Localidade"><source/><translation>Ort</translation></message>
+  <message id="trad.Lote"><source/><translation>Charge</translation></message>
   <message id="trad.Marcacao"><source/><translation>Termin</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Termine</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Gesendete Termine</translation></message>
@@ -129,6 +137,8 @@
   <message id="trad.Nova"><source/><translation>Neu</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>Neuer Auftrag</translation></message>
   <message id="trad.NovaMorada"><source/><translation>Neue Adresse</translation></message>
+  <message id="trad.Novidade"><source/><translation>Neu</translation></message>
+  <message id="trad.Novidades"><source/><translation>Neuheiten</translation></message>
   <message id="trad.Novo"><source/><translation>Neu</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>Neuer Artikel</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Neuer Kunde</translation></message>
@@ -153,6 +163,8 @@
   <message id="trad.Prc"><source/><translation>Preis</translation></message>
   <message id="trad.Preco"><source/><translation>Preis</translation></message>
   <message id="trad.Preferencias"><source/><translation>Optionen</translation></message>
+  <message id="trad.Promocao"><source/><translation>Aktion</translation></message>
+  <message id="trad.Promocoes"><source/><translation>Aktionen</translation></message>
   <message id="trad.Qtd"><source/><translation>Menge</translation></message>
   <message id="trad.Quant"><source/><translation>Menge</translation></message>
   <message id="trad.Quantidade"><source/><translation>Menge</translation></message>
@@ -160,6 +172,7 @@
   <message id="trad.ReceberEncomendas"><source/><translation>Aufträge empfangen</translation></message>
   <message id="trad.ReceberModelos"><source/><translation>Artikel empfangen</translation></message>
   <message id="trad.Ref"><source/><translation>Art.-Nr.</translation></message>
+  <message id="trad.Relacionados"><source/><translation>Passt gut dazu</translation></message>
   <message id="trad.Relatorio"><source/><translation>Bericht</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>Die Antwort des Servers ist ungültig.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Die Daten konnten auf diesem Gerät nicht gespeichert werden.</translation></message>
@@ -175,6 +188,8 @@
   <message id="trad.Sincronizar"><source/><translation>Synchronisieren</translation></message>
   <message id="trad.SincronizarDadosGerais"><source/><translation>Allgemeine Daten synchronisieren</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Bilder synchronisieren</translation></message>
+  <message id="trad.Stock"><source/><translation>Bestand</translation></message>
+  <message id="trad.Tamanho"><source/><translation>Größe</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Größen</translation></message>
   <message id="trad.Telefone"><source/><translation>Telefon</translation></message>
   <message id="trad.Tipo"><source/><translation>Typ</translation></message>
@@ -193,6 +208,7 @@
   <message id="trad.Visita"><source/><translation>Besuch</translation></message>
   <message id="trad.Visitas"><source/><translation>Besuche</translation></message>
   <message id="trad.Voltar"><source/><translation>Zurück</translation></message>
+  <message id="trad.Volumes"><source/><translation>Packstücke</translation></message>
   <message id="trad.WebService"><source/><translation>Webservice-Adresse</translation></message>
   <message id="trad.Zona"><source/><translation>Gebiet</translation></message>
   <message id="trad.Zonas"><source/><translation>Gebiete</translation></message>

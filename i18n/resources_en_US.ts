@@ -11,7 +11,9 @@
   <message id="trad.Analises"><source/><translation>Analyses</translation></message>
   <message id="trad.Ano"><source/><translation>Year</translation></message>
   <message id="trad.Artigo"><source/><translation>Article</translation></message>
+  <message id="trad.ArtigoAnterior"><source/><translation>Previous article</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Free-text article</translation></message>
+  <message id="trad.ArtigoSeguinte"><source/><translation>Next article</translation></message>
   <message id="trad.Artigos"><source/><translation>Articles</translation></message>
   <message id="trad.Assunto"><source/><translation>Subject</translation></message>
   <message id="trad.Assuntos"><source/><translation>Subjects</translation></message>
@@ -58,6 +60,7 @@
   <message id="trad.Designacao"><source/><translation>Name</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Order details</translation></message>
   <message id="trad.Dia"><source/><translation>Day</translation></message>
+  <message id="trad.Disponivel"><source/><translation>Available</translation></message>
   <message id="trad.Documentos"><source/><translation>Documents</translation></message>
   <message id="trad.Duracao"><source/><translation>Duration</translation></message>
   <message id="trad.Editar"><source/><translation>Edit</translation></message>
@@ -66,6 +69,7 @@
   <message id="trad.EliminarBD"><source/><translation>Delete database</translation></message>
   <message id="trad.EmCurso"><source/><translation>In progress</translation></message>
   <message id="trad.EmPreparacao"><source/><translation>In preparation</translation></message>
+  <message id="trad.EmEncomenda"><source/><translation>On order</translation></message>
   <message id="trad.Email"><source/><translation>Email</translation></message>
   <message id="trad.EncCli"><source/><translation>Client ref.</translation></message>
   <message id="trad.Encomenda"><source/><translation>Order</translation></message>
@@ -84,10 +88,12 @@
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
   <message id="trad.Fechada"><source/><translation>Closed</translation></message>
   <message id="trad.Fechar"><source/><translation>Close</translation></message>
+  <message id="trad.FiltrarArtigos"><source/><translation>Filter articles</translation></message>
   <message id="trad.Fim"><source/><translation>End</translation></message>
   <message id="trad.Frances"><source/><translation>French</translation></message>
   <message id="trad.Grafico"><source/><translation>Chart</translation></message>
   <message id="trad.Gravar"><source/><translation>Save</translation></message>
+  <message id="trad.Grupos"><source/><translation>Product groups</translation></message>
   <message id="trad.Horas"><source/><translation>Hours</translation></message>
   <message id="trad.IVA"><source/><translation>VAT</translation></message>
   <message id="trad.Idioma"><source/><translation>Language</translation></message>
@@ -100,7 +106,9 @@
   <message id="trad.LigacaoInterrompida"><source/><translation>The server hung up without answering.</translation></message>
   <message id="trad.Limpar"><source/><translation>Clear</translation></message>
   <message id="trad.LimparImg"><source/><translation>Clear images</translation></message>
+  <message id="trad.Lista"><source/><translation>List</translation></message>
   <message id="trad.Localidade"><source/><translation>City</translation></message>
+  <message id="trad.Lote"><source/><translation>Batch</translation></message>
   <message id="trad.Marcacao"><source/><translation>Appointment</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Appointments</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Appointments sent</translation></message>
@@ -129,6 +137,8 @@
   <message id="trad.Nova"><source/><translation>New</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>New order</translation></message>
   <message id="trad.NovaMorada"><source/><translation>New address</translation></message>
+  <message id="trad.Novidade"><source/><translation>New</translation></message>
+  <message id="trad.Novidades"><source/><translation>New arrivals</translation></message>
   <message id="trad.Novo"><source/><translation>New</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>New article</translation></message>
   <message id="trad.NovoCliente"><source/><translation>New client</translation></message>
@@ -153,6 +163,8 @@
   <message id="trad.Prc"><source/><translation>Price</translation></message>
   <message id="trad.Preco"><source/><translation>Price</translation></message>
   <message id="trad.Preferencias"><source/><translation>Preferences</translation></message>
+  <message id="trad.Promocao"><source/><translation>Sale</translation></message>
+  <message id="trad.Promocoes"><source/><translation>On sale</translation></message>
   <message id="trad.Qtd"><source/><translation>Qty</translation></message>
   <message id="trad.Quant"><source/><translation>Qty</translation></message>
   <message id="trad.Quantidade"><source/><translation>Quantity</translation></message>
@@ -160,6 +172,7 @@
   <message id="trad.ReceberEncomendas"><source/><translation>Receive orders</translation></message>
   <message id="trad.ReceberModelos"><source/><translation>Receive articles</translation></message>
   <message id="trad.Ref"><source/><translation>Ref.</translation></message>
+  <message id="trad.Relacionados"><source/><translation>Goes well with</translation></message>
   <message id="trad.Relatorio"><source/><translation>Report</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>The server's answer could not be understood.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>The data could not be stored on this device.</translation></message>
@@ -175,6 +188,8 @@
   <message id="trad.Sincronizar"><source/><translation>Synchronize</translation></message>
   <message id="trad.SincronizarDadosGerais"><source/><translation>Synchronize general data</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Synchronize images</translation></message>
+  <message id="trad.Stock"><source/><translation>Stock</translation></message>
+  <message id="trad.Tamanho"><source/><translation>Size</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Sizes</translation></message>
   <message id="trad.Telefone"><source/><translation>Phone</translation></message>
   <message id="trad.Tipo"><source/><translation>Type</translation></message>
@@ -193,6 +208,7 @@
   <message id="trad.Visita"><source/><translation>Visit</translation></message>
   <message id="trad.Visitas"><source/><translation>Visits</translation></message>
   <message id="trad.Voltar"><source/><translation>Back</translation></message>
+  <message id="trad.Volumes"><source/><translation>Packages</translation></message>
   <message id="trad.WebService"><source/><translation>Web service address</translation></message>
   <message id="trad.Zona"><source/><translation>Zone</translation></message>
   <message id="trad.Zonas"><source/><translation>Zones</translation></message>

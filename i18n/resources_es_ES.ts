@@ -11,7 +11,9 @@
   <message id="trad.Analises"><source/><translation>Análisis</translation></message>
   <message id="trad.Ano"><source/><translation>Año</translation></message>
   <message id="trad.Artigo"><source/><translation>Artículo</translation></message>
+  <message id="trad.ArtigoAnterior"><source/><translation>Artículo anterior</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Artículo libre</translation></message>
+  <message id="trad.ArtigoSeguinte"><source/><translation>Artículo siguiente</translation></message>
   <message id="trad.Artigos"><source/><translation>Artículos</translation></message>
   <message id="trad.Assunto"><source/><translation>Asunto</translation></message>
   <message id="trad.Assuntos"><source/><translation>Asuntos</translation></message>
@@ -58,6 +60,7 @@
   <message id="trad.Designacao"><source/><translation>Denominación</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Detalles del pedido</translation></message>
   <message id="trad.Dia"><source/><translation>Día</translation></message>
+  <message id="trad.Disponivel"><source/><translation>Disponible</translation></message>
   <message id="trad.Documentos"><source/><translation>Documentos</translation></message>
   <message id="trad.Duracao"><source/><translation>Duración</translation></message>
   <message id="trad.Editar"><source/><translation>Editar</translation></message>
@@ -66,6 +69,7 @@
   <message id="trad.EliminarBD"><source/><translation>Eliminar base de datos</translation></message>
   <message id="trad.EmCurso"><source/><translation>En curso</translation></message>
   <message id="trad.EmPreparacao"><source/><translation>En preparación</translation></message>
+  <message id="trad.EmEncomenda"><source/><translation>En pedidos</translation></message>
   <message id="trad.Email"><source/><translation>Correo electrónico</translation></message>
   <message id="trad.EncCli"><source/><translation>Ref. del cliente</translation></message>
   <message id="trad.Encomenda"><source/><translation>Pedido</translation></message>
@@ -84,10 +88,12 @@
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
   <message id="trad.Fechada"><source/><translation>Cerrado</translation></message>
   <message id="trad.Fechar"><source/><translation>Cerrar</translation></message>
+  <message id="trad.FiltrarArtigos"><source/><translation>Filtrar artículos</translation></message>
   <message id="trad.Fim"><source/><translation>Fin</translation></message>
   <message id="trad.Frances"><source/><translation>Francés</translation></message>
   <message id="trad.Grafico"><source/><translation>Gráfico</translation></message>
   <message id="trad.Gravar"><source/><translation>Guardar</translation></message>
+  <message id="trad.Grupos"><source/><translation>Grupos de productos</translation></message>
   <message id="trad.Horas"><source/><translation>Horas</translation></message>
   <message id="trad.IVA"><source/><translation>IVA</translation></message>
   <message id="trad.Idioma"><source/><translation>Idioma</translation></message>
@@ -100,7 +106,9 @@
   <message id="trad.LigacaoInterrompida"><source/><translation>El servidor ha cerrado la conexión sin responder.</translation></message>
   <message id="trad.Limpar"><source/><translation>Borrar</translation></message>
   <message id="trad.LimparImg"><source/><translation>Borrar imágenes</translation></message>
+  <message id="trad.Lista"><source/><translation>Lista</translation></message>
   <message id="trad.Localidade"><source/><translation>Localidad</translation></message>
+  <message id="trad.Lote"><source/><translation>Lote</translation></message>
   <message id="trad.Marcacao"><source/><translation>Cita</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Citas</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Citas enviadas</translation></message>
@@ -129,6 +137,8 @@
   <message id="trad.Nova"><source/><translation>Nuevo</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>Nuevo pedido</translation></message>
   <message id="trad.NovaMorada"><source/><translation>Nueva dirección</translation></message>
+  <message id="trad.Novidade"><source/><translation>Nuevo</translation></message>
+  <message id="trad.Novidades"><source/><translation>Novedades</translation></message>
   <message id="trad.Novo"><source/><translation>Nuevo</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>Nuevo artículo</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Nuevo cliente</translation></message>
@@ -153,6 +163,8 @@
   <message id="trad.Prc"><source/><translation>Precio</translation></message>
   <message id="trad.Preco"><source/><translation>Precio</translation></message>
   <message id="trad.Preferencias"><source/><translation>Preferencias</translation></message>
+  <message id="trad.Promocao"><source/><translation>Oferta</translation></message>
+  <message id="trad.Promocoes"><source/><translation>Promociones</translation></message>
   <message id="trad.Qtd"><source/><translation>Cant.</translation></message>
   <message id="trad.Quant"><source/><translation>Cant.</translation></message>
   <message id="trad.Quantidade"><source/><translation>Cantidad</translation></message>
@@ -160,6 +172,7 @@
   <message id="trad.ReceberEncomendas"><source/><translation>Recibir pedidos</translation></message>
   <message id="trad.ReceberModelos"><source/><translation>Recibir artículos</translation></message>
   <message id="trad.Ref"><source/><translation>Ref.</translation></message>
+  <message id="trad.Relacionados"><source/><translation>Combina con</translation></message>
   <message id="trad.Relatorio"><source/><translation>Informe</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>La respuesta del servidor no es válida.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>No se han podido guardar los datos en este dispositivo.</translation></message>
@@ -175,6 +188,8 @@
   <message id="trad.Sincronizar"><source/><translation>Sincronizar</translation></message>
   <message id="trad.SincronizarDadosGerais"><source/><translation>Sincronizar datos generales</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Sincronizar imágenes</translation></message>
+  <message id="trad.Stock"><source/><translation>Existencias</translation></message>
+  <message id="trad.Tamanho"><source/><translation>Talla</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Tallas</translation></message>
   <message id="trad.Telefone"><source/><translation>Teléfono</translation></message>
   <message id="trad.Tipo"><source/><translation>Tipo</translation></message>
@@ -193,6 +208,7 @@
   <message id="trad.Visita"><source/><translation>Visita</translation></message>
   <message id="trad.Visitas"><source/><translation>Visitas</translation></message>
   <message id="trad.Voltar"><source/><translation>Volver</translation></message>
+  <message id="trad.Volumes"><source/><translation>Bultos</translation></message>
   <message id="trad.WebService"><source/><translation>Dirección del servicio web</translation></message>
   <message id="trad.Zona"><source/><translation>Zona</translation></message>
   <message id="trad.Zonas"><source/><translation>Zonas</translation></message>

@@ -11,7 +11,9 @@
   <message id="trad.Analises"><source/><translation>Analyses</translation></message>
   <message id="trad.Ano"><source/><translation>Année</translation></message>
   <message id="trad.Artigo"><source/><translation>Article</translation></message>
+  <message id="trad.ArtigoAnterior"><source/><translation>Article précédent</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Article libre</translation></message>
+  <message id="trad.ArtigoSeguinte"><source/><translation>Article suivant</translation></message>
   <message id="trad.Artigos"><source/><translation>Articles</translation></message>
   <message id="trad.Assunto"><source/><translation>Objet</translation></message>
   <message id="trad.Assuntos"><source/><translation>Objets</translation></message>
@@ -58,6 +60,7 @@
   <message id="trad.Designacao"><source/><translation>Libellé</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Détail des commandes</translation></message>
   <message id="trad.Dia"><source/><translation>Jour</translation></message>
+  <message id="trad.Disponivel"><source/><translation>Disponible</translation></message>
   <message id="trad.Documentos"><source/><translation>Documents</translation></message>
   <message id="trad.Duracao"><source/><translation>Durée</translation></message>
   <message id="trad.Editar"><source/><translation>Modifier</translation></message>
@@ -66,6 +69,7 @@
   <message id="trad.EliminarBD"><source/><translation>Supprimer la base</translation></message>
   <message id="trad.EmCurso"><source/><translation>En cours</translation></message>
   <message id="trad.EmPreparacao"><source/><translation>En préparation</translation></message>
+  <message id="trad.EmEncomenda"><source/><translation>En commande</translation></message>
   <message id="trad.Email"><source/><translation>E-mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Réf. client</translation></message>
   <message id="trad.Encomenda"><source/><translation>Commande</translation></message>
@@ -84,10 +88,12 @@
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
   <message id="trad.Fechada"><source/><translation>Clôturée</translation></message>
   <message id="trad.Fechar"><source/><translation>Fermer</translation></message>
+  <message id="trad.FiltrarArtigos"><source/><translation>Filtrer les articles</translation></message>
   <message id="trad.Fim"><source/><translation>Fin</translation></message>
   <message id="trad.Frances"><source/><translation>Français</translation></message>
   <message id="trad.Grafico"><source/><translation>Graphique</translation></message>
   <message id="trad.Gravar"><source/><translation>Enregistrer</translation></message>
+  <message id="trad.Grupos"><source/><translation>Groupes d’articles</translation></message>
   <message id="trad.Horas"><source/><translation>Heures</translation></message>
   <message id="trad.IVA"><source/><translation>TVA</translation></message>
   <message id="trad.Idioma"><source/><translation>Langue</translation></message>
@@ -100,7 +106,9 @@
   <message id="trad.LigacaoInterrompida"><source/><translation>Le serveur a coupé la connexion sans répondre.</translation></message>
   <message id="trad.Limpar"><source/><translation>Effacer</translation></message>
   <message id="trad.LimparImg"><source/><translation>Effacer les images</translation></message>
+  <message id="trad.Lista"><source/><translation>Liste</translation></message>
   <message id="trad.Localidade"><source/><translation>Localité</translation></message>
+  <message id="trad.Lote"><source/><translation>Lot</translation></message>
   <message id="trad.Marcacao"><source/><translation>Rendez-vous</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Rendez-vous</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Rendez-vous envoyés</translation></message>
@@ -129,6 +137,8 @@
   <message id="trad.Nova"><source/><translation>Nouveau</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>Nouvelle commande</translation></message>
   <message id="trad.NovaMorada"><source/><translation>Nouvelle adresse</translation></message>
+  <message id="trad.Novidade"><source/><translation>Nouveau</translation></message>
+  <message id="trad.Novidades"><source/><translation>Nouveautés</translation></message>
   <message id="trad.Novo"><source/><translation>Nouveau</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>Nouvel article</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Nouveau client</translation></message>
@@ -153,6 +163,8 @@
   <message id="trad.Prc"><source/><translation>Prix</translation></message>
   <message id="trad.Preco"><source/><translation>Prix</translation></message>
   <message id="trad.Preferencias"><source/><translation>Préférences</translation></message>
+  <message id="trad.Promocao"><source/><translation>Promo</translation></message>
+  <message id="trad.Promocoes"><source/><translation>Promotions</translation></message>
   <message id="trad.Qtd"><source/><translation>Qté</translation></message>
   <message id="trad.Quant"><source/><translation>Qté</translation></message>
   <message id="trad.Quantidade"><source/><translation>Quantité</translation></message>
@@ -160,6 +172,7 @@
   <message id="trad.ReceberEncomendas"><source/><translation>Recevoir les commandes</translation></message>
   <message id="trad.ReceberModelos"><source/><translation>Recevoir les articles</translation></message>
   <message id="trad.Ref"><source/><translation>Réf.</translation></message>
+  <message id="trad.Relacionados"><source/><translation>À associer avec</translation></message>
   <message id="trad.Relatorio"><source/><translation>Compte rendu</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>La réponse du serveur n'est pas valide.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Les données n'ont pas pu être enregistrées sur cet appareil.</translation></message>
@@ -175,6 +188,8 @@
   <message id="trad.Sincronizar"><source/><translation>Synchroniser</translation></message>
   <message id="trad.SincronizarDadosGerais"><source/><translation>Synchroniser les données générales</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Synchroniser les images</translation></message>
+  <message id="trad.Stock"><source/><translation>Stock</translation></message>
+  <message id="trad.Tamanho"><source/><translation>Taille</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Tailles</translation></message>
   <message id="trad.Telefone"><source/><translation>Téléphone</translation></message>
   <message id="trad.Tipo"><source/><translation>Type</translation></message>
@@ -193,6 +208,7 @@
   <message id="trad.Visita"><source/><translation>Visite</translation></message>
   <message id="trad.Visitas"><source/><translation>Visites</translation></message>
   <message id="trad.Voltar"><source/><translation>Retour</translation></message>
+  <message id="trad.Volumes"><source/><translation>Colis</translation></message>
   <message id="trad.WebService"><source/><translation>Adresse du service web</translation></message>
   <message id="trad.Zona"><source/><translation>Secteur</translation></message>
   <message id="trad.Zonas"><source/><translation>Secteurs</translation></message>

@@ -11,7 +11,9 @@
   <message id="trad.Analises"><source/><translation>Análises</translation></message>
   <message id="trad.Ano"><source/><translation>Ano</translation></message>
   <message id="trad.Artigo"><source/><translation>Artigo</translation></message>
+  <message id="trad.ArtigoAnterior"><source/><translation>Artigo anterior</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Artigo livre</translation></message>
+  <message id="trad.ArtigoSeguinte"><source/><translation>Próximo artigo</translation></message>
   <message id="trad.Artigos"><source/><translation>Artigos</translation></message>
   <message id="trad.Assunto"><source/><translation>Assunto</translation></message>
   <message id="trad.Assuntos"><source/><translation>Assuntos</translation></message>
@@ -58,6 +60,7 @@
   <message id="trad.Designacao"><source/><translation>Identificação</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Detalhes do pedido</translation></message>
   <message id="trad.Dia"><source/><translation>Dia</translation></message>
+  <message id="trad.Disponivel"><source/><translation>Disponível</translation></message>
   <message id="trad.Documentos"><source/><translation>Documentos</translation></message>
   <message id="trad.Duracao"><source/><translation>Duração</translation></message>
   <message id="trad.Editar"><source/><translation>Editar</translation></message>
@@ -66,6 +69,7 @@
   <message id="trad.EliminarBD"><source/><translation>Excluir banco de dados</translation></message>
   <message id="trad.EmCurso"><source/><translation>Em andamento</translation></message>
   <message id="trad.EmPreparacao"><source/><translation>Em preparação</translation></message>
+  <message id="trad.EmEncomenda"><source/><translation>Em pedidos</translation></message>
   <message id="trad.Email"><source/><translation>E-mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Ref. do cliente</translation></message>
   <message id="trad.Encomenda"><source/><translation>Pedido</translation></message>
@@ -84,10 +88,12 @@
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
   <message id="trad.Fechada"><source/><translation>Fechada</translation></message>
   <message id="trad.Fechar"><source/><translation>Fechar</translation></message>
+  <message id="trad.FiltrarArtigos"><source/><translation>Filtrar artigos</translation></message>
   <message id="trad.Fim"><source/><translation>Fim</translation></message>
   <message id="trad.Frances"><source/><translation>Francês</translation></message>
   <message id="trad.Grafico"><source/><translation>Gráfico</translation></message>
   <message id="trad.Gravar"><source/><translation>Salvar</translation></message>
+  <message id="trad.Grupos"><source/><translation>Grupos de produtos</translation></message>
   <message id="trad.Horas"><source/><translation>Horas</translation></message>
   <message id="trad.IVA"><source/><translation>IVA</translation></message>
   <message id="trad.Idioma"><source/><translation>Idioma</translation></message>
@@ -100,7 +106,9 @@
   <message id="trad.LigacaoInterrompida"><source/><translation>O servidor encerrou a conexão sem responder.</translation></message>
   <message id="trad.Limpar"><source/><translation>Limpar</translation></message>
   <message id="trad.LimparImg"><source/><translation>Limpar imagens</translation></message>
+  <message id="trad.Lista"><source/><translation>Lista</translation></message>
   <message id="trad.Localidade"><source/><translation>Localidade</translation></message>
+  <message id="trad.Lote"><source/><translation>Lote</translation></message>
   <message id="trad.Marcacao"><source/><translation>Agendamento</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Agendamentos</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Agendamentos enviados</translation></message>
@@ -129,6 +137,8 @@
   <message id="trad.Nova"><source/><translation>Novo</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>Novo pedido</translation></message>
   <message id="trad.NovaMorada"><source/><translation>Novo endereço</translation></message>
+  <message id="trad.Novidade"><source/><translation>Novo</translation></message>
+  <message id="trad.Novidades"><source/><translation>Novidades</translation></message>
   <message id="trad.Novo"><source/><translation>Novo</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>Novo artigo</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Novo cliente</translation></message>
@@ -153,6 +163,8 @@
   <message id="trad.Prc"><source/><translation>Preço</translation></message>
   <message id="trad.Preco"><source/><translation>Preço</translation></message>
   <message id="trad.Preferencias"><source/><translation>Preferências</translation></message>
+  <message id="trad.Promocao"><source/><translation>Oferta</translation></message>
+  <message id="trad.Promocoes"><source/><translation>Promoções</translation></message>
   <message id="trad.Qtd"><source/><translation>Qtd.</translation></message>
   <message id="trad.Quant"><source/><translation>Qtd.</translation></message>
   <message id="trad.Quantidade"><source/><translation>Quantidade</translation></message>
@@ -160,6 +172,7 @@
   <message id="trad.ReceberEncomendas"><source/><translation>Receber pedidos</translation></message>
   <message id="trad.ReceberModelos"><source/><translation>Receber artigos</translation></message>
   <message id="trad.Ref"><source/><translation>Ref.</translation></message>
+  <message id="trad.Relacionados"><source/><translation>Combina com</translation></message>
   <message id="trad.Relatorio"><source/><translation>Relatório</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>A resposta do servidor não é válida.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Não foi possível gravar os dados neste dispositivo.</translation></message>
@@ -175,6 +188,8 @@
   <message id="trad.Sincronizar"><source/><translation>Sincronizar</translation></message>
   <message id="trad.SincronizarDadosGerais"><source/><translation>Sincronizar dados gerais</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Sincronizar imagens</translation></message>
+  <message id="trad.Stock"><source/><translation>Estoque</translation></message>
+  <message id="trad.Tamanho"><source/><translation>Tamanho</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Tamanhos</translation></message>
   <message id="trad.Telefone"><source/><translation>Telefone</translation></message>
   <message id="trad.Tipo"><source/><translation>Tipo</translation></message>
@@ -193,6 +208,7 @@
   <message id="trad.Visita"><source/><translation>Visita</translation></message>
   <message id="trad.Visitas"><source/><translation>Visitas</translation></message>
   <message id="trad.Voltar"><source/><translation>Voltar</translation></message>
+  <message id="trad.Volumes"><source/><translation>Volumes</translation></message>
   <message id="trad.WebService"><source/><translation>Endereço do serviço web</translation></message>
   <message id="trad.Zona"><source/><translation>Região</translation></message>
   <message id="trad.Zonas"><source/><translation>Regiões</translation></message>

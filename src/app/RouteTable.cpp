@@ -2,6 +2,8 @@
 
 #include "app/TamiroHomeView.h"
 #include "views/Routes.h"
+#include "views/catalogue/ArtigoDetails.h"
+#include "views/catalogue/ArtigosLista.h"
 #include "views/history/Analises.h"
 #include "views/history/ClienteListaDocumentos.h"
 #include "views/history/ClienteListaEncomendas.h"
@@ -16,6 +18,9 @@
 #include <QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Olvamo_ChartsPanelsPlugin)
+Q_IMPORT_QML_PLUGIN(Olvamo_CataloguePanelsPlugin)
+Q_IMPORT_QML_PLUGIN(Olvamo_CataloguePlugin)
+Q_IMPORT_QML_PLUGIN(Olvamo_CatalogueSkinsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_HistoryPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_HistorySkinsPlugin)
@@ -38,4 +43,6 @@ void addRoutes(components::Navigator &navigator)
     navigator.add<views::DocumentoLinhas>(routes::DocumentoLinhas);
     navigator.add<views::ClienteGrafico>(routes::ClienteGrafico);
     navigator.add<views::VendasGrafico>(routes::VendasGrafico);
+    navigator.add<views::ArtigosLista>(routes::ArtigosLista);
+    navigator.add<views::ArtigoDetails>(routes::ArtigoDetails);
 }

@@ -89,8 +89,16 @@ void storePictures(const formats::Table &answer)
         if (!bytes.isEmpty() && !path.isEmpty())
             written |= platform::writeFile(path, bytes);
     }
-    if (written)
-        dao::ArtigoDAO::UpdateImagem(true, codigo);
+    if (!written)
+        return;
+    emit pictureEvents().stored(codigo);
+    dao::ArtigoDAO::UpdateImagem(true, codigo);
+}
+
+PictureEvents &pictureEvents()
+{
+    static PictureEvents events;
+    return events;
 }
 
 void clearPictures(const QString &folder)

@@ -2,6 +2,7 @@
 
 #include "formats/Table.h"
 
+#include <QObject>
 #include <QUrl>
 
 /// An article's pictures are files named after its code: "AB_12.jpg", then "AB_12@1.jpg" to "AB_12@9.jpg".
@@ -27,6 +28,17 @@ void createImagesFolder();
 /// Writes the pictures of the first row of a `SincronizaImagens` answer, skipping those that cannot be
 /// written, and marks the row's article when at least one was.
 void storePictures(const formats::Table &answer);
+
+/// Tells whoever shows an article's pictures that `storePictures` has written some.
+class PictureEvents : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void stored(const QString &codigo);
+};
+
+PictureEvents &pictureEvents();
 
 /// Marks every article as without pictures, removes the picture files of the folder, and then the folder if
 /// that has left it empty. Does nothing unless the text names a folder.

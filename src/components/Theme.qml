@@ -9,6 +9,7 @@ QtObject {
     readonly property color divider: "#dfe4ec"
     readonly property color outline: "#8591a3"
     readonly property color scrim: "#c0898989"
+    readonly property color veil: "#e0ffffff"
     readonly property color none: "transparent"
 
     readonly property color text: "#17212f"
@@ -31,6 +32,9 @@ QtObject {
     readonly property color dangerSoft: "#fce8e6"
 
     readonly property var chartColors: [accent, "#e08600", "#23996a", "#9141ac", "#d0434a", outline]
+
+    readonly property color novelty: success
+    readonly property color promotion: danger
 
     readonly property color activeTimeField: "#08a6f0"
     readonly property color idleTimeField: "#b2d0ed"
@@ -55,6 +59,7 @@ QtObject {
     readonly property int fontHeading: 18
     readonly property int fontTitle: 20
     readonly property int fontDisplay: 28
+    readonly property int fontPoster: 40
     readonly property int iconSmall: 18
     readonly property int icon: 24
 

@@ -4,6 +4,7 @@
 #include "components/Screen.h"
 
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -75,6 +76,13 @@ void Driver::settle()
         QEvent frame(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&window(), &frame);
     }
+}
+
+void Driver::awaitPictures()
+{
+    settle();
+    QThreadPool::globalInstance()->waitForDone();
+    settle();
 }
 
 void Driver::tap(const QString &name, int times)

@@ -65,6 +65,8 @@ public:
 
     /// Lets the events that are due happen and the layouts take their places.
     void settle();
+    /// Waits until the article pictures on show have been decoded and drawn.
+    void awaitPictures();
 
 protected:
     /// The top pop-up's or the screen's visible items, each before its children.

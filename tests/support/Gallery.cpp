@@ -33,7 +33,7 @@ void PrintTo(const Viewing &viewing, std::ostream *out)
 void Gallery::look(const QString &name)
 {
     SCOPED_TRACE(name.toStdString());
-    settle();
+    awaitPictures();
     screenshot(QString("%1-%2/%3").arg(GetParam().device, GetParam().language, name));
     for (QQuickItem *item : shownItems()) {
         if (isControl(item))

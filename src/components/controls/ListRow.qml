@@ -10,7 +10,7 @@ T.ItemDelegate {
     required property int index
     default property alias content: layout.data
     readonly property RowList list: ListView.view as RowList
-    readonly property bool selected: list !== null && list.selectedRow === index
+    property bool selected: list !== null && list.selectedRow === index
     property color fill: Theme.surface
 
     width: list ? list.width : implicitWidth

@@ -8,6 +8,7 @@ ListView {
 
     // The row shown as selected and brought into view; -1 for none.
     property int selectedRow: -1
+    property int revealMode: ListView.Contain
     property string emptyText: qsTrId("trad.SemResultados")
     property string emptyGlyph: "inbox"
 
@@ -15,7 +16,7 @@ ListView {
 
     function revealSelected() {
         if (selectedRow >= 0 && height > 0 && !moving)
-            positionViewAtIndex(selectedRow, ListView.Contain);
+            positionViewAtIndex(selectedRow, revealMode);
     }
 
     clip: true
@@ -24,6 +25,7 @@ ListView {
     currentIndex: -1
     boundsBehavior: Flickable.StopAtBounds
     onSelectedRowChanged: revealSelected()
+    onWidthChanged: revealSelected()
     onHeightChanged: revealSelected()
     Component.onCompleted: revealSelected()
     Accessible.role: Accessible.List

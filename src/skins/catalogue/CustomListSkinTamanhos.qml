@@ -1,0 +1,31 @@
+import QtQuick
+import Olvamo.Components
+
+// A size of an article.
+ListRow {
+    id: row
+
+    required property string _Tamanho
+
+    text: _Tamanho
+    horizontalPadding: Theme.gapSmall
+    verticalPadding: Theme.gapSmall
+
+    Icon {
+        glyph: "straighten"
+        size: Theme.iconSmall
+        color: row.selected ? Theme.accent : Theme.outline
+    }
+
+    RowTitle {
+        row: row
+        text: row.text
+        font.weight: Font.Medium
+    }
+
+    Icon {
+        glyph: "chevron_right"
+        size: 16
+        color: Theme.outline
+    }
+}

@@ -1,0 +1,67 @@
+#include "views/catalogue/ArtigoDetails.h"
+
+#include "Classes/Traducoes.h"
+#include "Classes/VariaveisGlobais.h"
+#include "catalogue/Browsing.h"
+#include "catalogue/Pictures.h"
+#include "dao/ArtigoDAO.h"
+#include "dao/CorDAO.h"
+#include "dao/TamanhoDAO.h"
+#include "panels/catalogue/stock/LiveStock.h"
+#include "services/webservice1/WebService1.h"
+#include "skins/catalogue/Swatch.h"
+
+#include <QCoreApplication>
+
+namespace views {
+
+ArtigoDetails::ArtigoDetails(components::Navigator &navigator, const dao::Artigo &artigo)
+    : Screen(navigator),
+      m_artigo(dao::ArtigoDAO::getArtigoByCodigo(artigo.codigo).value_or(artigo)),
+      m_cores(dao::CorDAO::getAllCoresArtigo(m_artigo.cor)),
+      m_tamanhos(dao::TamanhoDAO::getAllTamanhosArtigo(m_artigo.tamanho))
+{
+    m_cores.addRole("swatch", swatchOf);
+}
+
+QString ArtigoDetails::title() const
+{
+    return Traduz("trad.Artigo") + " - " + m_artigo.descricao;
+}
+
+QString ArtigoDetails::preco() const
+{
+    const int tabela = varGlobal().tabelaPrecosArt();
+    return tabela != 0 ? catalogue::priceText(m_artigo, tabela) : "";
+}
+
+bool ArtigoDetails::offersStock() const
+{
+    return varGlobal().comStoks() != 0;
+}
+
+bool ArtigoDetails::offersPictures() const
+{
+    return !varGlobal().ImagensDrop();
+}
+
+void ArtigoDetails::butStock_clickHandler()
+{
+    openLiveStock(*this, codigo(),
+                  m_cores.hasRow(m_corRow) ? std::optional(m_cores.at(m_corRow)._Cor) : std::nullopt);
+}
+
+/// Says nothing either way, and stores the pictures even when the screen has been left by then.
+void ArtigoDetails::butSincro_clickHandler()
+{
+    if (!varGlobal().isConfigured())
+        return;
+    catalogue::createImagesFolder();
+    services::WebService1()
+        .SincronizaImagens(varGlobal().deviceIdentifier(), codigo())
+        .then(qApp, [](const services::TablesCall::Result &result) {
+            catalogue::storePictures(services::tableOf(result));
+        });
+}
+
+} // namespace views

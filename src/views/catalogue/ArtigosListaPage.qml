@@ -1,0 +1,26 @@
+import QtQuick
+import Olvamo.Components
+import Olvamo.CataloguePanels
+import Olvamo.Catalogue
+
+ScreenPage {
+    id: page
+
+    required property ArtigosLista view
+
+    title: qsTrId("trad.Artigos")
+
+    actions: PresentationButton {
+        browser: page.view.browser
+        labelled: page.wide
+    }
+
+    toolbar: ArticleSearchBar {
+        browser: page.view.browser
+    }
+
+    ArticleBrowserView {
+        anchors.fill: parent
+        browser: page.view.browser
+    }
+}
