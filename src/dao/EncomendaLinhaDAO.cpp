@@ -1,10 +1,15 @@
 #include "dao/EncomendaLinhaDAO.h"
 
+#include "dao/Transaction.h"
 #include "dao/schema/Tables.h"
 #include "formats/Amounts.h"
 
 namespace dao {
 namespace {
+
+// Lines are sorted in runs of these lengths.
+constexpr qsizetype firstRun = 102;
+constexpr qsizetype laterRuns = 101;
 
 double priceBeforeDiscount(const EncomendaLinha &linha)
 {
@@ -31,7 +36,11 @@ void EncomendaLinhaDAO::populateDatabase(const QList<EncomendaLinha> &linhas, in
     QList<EncomendaLinha> numbered = linhas;
     for (EncomendaLinha &linha : numbered)
         linha.nEncomenda = nEncomenda;
-    tables::encomendaLinhas.insertAll(numbered);
+
+    Transaction transaction;
+    for (qsizetype first = 0, size = firstRun; first < numbered.size(); first += size, size = laterRuns)
+        tables::encomendaLinhas.insertAll(numbered.mid(first, size));
+    transaction.commit();
 }
 
 } // namespace dao

@@ -34,6 +34,10 @@ QString arredondaValor(double value, int decimals)
 
 double roundToCents(double value)
 {
+    // Most amounts are whole cents already, and need no trip through text.
+    constexpr double exactBelow = 1e12;
+    if (value != 0 && std::abs(value) < exactBelow && std::round(value * 100) / 100 == value)
+        return value;
     return toNumber(arredondaValor(value, 2));
 }
 

@@ -42,7 +42,7 @@ const Table<Artigo> artigos{
         {"catalogo", "INTEGER", &Artigo::catalogo, from::number("Catalogo")},
         {"tipoArtigo", "VARCHAR(10)", &Artigo::tipoArtigo, from::text("TipoArtigo")},
     },
-    {.indexes = {"descricao, codigo, familia, situacao"}, .batches = {352, 351}},
+    {.indexes = {"descricao, codigo, familia, situacao"}},
 };
 
 const Table<Familia> familias{
@@ -71,7 +71,7 @@ const Table<Cor> cores{
         {"hexadecimal", "VARCHAR(10)", &Cor::hexadecimal, from::row(RGBtoHEX2), Verbatim},
         {"cor", "VARCHAR(20)", &Cor::_Cor, from::text("Cor"), Verbatim},
     },
-    {.indexes = {"tabela"}, .batches = {202, 201}},
+    {.indexes = {"tabela"}},
 };
 
 const Table<Tamanho> tamanhos{
@@ -82,7 +82,7 @@ const Table<Tamanho> tamanhos{
         {"tamanho", "VARCHAR(20)", &Tamanho::_Tamanho, from::text("Tamanho"), Verbatim},
         {"ordem", "int", &Tamanho::ordem, from::number("Ordem")},
     },
-    {.indexes = {"tabela"}, .batches = {202, 201}},
+    {.indexes = {"tabela"}},
 };
 
 } // namespace dao::tables

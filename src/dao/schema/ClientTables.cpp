@@ -37,7 +37,7 @@ const Table<Cliente> clientes{
         {"tipoDesc", "VARCHAR(30)", &Cliente::tipoDesc, from::text("tipoDesc")},
         {"foto", "BLOB"},
     },
-    {.indexes = {"nome"}, .batches = {352, 351}, .unsent = "novo = 1 OR alterado = 1"},
+    {.indexes = {"nome"}, .unsent = "novo = 1 OR alterado = 1"},
 };
 
 const Table<Morada> moradas{

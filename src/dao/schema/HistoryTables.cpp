@@ -17,7 +17,7 @@ const Table<Documento> documentos{
         {"valorIVA", "REAL", &Documento::valorIVA, from::number("ValorIVA")},
         {"total", "REAL", &Documento::total, from::number("Total")},
     },
-    {.indexes = {"codCliente, data, tipo, total", "data, tipo, valorBase"}, .batches = {202, 201}},
+    {.indexes = {"codCliente, data, tipo, total", "data, tipo, valorBase"}},
 };
 
 const Table<DocumentoLinha> documentosLinha{
@@ -37,7 +37,7 @@ const Table<DocumentoLinha> documentosLinha{
         {"preco", "REAL", &DocumentoLinha::preco, from::number("Preco")},
         {"valor", "REAL", &DocumentoLinha::valor, from::number("Valor")},
     },
-    {.indexes = {"codCab"}, .batches = {202, 201}},
+    {.indexes = {"codCab"}},
 };
 
 const Table<ContaCorrente> contasCorrentes{
@@ -56,7 +56,7 @@ const Table<ContaCorrente> contasCorrentes{
         {"documento", "INTEGER", &ContaCorrente::documento, from::number("Documento")},
         {"situacao", "INTEGER", &ContaCorrente::situacao, from::constant(ContaCorrente::open)},
     },
-    {.indexes = {"codCliente, situacao"}, .batches = {402, 401}, .duplicates = Duplicates::Refuse},
+    {.indexes = {"codCliente, situacao"}, .duplicates = Duplicates::Refuse},
 };
 
 const Table<ProdutoVendido> produtosVendidos{
@@ -73,7 +73,7 @@ const Table<ProdutoVendido> produtosVendidos{
         {"preco", "REAL", &ProdutoVendido::preco, from::number("Preco")},
         {"valor", "REAL", &ProdutoVendido::valor, from::number("Valor")},
     },
-    {.batches = {202, 201}, .duplicates = Duplicates::Refuse},
+    {.duplicates = Duplicates::Refuse},
 };
 
 } // namespace dao::tables

@@ -52,7 +52,7 @@ const Table<EncomendaLinha> encomendaLinhas{
         {"valor", "REAL", &EncomendaLinha::valor},
         {"descricao", "VARCHAR(100)", &EncomendaLinha::descricao},
     },
-    {.indexes = {"nEncomenda"}, .batches = {102, 101}, .duplicates = Duplicates::Keep},
+    {.indexes = {"nEncomenda"}, .duplicates = Duplicates::Keep},
 };
 
 } // namespace dao::tables

@@ -10,36 +10,68 @@
 namespace dao {
 namespace {
 
-/// By their text, whose length is a fair measure of the memory they take.
-QCache<QString, QSqlQuery> &preparedStatements()
+class PreparedStatement
 {
-    static QCache<QString, QSqlQuery> statements(200'000);
+public:
+    /// Qt finds a value's place by name, and makes that name anew each time it is given a position. So the
+    /// marks get their names here, once.
+    explicit PreparedStatement(const QString &text) : m_query(GlobalDAO::sqlConnection())
+    {
+        QStringList pieces = text.split('?');
+        for (qsizetype i = 1; i < pieces.size(); ++i) {
+            m_names << ":v" + QString::number(i);
+            pieces[i].prepend(m_names.last());
+        }
+        m_query.setForwardOnly(true);
+        if (!m_query.prepare(pieces.join("")))
+            throwError();
+    }
+
+    void run(const QVariantList &values, const std::function<void(const QSqlQuery &)> &read)
+    {
+        for (qsizetype i = 0; i < m_names.size(); ++i)
+            m_query.bindValue(m_names[i], values[i]);
+        if (!m_query.exec())
+            throwError();
+        while (m_query.next())
+            read(m_query);
+        if (m_query.lastError().isValid())
+            throwError();
+    }
+
+private:
+    [[noreturn]] void throwError() const { throw StoreError(m_query.lastError().text()); }
+
+    QSqlQuery m_query;
+    QStringList m_names;
+};
+
+/// By their text.
+QCache<QString, PreparedStatement> &preparedStatements()
+{
+    constexpr int kept = 200;
+    static QCache<QString, PreparedStatement> statements(kept);
     return statements;
 }
 
-void throwOnError(const QSqlQuery &query)
+/// A statement that fails is not kept, so it holds no lock on the file.
+void execute(const QString &text, const QList<QVariantList> &rows,
+             const std::function<void(const QSqlQuery &)> &read)
 {
-    if (const QSqlError error = query.lastError(); error.isValid())
-        throw StoreError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
-}
-
-std::unique_ptr<QSqlQuery> takePrepared(const QString &text)
-{
-    if (QSqlQuery *kept = preparedStatements().take(text))
-        return std::unique_ptr<QSqlQuery>(kept);
-
-    auto query = std::make_unique<QSqlQuery>(GlobalDAO::sqlConnection());
-    query->setForwardOnly(true);
-    query->prepare(text);
-    throwOnError(*query);
-    return query;
+    std::unique_ptr<PreparedStatement> statement(preparedStatements().take(text));
+    if (!statement)
+        statement = std::make_unique<PreparedStatement>(text);
+    for (const QVariantList &values : rows)
+        statement->run(values, read);
+    preparedStatements().insert(text, statement.release());
 }
 
 } // namespace
 
 int whole(const QVariant &value)
 {
-    return formats::toWhole(value.toDouble());
+    return formats::toWhole(value.typeId() == QMetaType::LongLong ? double(value.toLongLong())
+                                                                  : value.toDouble());
 }
 
 QString text(const QVariant &value)
@@ -56,7 +88,7 @@ Sql Sql::withValues(QString text, QVariantList values)
 
 Sql Sql::list(const QStringList &values)
 {
-    Sql sql('(' + repeated("?", values.size()) + ')');
+    Sql sql(marks(values.size()));
     for (const QString &value : values)
         sql.m_values << stored(value);
     return sql;
@@ -69,22 +101,17 @@ Sql Sql::operator+(const Sql &next) const
 
 void Sql::run() const
 {
-    forEachRow([](const QSqlQuery &) {});
+    runForEach({m_values});
+}
+
+void Sql::runForEach(const QList<QVariantList> &rows) const
+{
+    execute(m_text, rows, [](const QSqlQuery &) {});
 }
 
 void Sql::forEachRow(const std::function<void(const QSqlQuery &)> &read) const
 {
-    std::unique_ptr<QSqlQuery> query = takePrepared(m_text);
-    for (int i = 0; i < m_values.size(); ++i)
-        query->bindValue(i, m_values[i]);
-    if (query->exec()) {
-        while (query->next())
-            read(*query);
-    }
-    throwOnError(*query);
-
-    query->finish();
-    preparedStatements().insert(m_text, query.release(), m_text.size());
+    execute(m_text, {m_values}, read);
 }
 
 QVariant Sql::value() const
@@ -104,9 +131,9 @@ QStringList Sql::toTexts() const
     return texts;
 }
 
-QString repeated(const QString &text, qsizetype times)
+QString marks(qsizetype count)
 {
-    return QStringList(times, text).join(',');
+    return '(' + QStringList(count, "?").join(',') + ')';
 }
 
 QString containing(const QString &text)

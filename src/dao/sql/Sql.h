@@ -36,7 +36,7 @@ public:
     {
     }
     static Sql withValues(QString text, QVariantList values);
-    /// "(?, ?, ?)", to follow IN.
+    /// A list to follow IN.
     static Sql list(const QStringList &values);
 
     /// Joins the pieces with a blank.
@@ -45,6 +45,8 @@ public:
     Sql onlyIf(bool wanted) const { return wanted ? *this : Sql(); }
 
     void run() const;
+    /// Runs the statement once with each list of values, in place of its own.
+    void runForEach(const QList<QVariantList> &rows) const;
     void forEachRow(const std::function<void(const QSqlQuery &)> &read) const;
     /// The first column of the first row; invalid, which a stored null is not, when there is no row.
     QVariant value() const;
@@ -58,8 +60,8 @@ private:
     QVariantList m_values;
 };
 
-/// `text` that many times, with commas between.
-QString repeated(const QString &text, qsizetype times);
+/// "(?,?,?)"
+QString marks(qsizetype count);
 
 /// The LIKE pattern that finds the text anywhere. A "%" or "_" in it is a wildcard too.
 QString containing(const QString &text);

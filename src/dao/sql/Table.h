@@ -108,10 +108,7 @@ public:
         QVariantList values;
         for (const Column &column : m_mapped)
             values << (column.traits & Searched ? neverNull(column, record) : column.field.get(record));
-        Sql::withValues(QString("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(name(), namesOf(m_mapped).join(", "), repeated("?", values.size())),
-                        values)
-            .run();
+        Sql::withValues("INSERT " + into(namesOf(m_mapped)), values).run();
     }
 
     /// An unset text is stored as the empty one.

@@ -4,8 +4,6 @@
 
 #include <QSet>
 
-#include <span>
-
 namespace dao {
 namespace {
 
@@ -124,29 +122,22 @@ Sql TableSchema::whereKey(const QVariant &key) const
     return Sql(QString("WHERE %1.%2 = ?").arg(m_name, m_key), key);
 }
 
+QString TableSchema::into(const QStringList &columns) const
+{
+    return QString("INTO %1 (%2) VALUES %3").arg(m_name, columns.join(", "), marks(columns.size()));
+}
+
 void TableSchema::insertRows(const QStringList &columns, QList<QVariantList> rows) const
 {
-    const QString head =
-        QString("INSERT %1 INTO %2 (%3) VALUES ")
-            .arg(m_options.duplicates == Duplicates::Replace ? "OR REPLACE" : "", m_name, columns.join(", "));
-    const QString marks = '(' + repeated("?", columns.size()) + ')';
+    std::ranges::sort(rows, rowBefore);
+    if (m_options.duplicates == Duplicates::Refuse)
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
 
+    // One prepared statement for every row: SQLite takes longer to prepare a statement of many rows than to
+    // store them.
     Transaction transaction;
-    std::span<QVariantList> rest(rows.data(), rows.size());
-    for (size_t size = m_options.batches.first; !rest.empty(); size = m_options.batches.later) {
-        std::span<QVariantList> batch = rest.first(std::min(size, rest.size()));
-        rest = rest.subspan(batch.size());
-
-        std::ranges::sort(batch, rowBefore);
-        if (m_options.duplicates == Duplicates::Refuse)
-            batch = batch.first(batch.size() - std::ranges::unique(batch).size());
-
-        QVariantList values;
-        values.reserve(batch.size() * columns.size());
-        for (QVariantList &row : batch)
-            values << std::move(row);
-        Sql::withValues(head + repeated(marks, batch.size()), std::move(values)).run();
-    }
+    Sql(QString(m_options.duplicates == Duplicates::Replace ? "REPLACE " : "INSERT ") + into(columns))
+        .runForEach(rows);
     transaction.commit();
 }
 

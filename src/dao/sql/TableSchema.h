@@ -23,24 +23,16 @@ struct ColumnSchema
     int traits = 0;
 };
 
-/// How many rows a bulk insert puts into its first statement, and into each later one.
-struct Batches
-{
-    int first = 500;
-    int later = 500;
-};
-
 /// What a bulk insert does about rows that are the same.
 enum class Duplicates {
     Replace, ///< A row takes the place of the one with its key.
-    Refuse,  ///< A key that is taken fails the insert; rows of one batch that are wholly equal count once.
+    Refuse,  ///< A key that is taken fails the insert; rows that are wholly equal count once.
     Keep,    ///< The database gives each row a key of its own.
 };
 
 struct TableOptions
 {
     QStringList indexes; ///< The columns of each.
-    Batches batches;
     Duplicates duplicates = Duplicates::Replace;
     /// The condition for rows that wait for their upload, which a bulk load must not replace.
     QString unsent;
@@ -75,7 +67,9 @@ public:
 
 protected:
     Sql whereKey(const QVariant &key) const;
-    /// Stores the rows, all or none, each batch in the order of its values.
+    /// What follows INSERT, with a mark for each column.
+    QString into(const QStringList &columns) const;
+    /// Stores the rows, all or none, in the order of its values.
     void insertRows(const QStringList &columns, QList<QVariantList> rows) const;
 
 private:
