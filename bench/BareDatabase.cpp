@@ -9,12 +9,13 @@ namespace bench {
 
 BareDatabase::BareDatabase()
 {
-    // Opened as Qt opens it, without a mutex around every call.
+    // Opened as the store opens it: without a mutex around every call, and with the same cache.
     sqlite3 *database = nullptr;
     const int result = sqlite3_open_v2(qUtf8Printable(dao::GlobalDAO::databasePath()), &database,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     m_database.reset(database, sqlite3_close);
     check(result == SQLITE_OK);
+    read("PRAGMA cache_size = -" + std::to_string(dao::GlobalDAO::cacheKilobytes));
 }
 
 size_t BareDatabase::read(const std::string &query)

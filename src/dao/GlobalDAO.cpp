@@ -63,6 +63,7 @@ QSqlDatabase GlobalDAO::sqlConnection()
         QDir().mkpath(platform::device().storageDirectory);
         open(databasePath());
         prepareSchema();
+        Sql(QString("PRAGMA cache_size = -%1").arg(cacheKilobytes)).run();
         closeOnFailure.dismiss();
     }
     return QSqlDatabase::database(connectionName, false);

@@ -10,6 +10,9 @@ namespace dao {
 class GlobalDAO
 {
 public:
+    /// Holds a busy client's history, which is scattered all over the file. SQLite's own 2 MB do not.
+    static constexpr int cacheKilobytes = 16 * 1024;
+
     /// The path of Tamiro.db in the application storage directory.
     static QString databasePath();
 

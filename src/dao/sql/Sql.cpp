@@ -74,8 +74,11 @@ int whole(const QVariant &value)
                                                                   : value.toDouble());
 }
 
-QString text(const QVariant &value)
+QString text(QVariant value)
 {
+    // Every text that is read passes here, so it is moved out and not copied.
+    if (value.typeId() == QMetaType::QString && !value.isNull())
+        return std::move(*static_cast<QString *>(value.data()));
     return formats::cellText(value);
 }
 

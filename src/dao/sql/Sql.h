@@ -23,7 +23,7 @@ QVariant stored(const Value &value)
 /// A stored number cut to a whole one; 0 for a null and for what is no number.
 int whole(const QVariant &value);
 /// A stored text; empty, but not unset, for a null.
-QString text(const QVariant &value);
+QString text(QVariant value);
 
 /// A statement, or a piece of one, with the values of its "?" marks. Values never become SQL text.
 /// Statements run on the shared connection and throw `StoreError` when they fail.

@@ -19,10 +19,10 @@ struct Field
               else
                   return stored(record.*member);
           }),
-          set([member](Record &record, const QVariant &value, [[maybe_unused]] int traits) {
+          set([member](Record &record, QVariant &&value, [[maybe_unused]] int traits) {
               Value &field = record.*member;
               if constexpr (std::is_same_v<Value, QString>) {
-                  field = text(value);
+                  field = text(std::move(value));
                   if (field == u"null" && !(traits & (Key | Verbatim)))
                       field.truncate(0);
               } else if constexpr (std::is_same_v<Value, double>) {
@@ -35,7 +35,7 @@ struct Field
     }
 
     std::function<QVariant(const Record &)> get; ///< Invalid for an unset text.
-    std::function<void(Record &, const QVariant &, int traits)> set;
+    std::function<void(Record &, QVariant &&, int traits)> set;
 };
 
 /// A table whose rows are read into records, and saved from them.
