@@ -123,7 +123,7 @@ TEST_F(BulkLoad, CellsOfAnyTypeTakeTheStoredForm)
                 ElementsAre("2024-05-07|2024-06-07", "|"));
 }
 
-TEST_F(BulkLoad, AnswerOfManyBatchesIsStoredWholeOrNotAtAll)
+TEST_F(BulkLoad, LongAnswerIsStoredWholeOrNotAtAll)
 {
     ZonaDAO::populateDatabase(codes("codigo", 1201));
     EXPECT_THAT(query("SELECT count(*), sum(codigo) FROM Zonas"), ElementsAre("1201|721801"));

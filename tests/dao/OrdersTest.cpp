@@ -53,15 +53,27 @@ TEST_F(Orders, LinesComeBackSortedWithEqualOnesKept)
     EXPECT_THAT(each(lines, &EncomendaLinha::precoSD), ElementsAre(4, 10, 12.5, 12.5));
 }
 
+TEST_F(Orders, LongOrderIsSortedInRuns)
+{
+    QList<EncomendaLinha> lines;
+    for (int code = 999; lines.size() < 204; --code)
+        lines.append({.refArtigo = QString::number(code)});
+    EncomendaDAO::create({.nEncomenda = 1}, lines);
+
+    const QStringList codes = each(EncomendaLinhaDAO::getAllLinhasEncomendas(1), &EncomendaLinha::refArtigo);
+    EXPECT_THAT(codes.mid(100, 4), ElementsAre("998", "999", "797", "798"));
+    EXPECT_THAT(codes.mid(202), ElementsAre("897", "796"));
+}
+
 TEST_F(Orders, LinesAreReplacedOnlyWhenGivenAndTheirIdsNeverReturn)
 {
-    EncomendaDAO::create({.nEncomenda = 1}, QList<EncomendaLinha>(150));
+    EncomendaDAO::create({.nEncomenda = 1}, QList<EncomendaLinha>(3));
     EncomendaDAO::create({.nEncomenda = 1});
-    EXPECT_EQ(EncomendaLinhaDAO::getAllLinhasEncomendas(1).size(), 150);
+    EXPECT_EQ(EncomendaLinhaDAO::getAllLinhasEncomendas(1).size(), 3);
 
     EncomendaDAO::create({.nEncomenda = 1}, {});
     EncomendaDAO::create({.nEncomenda = 2}, {{.id = 1}});
-    EXPECT_THAT(query("SELECT id, nEncomenda FROM EncomendaLinhas"), ElementsAre("151|2"));
+    EXPECT_THAT(query("SELECT id, nEncomenda FROM EncomendaLinhas"), ElementsAre("4|2"));
 
     EncomendaDAO::EliminaEncomenda(2);
     EXPECT_THAT(query("SELECT id FROM EncomendaLinhas"), IsEmpty());
