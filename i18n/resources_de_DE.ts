@@ -41,6 +41,7 @@
   <message id="trad.Codigo"><source/><translation>Nummer</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Per Synchronisierung</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Erfolgreich abgeschlossen</translation></message>
+  <message id="trad.Concluidas"><source/><translation>Erledigt</translation></message>
   <message id="trad.Concluir"><source/><translation>Erledigt</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Lieferbedingungen</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Zahlungsbedingungen</translation></message>
@@ -64,6 +65,7 @@
   <message id="trad.Documentos"><source/><translation>Belege</translation></message>
   <message id="trad.Duracao"><source/><translation>Dauer</translation></message>
   <message id="trad.Editar"><source/><translation>Bearbeiten</translation></message>
+  <message id="trad.EditarAssunto"><source/><translation>Betreff bearbeiten</translation></message>
   <message id="trad.EditarMorada"><source/><translation>Adresse bearbeiten</translation></message>
   <message id="trad.Eliminar"><source/><translation>Löschen</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Datenbank löschen</translation></message>
@@ -83,6 +85,7 @@
   <message id="trad.ErroGravar"><source/><translation>Die Änderung konnte nicht gespeichert werden. Es wurde nichts geändert.</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Wählen Sie, was synchronisiert werden soll.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Spanisch</translation></message>
+  <message id="trad.Estado"><source/><translation>Status</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>Die Verbindung zum Server ist fehlgeschlagen.</translation></message>
   <message id="trad.Familias"><source/><translation>Warengruppen</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
@@ -136,11 +139,14 @@
   <message id="trad.NomeComercial"><source/><translation>Handelsname</translation></message>
   <message id="trad.Nova"><source/><translation>Neu</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>Neuer Auftrag</translation></message>
+  <message id="trad.NovaMarcacao"><source/><translation>Neuer Termin</translation></message>
   <message id="trad.NovaMorada"><source/><translation>Neue Adresse</translation></message>
   <message id="trad.Novidade"><source/><translation>Neu</translation></message>
   <message id="trad.Novidades"><source/><translation>Neuheiten</translation></message>
+  <message id="trad.NovaVisita"><source/><translation>Neuer Besuch</translation></message>
   <message id="trad.Novo"><source/><translation>Neu</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>Neuer Artikel</translation></message>
+  <message id="trad.NovoAssunto"><source/><translation>Neuer Betreff</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Neuer Kunde</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Neues Angebot</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
@@ -154,6 +160,7 @@
   <message id="trad.Pais"><source/><translation>Land</translation></message>
   <message id="trad.Paises"><source/><translation>Länder</translation></message>
   <message id="trad.Pendente"><source/><translation>Offene Posten</translation></message>
+  <message id="trad.PendentesPorIdade"><source/><translation>Offene Posten nach Verzugstagen</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Suchen</translation></message>
   <message id="trad.PesquisarCliente"><source/><translation>Nach Kunde suchen</translation></message>
   <message id="trad.Plafond"><source/><translation>Kreditlimit</translation></message>
@@ -176,6 +183,7 @@
   <message id="trad.Relatorio"><source/><translation>Bericht</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>Die Antwort des Servers ist ungültig.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Die Daten konnten auf diesem Gerät nicht gespeichert werden.</translation></message>
+  <message id="trad.Reuniao"><source/><translation>Treffen</translation></message>
   <message id="trad.Sair"><source/><translation>Beenden</translation></message>
   <message id="trad.SemResultados"><source/><translation>Keine Einträge</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Vorige Woche</translation></message>

@@ -41,6 +41,7 @@
   <message id="trad.Codigo"><source/><translation>Code</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>With synchronization</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Completed successfully</translation></message>
+  <message id="trad.Concluidas"><source/><translation>Completed</translation></message>
   <message id="trad.Concluir"><source/><translation>Completed</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Delivery terms</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Payment terms</translation></message>
@@ -64,6 +65,7 @@
   <message id="trad.Documentos"><source/><translation>Documents</translation></message>
   <message id="trad.Duracao"><source/><translation>Duration</translation></message>
   <message id="trad.Editar"><source/><translation>Edit</translation></message>
+  <message id="trad.EditarAssunto"><source/><translation>Edit subject</translation></message>
   <message id="trad.EditarMorada"><source/><translation>Edit address</translation></message>
   <message id="trad.Eliminar"><source/><translation>Delete</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Delete database</translation></message>
@@ -83,6 +85,7 @@
   <message id="trad.ErroGravar"><source/><translation>The change could not be saved. Nothing was changed.</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Choose what to synchronize.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Spanish</translation></message>
+  <message id="trad.Estado"><source/><translation>Status</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>The connection to the server failed.</translation></message>
   <message id="trad.Familias"><source/><translation>Product families</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
@@ -136,11 +139,14 @@
   <message id="trad.NomeComercial"><source/><translation>Trade name</translation></message>
   <message id="trad.Nova"><source/><translation>New</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>New order</translation></message>
+  <message id="trad.NovaMarcacao"><source/><translation>New appointment</translation></message>
   <message id="trad.NovaMorada"><source/><translation>New address</translation></message>
   <message id="trad.Novidade"><source/><translation>New</translation></message>
   <message id="trad.Novidades"><source/><translation>New arrivals</translation></message>
+  <message id="trad.NovaVisita"><source/><translation>New visit</translation></message>
   <message id="trad.Novo"><source/><translation>New</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>New article</translation></message>
+  <message id="trad.NovoAssunto"><source/><translation>New subject</translation></message>
   <message id="trad.NovoCliente"><source/><translation>New client</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>New quote</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
@@ -154,6 +160,7 @@
   <message id="trad.Pais"><source/><translation>Country</translation></message>
   <message id="trad.Paises"><source/><translation>Countries</translation></message>
   <message id="trad.Pendente"><source/><translation>Open items</translation></message>
+  <message id="trad.PendentesPorIdade"><source/><translation>Open items by days overdue</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Search</translation></message>
   <message id="trad.PesquisarCliente"><source/><translation>Search by client</translation></message>
   <message id="trad.Plafond"><source/><translation>Credit limit</translation></message>
@@ -176,6 +183,7 @@
   <message id="trad.Relatorio"><source/><translation>Report</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>The server's answer could not be understood.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>The data could not be stored on this device.</translation></message>
+  <message id="trad.Reuniao"><source/><translation>Meeting</translation></message>
   <message id="trad.Sair"><source/><translation>Exit</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nothing to show</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Previous week</translation></message>

@@ -41,6 +41,7 @@
   <message id="trad.Codigo"><source/><translation>Código</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Por sincronización</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Completado con éxito</translation></message>
+  <message id="trad.Concluidas"><source/><translation>Finalizadas</translation></message>
   <message id="trad.Concluir"><source/><translation>Finalizada</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Condiciones de entrega</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Condiciones de pago</translation></message>
@@ -64,6 +65,7 @@
   <message id="trad.Documentos"><source/><translation>Documentos</translation></message>
   <message id="trad.Duracao"><source/><translation>Duración</translation></message>
   <message id="trad.Editar"><source/><translation>Editar</translation></message>
+  <message id="trad.EditarAssunto"><source/><translation>Editar asunto</translation></message>
   <message id="trad.EditarMorada"><source/><translation>Editar dirección</translation></message>
   <message id="trad.Eliminar"><source/><translation>Eliminar</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Eliminar base de datos</translation></message>
@@ -83,6 +85,7 @@
   <message id="trad.ErroGravar"><source/><translation>No se ha podido guardar el cambio. No se ha modificado nada.</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Elija qué sincronizar.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Español</translation></message>
+  <message id="trad.Estado"><source/><translation>Estado</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>La conexión con el servidor ha fallado.</translation></message>
   <message id="trad.Familias"><source/><translation>Familias</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
@@ -136,11 +139,14 @@
   <message id="trad.NomeComercial"><source/><translation>Nombre comercial</translation></message>
   <message id="trad.Nova"><source/><translation>Nuevo</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>Nuevo pedido</translation></message>
+  <message id="trad.NovaMarcacao"><source/><translation>Nueva cita</translation></message>
   <message id="trad.NovaMorada"><source/><translation>Nueva dirección</translation></message>
   <message id="trad.Novidade"><source/><translation>Nuevo</translation></message>
   <message id="trad.Novidades"><source/><translation>Novedades</translation></message>
+  <message id="trad.NovaVisita"><source/><translation>Nueva visita</translation></message>
   <message id="trad.Novo"><source/><translation>Nuevo</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>Nuevo artículo</translation></message>
+  <message id="trad.NovoAssunto"><source/><translation>Nuevo asunto</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Nuevo cliente</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Nuevo presupuesto</translation></message>
   <message id="trad.OK"><source/><translation>Aceptar</translation></message>
@@ -154,6 +160,7 @@
   <message id="trad.Pais"><source/><translation>País</translation></message>
   <message id="trad.Paises"><source/><translation>Países</translation></message>
   <message id="trad.Pendente"><source/><translation>Pendientes</translation></message>
+  <message id="trad.PendentesPorIdade"><source/><translation>Pendientes por días de retraso</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Buscar</translation></message>
   <message id="trad.PesquisarCliente"><source/><translation>Buscar por cliente</translation></message>
   <message id="trad.Plafond"><source/><translation>Límite de crédito</translation></message>
@@ -176,6 +183,7 @@
   <message id="trad.Relatorio"><source/><translation>Informe</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>La respuesta del servidor no es válida.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>No se han podido guardar los datos en este dispositivo.</translation></message>
+  <message id="trad.Reuniao"><source/><translation>Reunión</translation></message>
   <message id="trad.Sair"><source/><translation>Salir</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nada que mostrar</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Semana anterior</translation></message>

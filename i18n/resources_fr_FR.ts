@@ -41,6 +41,7 @@
   <message id="trad.Codigo"><source/><translation>Code</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Par synchronisation</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Opération réussie</translation></message>
+  <message id="trad.Concluidas"><source/><translation>Terminés</translation></message>
   <message id="trad.Concluir"><source/><translation>Terminé</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Conditions de livraison</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Conditions de paiement</translation></message>
@@ -64,6 +65,7 @@
   <message id="trad.Documentos"><source/><translation>Documents</translation></message>
   <message id="trad.Duracao"><source/><translation>Durée</translation></message>
   <message id="trad.Editar"><source/><translation>Modifier</translation></message>
+  <message id="trad.EditarAssunto"><source/><translation>Modifier l’objet</translation></message>
   <message id="trad.EditarMorada"><source/><translation>Modifier l’adresse</translation></message>
   <message id="trad.Eliminar"><source/><translation>Supprimer</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Supprimer la base</translation></message>
@@ -83,6 +85,7 @@
   <message id="trad.ErroGravar"><source/><translation>La modification n’a pas pu être enregistrée. Rien n’a été modifié.</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Choisissez les données à synchroniser.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Espagnol</translation></message>
+  <message id="trad.Estado"><source/><translation>État</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>La connexion au serveur a échoué.</translation></message>
   <message id="trad.Familias"><source/><translation>Familles</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
@@ -136,11 +139,14 @@
   <message id="trad.NomeComercial"><source/><translation>Nom commercial</translation></message>
   <message id="trad.Nova"><source/><translation>Nouveau</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>Nouvelle commande</translation></message>
+  <message id="trad.NovaMarcacao"><source/><translation>Nouveau rendez-vous</translation></message>
   <message id="trad.NovaMorada"><source/><translation>Nouvelle adresse</translation></message>
   <message id="trad.Novidade"><source/><translation>Nouveau</translation></message>
   <message id="trad.Novidades"><source/><translation>Nouveautés</translation></message>
+  <message id="trad.NovaVisita"><source/><translation>Nouvelle visite</translation></message>
   <message id="trad.Novo"><source/><translation>Nouveau</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>Nouvel article</translation></message>
+  <message id="trad.NovoAssunto"><source/><translation>Nouvel objet</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Nouveau client</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Nouveau devis</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
@@ -154,6 +160,7 @@
   <message id="trad.Pais"><source/><translation>Pays</translation></message>
   <message id="trad.Paises"><source/><translation>Pays</translation></message>
   <message id="trad.Pendente"><source/><translation>Encours</translation></message>
+  <message id="trad.PendentesPorIdade"><source/><translation>Encours par jours de retard</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Rechercher</translation></message>
   <message id="trad.PesquisarCliente"><source/><translation>Rechercher par client</translation></message>
   <message id="trad.Plafond"><source/><translation>Plafond de crédit</translation></message>
@@ -176,6 +183,7 @@
   <message id="trad.Relatorio"><source/><translation>Compte rendu</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>La réponse du serveur n'est pas valide.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Les données n'ont pas pu être enregistrées sur cet appareil.</translation></message>
+  <message id="trad.Reuniao"><source/><translation>Réunion</translation></message>
   <message id="trad.Sair"><source/><translation>Quitter</translation></message>
   <message id="trad.SemResultados"><source/><translation>Rien à afficher</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Semaine précédente</translation></message>

@@ -41,6 +41,7 @@
   <message id="trad.Codigo"><source/><translation>Código</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Por sincronização</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Concluído com sucesso</translation></message>
+  <message id="trad.Concluidas"><source/><translation>Concluídos</translation></message>
   <message id="trad.Concluir"><source/><translation>Concluído</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Condições de entrega</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Condições de pagamento</translation></message>
@@ -64,6 +65,7 @@
   <message id="trad.Documentos"><source/><translation>Documentos</translation></message>
   <message id="trad.Duracao"><source/><translation>Duração</translation></message>
   <message id="trad.Editar"><source/><translation>Editar</translation></message>
+  <message id="trad.EditarAssunto"><source/><translation>Editar assunto</translation></message>
   <message id="trad.EditarMorada"><source/><translation>Editar endereço</translation></message>
   <message id="trad.Eliminar"><source/><translation>Excluir</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Excluir banco de dados</translation></message>
@@ -83,6 +85,7 @@
   <message id="trad.ErroGravar"><source/><translation>Não foi possível salvar a alteração. Nada foi alterado.</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Escolha o que sincronizar.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Espanhol</translation></message>
+  <message id="trad.Estado"><source/><translation>Estado</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>A conexão com o servidor falhou.</translation></message>
   <message id="trad.Familias"><source/><translation>Famílias</translation></message>
   <message id="trad.Fax"><source/><translation>Fax</translation></message>
@@ -136,11 +139,14 @@
   <message id="trad.NomeComercial"><source/><translation>Nome fantasia</translation></message>
   <message id="trad.Nova"><source/><translation>Novo</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>Novo pedido</translation></message>
+  <message id="trad.NovaMarcacao"><source/><translation>Novo agendamento</translation></message>
   <message id="trad.NovaMorada"><source/><translation>Novo endereço</translation></message>
   <message id="trad.Novidade"><source/><translation>Novo</translation></message>
   <message id="trad.Novidades"><source/><translation>Novidades</translation></message>
+  <message id="trad.NovaVisita"><source/><translation>Nova visita</translation></message>
   <message id="trad.Novo"><source/><translation>Novo</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>Novo artigo</translation></message>
+  <message id="trad.NovoAssunto"><source/><translation>Novo assunto</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Novo cliente</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Novo orçamento</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
@@ -154,6 +160,7 @@
   <message id="trad.Pais"><source/><translation>País</translation></message>
   <message id="trad.Paises"><source/><translation>Países</translation></message>
   <message id="trad.Pendente"><source/><translation>Pendências</translation></message>
+  <message id="trad.PendentesPorIdade"><source/><translation>Pendências por dias de atraso</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Pesquisar</translation></message>
   <message id="trad.PesquisarCliente"><source/><translation>Pesquisar por cliente</translation></message>
   <message id="trad.Plafond"><source/><translation>Limite de crédito</translation></message>
@@ -176,6 +183,7 @@
   <message id="trad.Relatorio"><source/><translation>Relatório</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>A resposta do servidor não é válida.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Não foi possível gravar os dados neste dispositivo.</translation></message>
+  <message id="trad.Reuniao"><source/><translation>Reunião</translation></message>
   <message id="trad.Sair"><source/><translation>Sair</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nada para exibir</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Semana anterior</translation></message>

@@ -2,6 +2,12 @@
 
 #include "app/TamiroHomeView.h"
 #include "views/Routes.h"
+#include "views/agenda/MarcacaoClientes.h"
+#include "views/agenda/appointments/Marcacao.h"
+#include "views/agenda/appointments/MarcacaoClone.h"
+#include "views/agenda/appointments/MarcacoesLista.h"
+#include "views/agenda/visits/Visita.h"
+#include "views/agenda/visits/VisitasLista.h"
 #include "views/catalogue/ArtigoDetails.h"
 #include "views/catalogue/ArtigosLista.h"
 #include "views/history/Analises.h"
@@ -17,6 +23,8 @@
 
 #include <QQmlExtensionPlugin>
 
+Q_IMPORT_QML_PLUGIN(Olvamo_AgendaPlugin)
+Q_IMPORT_QML_PLUGIN(Olvamo_AgendaSkinsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_ChartsPanelsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_CataloguePanelsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_CataloguePlugin)
@@ -45,4 +53,10 @@ void addRoutes(components::Navigator &navigator)
     navigator.add<views::VendasGrafico>(routes::VendasGrafico);
     navigator.add<views::ArtigosLista>(routes::ArtigosLista);
     navigator.add<views::ArtigoDetails>(routes::ArtigoDetails);
+    navigator.add<views::VisitasLista>(routes::VisitasLista);
+    navigator.add<views::Visita>(routes::Visita);
+    navigator.add<views::MarcacoesLista>(routes::MarcacoesLista);
+    navigator.add<views::Marcacao>(routes::Marcacao);
+    navigator.add<views::MarcacaoClone>(routes::MarcacaoClone);
+    navigator.add<views::MarcacaoClientes>(routes::MarcacaoClientes);
 }

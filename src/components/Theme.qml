@@ -38,6 +38,9 @@ QtObject {
 
     readonly property color activeTimeField: "#08a6f0"
     readonly property color idleTimeField: "#b2d0ed"
+    readonly property color plainRow: "#fcfafa"
+    readonly property color concludedRow: "#d2e79f"
+    readonly property color chosenType: "#5bd4d3"
 
     readonly property int gapTiny: 4
     readonly property int gapSmall: 8

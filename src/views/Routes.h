@@ -46,5 +46,9 @@ inline constexpr Route<> VisitasLista{"VisitasLista"};
 /// Edits the current visit of the global state.
 inline constexpr Route<> Visita{"Visita"};
 inline constexpr Route<> MarcacoesLista{"MarcacoesLista"};
+/// Edits the current appointment of the global state.
+inline constexpr Route<> Marcacao{"Marcacao"};
+inline constexpr Route<dao::Marcacao> MarcacaoClone{"MarcacaoClone"};
+inline constexpr Route<> MarcacaoClientes{"MarcacaoClientes"};
 
 } // namespace routes

@@ -15,6 +15,7 @@ Rectangle {
         id: label
 
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - Theme.gap)
         color: Theme.accent
         font.pixelSize: Theme.fontSmall
         font.weight: Font.DemiBold

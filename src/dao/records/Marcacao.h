@@ -47,6 +47,8 @@ public:
 
     static constexpr int noType = -1;
 
+    bool isConcluded() const { return estado != Estado::InProgress; }
+
     bool operator==(const Marcacao &) const = default;
 };
 

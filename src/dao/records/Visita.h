@@ -41,6 +41,8 @@ public:
     dao::Accao Accao = dao::Accao::None;
     int IDEncomenda = 0; ///< The first order started from it, 0 for none. Filled by the list, not stored.
 
+    bool isConcluded() const { return estado != Estado::InProgress; }
+
     bool operator==(const Visita &) const = default;
 };
 
