@@ -31,7 +31,9 @@
   <message id="trad.Cancelar"><source/><translation>Abbrechen</translation></message>
   <message id="trad.Catalogo"><source/><translation>Katalog</translation></message>
   <message id="trad.Catalogos"><source/><translation>Kataloge</translation></message>
+  <message id="trad.Centro"><source/><translation>Zentrum</translation></message>
   <message id="trad.Cidade"><source/><translation>Stadt</translation></message>
+  <message id="trad.Classificacao"><source/><translation>Klassifizierung</translation></message>
   <message id="trad.Cliente"><source/><translation>Kunde</translation></message>
   <message id="trad.ClienteInativoSemEncomendas"><source/><translation>Dieser Kunde ist inaktiv. Für ihn kann kein Auftrag und kein Angebot angelegt werden.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>Ein Kunde mit dieser Nummer ist bereits vorhanden.</translation></message>
@@ -42,13 +44,16 @@
   <message id="trad.ComSincronizacao"><source/><translation>Per Synchronisierung</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Erfolgreich abgeschlossen</translation></message>
   <message id="trad.Concluidas"><source/><translation>Erledigt</translation></message>
+  <message id="trad.Complemento"><source/><translation>Adresszusatz</translation></message>
   <message id="trad.Concluir"><source/><translation>Erledigt</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Lieferbedingungen</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Zahlungsbedingungen</translation></message>
+  <message id="trad.Condicoes"><source/><translation>Konditionen</translation></message>
   <message id="trad.Configuracoes"><source/><translation>Einstellungen</translation></message>
   <message id="trad.Confirmar"><source/><translation>Bestätigen</translation></message>
   <message id="trad.Consultar"><source/><translation>Ansehen</translation></message>
   <message id="trad.Contacto"><source/><translation>Ansprechpartner</translation></message>
+  <message id="trad.Contactos"><source/><translation>Kontaktdaten</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Offene Posten</translation></message>
   <message id="trad.Contribuinte"><source/><translation>Steuernummer</translation></message>
   <message id="trad.Cor"><source/><translation>Farbe</translation></message>
@@ -84,6 +89,7 @@
   <message id="trad.ErroDados"><source/><translation>Die Daten auf diesem Gerät konnten nicht gelesen oder geschrieben werden.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>Die Änderung konnte nicht gespeichert werden. Es wurde nichts geändert.</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Wählen Sie, was synchronisiert werden soll.</translation></message>
+  <message id="trad.EscolhaCliente"><source/><translation>Kunden auswählen</translation></message>
   <message id="trad.Espanhol"><source/><translation>Spanisch</translation></message>
   <message id="trad.Estado"><source/><translation>Status</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>Die Verbindung zum Server ist fehlgeschlagen.</translation></message>
@@ -92,6 +98,7 @@
   <message id="trad.Fechada"><source/><translation>Abgeschlossen</translation></message>
   <message id="trad.Fechar"><source/><translation>Schließen</translation></message>
   <message id="trad.FiltrarArtigos"><source/><translation>Artikel filtern</translation></message>
+  <message id="trad.Filtro"><source/><translation>Filter</translation></message>
   <message id="trad.Fim"><source/><translation>Ende</translation></message>
   <message id="trad.Frances"><source/><translation>Französisch</translation></message>
   <message id="trad.Grafico"><source/><translation>Diagramm</translation></message>
@@ -201,6 +208,7 @@
   <message id="trad.Tamanhos"><source/><translation>Größen</translation></message>
   <message id="trad.Telefone"><source/><translation>Telefon</translation></message>
   <message id="trad.Tipo"><source/><translation>Typ</translation></message>
+  <message id="trad.TipoDesconto"><source/><translation>Rabattart</translation></message>
   <message id="trad.Tipos"><source/><translation>Kundentyp</translation></message>
   <message id="trad.Todas"><source/><translation>Alle</translation></message>
   <message id="trad.Todos"><source/><translation>Alle</translation></message>

@@ -31,7 +31,9 @@
   <message id="trad.Cancelar"><source/><translation>Cancel</translation></message>
   <message id="trad.Catalogo"><source/><translation>Catalog</translation></message>
   <message id="trad.Catalogos"><source/><translation>Catalogs</translation></message>
+  <message id="trad.Centro"><source/><translation>Center</translation></message>
   <message id="trad.Cidade"><source/><translation>City</translation></message>
+  <message id="trad.Classificacao"><source/><translation>Classification</translation></message>
   <message id="trad.Cliente"><source/><translation>Client</translation></message>
   <message id="trad.ClienteInativoSemEncomendas"><source/><translation>This client is inactive. No order or quote can be started for it.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>A client with this code already exists.</translation></message>
@@ -42,13 +44,16 @@
   <message id="trad.ComSincronizacao"><source/><translation>With synchronization</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Completed successfully</translation></message>
   <message id="trad.Concluidas"><source/><translation>Completed</translation></message>
+  <message id="trad.Complemento"><source/><translation>Address line 2</translation></message>
   <message id="trad.Concluir"><source/><translation>Completed</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Delivery terms</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Payment terms</translation></message>
+  <message id="trad.Condicoes"><source/><translation>Terms</translation></message>
   <message id="trad.Configuracoes"><source/><translation>Settings</translation></message>
   <message id="trad.Confirmar"><source/><translation>Confirm</translation></message>
   <message id="trad.Consultar"><source/><translation>View</translation></message>
   <message id="trad.Contacto"><source/><translation>Contact</translation></message>
+  <message id="trad.Contactos"><source/><translation>Contact details</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Open items</translation></message>
   <message id="trad.Contribuinte"><source/><translation>Tax ID</translation></message>
   <message id="trad.Cor"><source/><translation>Color</translation></message>
@@ -84,6 +89,7 @@
   <message id="trad.ErroDados"><source/><translation>The data on this device could not be read or written.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>The change could not be saved. Nothing was changed.</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Choose what to synchronize.</translation></message>
+  <message id="trad.EscolhaCliente"><source/><translation>Choose a client</translation></message>
   <message id="trad.Espanhol"><source/><translation>Spanish</translation></message>
   <message id="trad.Estado"><source/><translation>Status</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>The connection to the server failed.</translation></message>
@@ -92,6 +98,7 @@
   <message id="trad.Fechada"><source/><translation>Closed</translation></message>
   <message id="trad.Fechar"><source/><translation>Close</translation></message>
   <message id="trad.FiltrarArtigos"><source/><translation>Filter articles</translation></message>
+  <message id="trad.Filtro"><source/><translation>Filter</translation></message>
   <message id="trad.Fim"><source/><translation>End</translation></message>
   <message id="trad.Frances"><source/><translation>French</translation></message>
   <message id="trad.Grafico"><source/><translation>Chart</translation></message>
@@ -201,6 +208,7 @@
   <message id="trad.Tamanhos"><source/><translation>Sizes</translation></message>
   <message id="trad.Telefone"><source/><translation>Phone</translation></message>
   <message id="trad.Tipo"><source/><translation>Type</translation></message>
+  <message id="trad.TipoDesconto"><source/><translation>Discount type</translation></message>
   <message id="trad.Tipos"><source/><translation>Client type</translation></message>
   <message id="trad.Todas"><source/><translation>All</translation></message>
   <message id="trad.Todos"><source/><translation>All</translation></message>

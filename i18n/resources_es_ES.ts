@@ -31,7 +31,9 @@
   <message id="trad.Cancelar"><source/><translation>Cancelar</translation></message>
   <message id="trad.Catalogo"><source/><translation>Catálogo</translation></message>
   <message id="trad.Catalogos"><source/><translation>Catálogos</translation></message>
+  <message id="trad.Centro"><source/><translation>Centro</translation></message>
   <message id="trad.Cidade"><source/><translation>Ciudad</translation></message>
+  <message id="trad.Classificacao"><source/><translation>Clasificación</translation></message>
   <message id="trad.Cliente"><source/><translation>Cliente</translation></message>
   <message id="trad.ClienteInativoSemEncomendas"><source/><translation>Este cliente está inactivo. No se pueden crear pedidos ni presupuestos para él.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>Ya existe un cliente con este código.</translation></message>
@@ -42,13 +44,16 @@
   <message id="trad.ComSincronizacao"><source/><translation>Por sincronización</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Completado con éxito</translation></message>
   <message id="trad.Concluidas"><source/><translation>Finalizadas</translation></message>
+  <message id="trad.Complemento"><source/><translation>Dirección, línea 2</translation></message>
   <message id="trad.Concluir"><source/><translation>Finalizada</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Condiciones de entrega</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Condiciones de pago</translation></message>
+  <message id="trad.Condicoes"><source/><translation>Condiciones</translation></message>
   <message id="trad.Configuracoes"><source/><translation>Ajustes</translation></message>
   <message id="trad.Confirmar"><source/><translation>Confirmar</translation></message>
   <message id="trad.Consultar"><source/><translation>Consultar</translation></message>
   <message id="trad.Contacto"><source/><translation>Contacto</translation></message>
+  <message id="trad.Contactos"><source/><translation>Datos de contacto</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Pendientes</translation></message>
   <message id="trad.Contribuinte"><source/><translation>NIF</translation></message>
   <message id="trad.Cor"><source/><translation>Color</translation></message>
@@ -84,6 +89,7 @@
   <message id="trad.ErroDados"><source/><translation>No se han podido leer o escribir los datos de este dispositivo.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>No se ha podido guardar el cambio. No se ha modificado nada.</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Elija qué sincronizar.</translation></message>
+  <message id="trad.EscolhaCliente"><source/><translation>Elija un cliente</translation></message>
   <message id="trad.Espanhol"><source/><translation>Español</translation></message>
   <message id="trad.Estado"><source/><translation>Estado</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>La conexión con el servidor ha fallado.</translation></message>
@@ -92,6 +98,7 @@
   <message id="trad.Fechada"><source/><translation>Cerrado</translation></message>
   <message id="trad.Fechar"><source/><translation>Cerrar</translation></message>
   <message id="trad.FiltrarArtigos"><source/><translation>Filtrar artículos</translation></message>
+  <message id="trad.Filtro"><source/><translation>Filtro</translation></message>
   <message id="trad.Fim"><source/><translation>Fin</translation></message>
   <message id="trad.Frances"><source/><translation>Francés</translation></message>
   <message id="trad.Grafico"><source/><translation>Gráfico</translation></message>
@@ -201,6 +208,7 @@
   <message id="trad.Tamanhos"><source/><translation>Tallas</translation></message>
   <message id="trad.Telefone"><source/><translation>Teléfono</translation></message>
   <message id="trad.Tipo"><source/><translation>Tipo</translation></message>
+  <message id="trad.TipoDesconto"><source/><translation>Tipo de descuento</translation></message>
   <message id="trad.Tipos"><source/><translation>Tipo de cliente</translation></message>
   <message id="trad.Todas"><source/><translation>Todas</translation></message>
   <message id="trad.Todos"><source/><translation>Todos</translation></message>

@@ -31,7 +31,9 @@
   <message id="trad.Cancelar"><source/><translation>Annuler</translation></message>
   <message id="trad.Catalogo"><source/><translation>Catalogue</translation></message>
   <message id="trad.Catalogos"><source/><translation>Catalogues</translation></message>
+  <message id="trad.Centro"><source/><translation>Centre</translation></message>
   <message id="trad.Cidade"><source/><translation>Ville</translation></message>
+  <message id="trad.Classificacao"><source/><translation>Classification</translation></message>
   <message id="trad.Cliente"><source/><translation>Client</translation></message>
   <message id="trad.ClienteInativoSemEncomendas"><source/><translation>Ce client est inactif. Aucune commande ni aucun devis ne peut être créé pour lui.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>Un client portant ce code existe déjà.</translation></message>
@@ -42,13 +44,16 @@
   <message id="trad.ComSincronizacao"><source/><translation>Par synchronisation</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Opération réussie</translation></message>
   <message id="trad.Concluidas"><source/><translation>Terminés</translation></message>
+  <message id="trad.Complemento"><source/><translation>Complément d’adresse</translation></message>
   <message id="trad.Concluir"><source/><translation>Terminé</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Conditions de livraison</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Conditions de paiement</translation></message>
+  <message id="trad.Condicoes"><source/><translation>Conditions</translation></message>
   <message id="trad.Configuracoes"><source/><translation>Paramètres</translation></message>
   <message id="trad.Confirmar"><source/><translation>Valider</translation></message>
   <message id="trad.Consultar"><source/><translation>Consulter</translation></message>
   <message id="trad.Contacto"><source/><translation>Contact</translation></message>
+  <message id="trad.Contactos"><source/><translation>Coordonnées</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Encours</translation></message>
   <message id="trad.Contribuinte"><source/><translation>N° fiscal</translation></message>
   <message id="trad.Cor"><source/><translation>Couleur</translation></message>
@@ -84,6 +89,7 @@
   <message id="trad.ErroDados"><source/><translation>Impossible de lire ou d’écrire les données de cet appareil.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>La modification n’a pas pu être enregistrée. Rien n’a été modifié.</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Choisissez les données à synchroniser.</translation></message>
+  <message id="trad.EscolhaCliente"><source/><translation>Choisissez un client</translation></message>
   <message id="trad.Espanhol"><source/><translation>Espagnol</translation></message>
   <message id="trad.Estado"><source/><translation>État</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>La connexion au serveur a échoué.</translation></message>
@@ -92,6 +98,7 @@
   <message id="trad.Fechada"><source/><translation>Clôturée</translation></message>
   <message id="trad.Fechar"><source/><translation>Fermer</translation></message>
   <message id="trad.FiltrarArtigos"><source/><translation>Filtrer les articles</translation></message>
+  <message id="trad.Filtro"><source/><translation>Filtre</translation></message>
   <message id="trad.Fim"><source/><translation>Fin</translation></message>
   <message id="trad.Frances"><source/><translation>Français</translation></message>
   <message id="trad.Grafico"><source/><translation>Graphique</translation></message>
@@ -201,6 +208,7 @@
   <message id="trad.Tamanhos"><source/><translation>Tailles</translation></message>
   <message id="trad.Telefone"><source/><translation>Téléphone</translation></message>
   <message id="trad.Tipo"><source/><translation>Type</translation></message>
+  <message id="trad.TipoDesconto"><source/><translation>Type de remise</translation></message>
   <message id="trad.Tipos"><source/><translation>Type de client</translation></message>
   <message id="trad.Todas"><source/><translation>Toutes</translation></message>
   <message id="trad.Todos"><source/><translation>Tous</translation></message>

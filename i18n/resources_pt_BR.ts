@@ -31,7 +31,9 @@
   <message id="trad.Cancelar"><source/><translation>Cancelar</translation></message>
   <message id="trad.Catalogo"><source/><translation>Catálogo</translation></message>
   <message id="trad.Catalogos"><source/><translation>Catálogos</translation></message>
+  <message id="trad.Centro"><source/><translation>Centro</translation></message>
   <message id="trad.Cidade"><source/><translation>Cidade</translation></message>
+  <message id="trad.Classificacao"><source/><translation>Classificação</translation></message>
   <message id="trad.Cliente"><source/><translation>Cliente</translation></message>
   <message id="trad.ClienteInativoSemEncomendas"><source/><translation>Este cliente está inativo. Não é possível criar pedidos nem orçamentos para ele.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>Já existe um cliente com este código.</translation></message>
@@ -42,13 +44,16 @@
   <message id="trad.ComSincronizacao"><source/><translation>Por sincronização</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Concluído com sucesso</translation></message>
   <message id="trad.Concluidas"><source/><translation>Concluídos</translation></message>
+  <message id="trad.Complemento"><source/><translation>Complemento</translation></message>
   <message id="trad.Concluir"><source/><translation>Concluído</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Condições de entrega</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Condições de pagamento</translation></message>
+  <message id="trad.Condicoes"><source/><translation>Condições</translation></message>
   <message id="trad.Configuracoes"><source/><translation>Configurações</translation></message>
   <message id="trad.Confirmar"><source/><translation>Confirmar</translation></message>
   <message id="trad.Consultar"><source/><translation>Consultar</translation></message>
   <message id="trad.Contacto"><source/><translation>Contato</translation></message>
+  <message id="trad.Contactos"><source/><translation>Contatos</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Pendências</translation></message>
   <message id="trad.Contribuinte"><source/><translation>Nº de contribuinte</translation></message>
   <message id="trad.Cor"><source/><translation>Cor</translation></message>
@@ -84,6 +89,7 @@
   <message id="trad.ErroDados"><source/><translation>Não foi possível ler ou gravar os dados deste dispositivo.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>Não foi possível salvar a alteração. Nada foi alterado.</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Escolha o que sincronizar.</translation></message>
+  <message id="trad.EscolhaCliente"><source/><translation>Escolha um cliente</translation></message>
   <message id="trad.Espanhol"><source/><translation>Espanhol</translation></message>
   <message id="trad.Estado"><source/><translation>Estado</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>A conexão com o servidor falhou.</translation></message>
@@ -92,6 +98,7 @@
   <message id="trad.Fechada"><source/><translation>Fechada</translation></message>
   <message id="trad.Fechar"><source/><translation>Fechar</translation></message>
   <message id="trad.FiltrarArtigos"><source/><translation>Filtrar artigos</translation></message>
+  <message id="trad.Filtro"><source/><translation>Filtro</translation></message>
   <message id="trad.Fim"><source/><translation>Fim</translation></message>
   <message id="trad.Frances"><source/><translation>Francês</translation></message>
   <message id="trad.Grafico"><source/><translation>Gráfico</translation></message>
@@ -201,6 +208,7 @@
   <message id="trad.Tamanhos"><source/><translation>Tamanhos</translation></message>
   <message id="trad.Telefone"><source/><translation>Telefone</translation></message>
   <message id="trad.Tipo"><source/><translation>Tipo</translation></message>
+  <message id="trad.TipoDesconto"><source/><translation>Tipo de desconto</translation></message>
   <message id="trad.Tipos"><source/><translation>Tipo de cliente</translation></message>
   <message id="trad.Todas"><source/><translation>Todas</translation></message>
   <message id="trad.Todos"><source/><translation>Todos</translation></message>

@@ -10,6 +10,10 @@
 #include "views/agenda/visits/VisitasLista.h"
 #include "views/catalogue/ArtigoDetails.h"
 #include "views/catalogue/ArtigosLista.h"
+#include "views/clients/addresses/ClienteMorada.h"
+#include "views/clients/addresses/ClienteMoradas.h"
+#include "views/clients/list/ClientesLista.h"
+#include "views/clients/record/ClientesDetails.h"
 #include "views/history/Analises.h"
 #include "views/history/ClienteListaDocumentos.h"
 #include "views/history/ClienteListaEncomendas.h"
@@ -29,6 +33,8 @@ Q_IMPORT_QML_PLUGIN(Olvamo_ChartsPanelsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_CataloguePanelsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_CataloguePlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_CatalogueSkinsPlugin)
+Q_IMPORT_QML_PLUGIN(Olvamo_ClientsPlugin)
+Q_IMPORT_QML_PLUGIN(Olvamo_ClientsSkinsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_HistoryPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_HistorySkinsPlugin)
@@ -59,4 +65,9 @@ void addRoutes(components::Navigator &navigator)
     navigator.add<views::Marcacao>(routes::Marcacao);
     navigator.add<views::MarcacaoClone>(routes::MarcacaoClone);
     navigator.add<views::MarcacaoClientes>(routes::MarcacaoClientes);
+
+    navigator.add<views::ClientesLista>(routes::ClientesLista);
+    navigator.add<views::ClientesDetails>(routes::ClientesDetails);
+    navigator.add<views::ClienteMoradas>(routes::ClienteMoradas);
+    navigator.add<views::ClienteMorada>(routes::ClienteMorada);
 }

@@ -36,6 +36,10 @@ QtObject {
     readonly property color novelty: success
     readonly property color promotion: danger
 
+    // A client's row, and that of a client who has not been invoiced for a year.
+    readonly property color corBranca: "#ffffff"
+    readonly property color corVermelha: "#db8c79"
+
     readonly property color activeTimeField: "#08a6f0"
     readonly property color idleTimeField: "#b2d0ed"
     readonly property color plainRow: "#fcfafa"

@@ -1,5 +1,7 @@
 #include "support/Demonstration.h"
 
+#include "Classes/SettingsLoader.h"
+#include "Classes/VariaveisGlobais.h"
 #include "backoffice/Pictures.h"
 #include "catalogue/Pictures.h"
 #include "dao/ArtigoDAO.h"
@@ -17,6 +19,9 @@
 #include "dao/TamanhoDAO.h"
 #include "dao/TaxasIVADAO.h"
 #include "dao/Transaction.h"
+#include "platform/Device.h"
+#include "settings/Defaults.h"
+#include "settings/DeviceIdentifier.h"
 
 #include <future>
 
@@ -40,6 +45,28 @@ void drawAndStore(const backoffice::Book &book, const QStringList &artigos, int 
 }
 
 } // namespace
+
+void setUpRepresentative(const QString &serviceAddress)
+{
+    settings::ConfFile file = settings::templateFile(settings::newDeviceIdentifier());
+    settings::upgrade(file);
+    file.set("lingua", "en_US");
+    file.set("webservice", serviceAddress);
+    file.set("nome", "Rui Brandão");
+    file.set("email", "rui@vendas.example");
+    file.set("imagens", platform::device().userDirectory + "/OlvamoImages/");
+    file.set("unidadeMedida", "Un");
+    for (const char *key : {"iva", "podeAlterarPreco", "podeDefinirDesc", "tabelaPrecos", "podeCriarClientes",
+                            "podeAlterarClientes", "podeAlterarCondicoes", "podeReceberEncomendas",
+                            "podeReceberModelos", "comOrcamentos", "comMarcacoes", "comStoks", "comVolumes",
+                            "tabelaPrecosArt", "podeCriarEncCliInativo", "podeCriarEncComDecimais"})
+        file.set(key, "1");
+    if (!file.save())
+        throw std::runtime_error("The settings could not be written");
+
+    varGlobal().WEBService = QString();
+    loadSettings();
+}
 
 void loadBook(const backoffice::Book &book)
 {

@@ -11,6 +11,16 @@ struct Choice
     QString text;
 };
 
+/// The rows of one of the store's look-up tables as entries.
+template <typename Lookup>
+QList<Choice> choicesOf(const QList<Lookup> &rows)
+{
+    QList<Choice> choices;
+    for (const Lookup &row : rows)
+        choices.append({row.ID, row.Descricao});
+    return choices;
+}
+
 /// A drop-down selector: its entries and the chosen one. It is a member of a view, drawn by `ComboUpField`.
 class ComboUp : public QObject
 {
@@ -29,6 +39,14 @@ public:
     void show(Choice choice);
     /// Shows the entry with this identifier. When there is none, the identifier is kept without a text.
     void select(const QString &ID);
+
+    /// Offers a look-up table's rows, and selects one.
+    template <typename Lookup>
+    void offer(const QList<Lookup> &rows, const QString &ID)
+    {
+        setDados(choicesOf(rows));
+        select(ID);
+    }
 
     QString ID() const { return m_choice.ID; }
     QString text() const { return m_choice.text; }

@@ -8,6 +8,8 @@ T.TextField {
     id: field
 
     property string label
+    // The `objectName` of the caption.
+    property string labelName
     property bool invalid
 
     Layout.fillWidth: true
@@ -31,6 +33,7 @@ T.TextField {
         id: frame
 
         label: field.label
+        labelName: field.labelName
         active: field.activeFocus
         readOnly: field.readOnly
         invalid: field.invalid

@@ -6,6 +6,7 @@ Rectangle {
     id: frame
 
     property string label
+    property alias labelName: caption.objectName
     property bool active
     property bool readOnly
     property bool invalid
@@ -20,6 +21,8 @@ Rectangle {
     border.color: invalid ? Theme.danger : active ? Theme.accent : Theme.outline
 
     Caption {
+        id: caption
+
         x: Theme.gap
         y: 7
         width: parent.width - 2 * x

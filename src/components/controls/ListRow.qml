@@ -12,6 +12,7 @@ T.ItemDelegate {
     readonly property RowList list: ListView.view as RowList
     property bool selected: list !== null && list.selectedRow === index
     property color fill: Theme.surface
+    property color selectedFill: Theme.accentSoft
 
     width: list ? list.width : implicitWidth
     implicitHeight: Math.max(Theme.touch, layout.implicitHeight + topPadding + bottomPadding)
@@ -23,7 +24,7 @@ T.ItemDelegate {
     background: TouchFeedback {
         button: row
         radius: 0
-        fill: row.selected ? Theme.accentSoft : row.fill
+        fill: row.selected ? row.selectedFill : row.fill
 
         Divider {
             anchors.bottom: parent.bottom

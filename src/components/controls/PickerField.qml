@@ -8,6 +8,8 @@ T.AbstractButton {
     id: field
 
     property string label
+    // The `objectName` of the caption.
+    property string labelName
     property string glyph
 
     Layout.fillWidth: true
@@ -21,6 +23,7 @@ T.AbstractButton {
         id: frame
 
         label: field.label
+        labelName: field.labelName
         active: field.down || field.visualFocus
         readOnly: !field.enabled
     }

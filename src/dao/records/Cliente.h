@@ -88,6 +88,9 @@ public:
     static constexpr int inactive = 2;
     static constexpr int firstUnlisted = 3;
 
+    /// The country that a new client starts with, and whose clients pay VAT at home.
+    static constexpr auto homeCountry = "PT";
+
     bool isActive() const { return situacao < inactive; }
 
     bool operator==(const Cliente &) const = default;

@@ -1,0 +1,40 @@
+#include "Screens.h"
+
+#include "Classes/VariaveisGlobais.h"
+#include "Stores.h"
+#include "dao/ClienteDAO.h"
+#include "platform/Device.h"
+#include "support/Demonstration.h"
+
+namespace bench {
+
+void measureScreen(benchmark::State &state, const Steps &arrive, const Steps &act,
+                   std::chrono::milliseconds limit)
+{
+    useLargeStore();
+    platform::device().userDirectory = platform::device().storageDirectory;
+    Driver app;
+    const auto start = [&] {
+        app.stop();
+        VariaveisGlobais::reset();
+        setUpRepresentative();
+        app.start(Driver::tablet);
+        arrive(app);
+    };
+    withinLimit(state, limit, {[&] { act(app); }, start});
+}
+
+QQuickItem *busiestClientRow(Driver &app)
+{
+    const QList<dao::Cliente> clients = dao::ClienteDAO::getAllClientes();
+    const auto client = std::ranges::find(clients, busiestClient(), &dao::Cliente::codigo);
+    return app.row("list", int(client - clients.begin()));
+}
+
+void openBusiestClient(Driver &app)
+{
+    app.tap("entradaClientes");
+    app.tap(busiestClientRow(app));
+}
+
+} // namespace bench

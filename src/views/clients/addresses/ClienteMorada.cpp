@@ -1,0 +1,42 @@
+#include "views/clients/addresses/ClienteMorada.h"
+
+#include "Classes/Traducoes.h"
+#include "dao/ClienteDAO.h"
+#include "dao/LookupDAO.h"
+#include "dao/MoradaDAO.h"
+
+using namespace dao;
+
+namespace views {
+
+ClienteMorada::ClienteMorada(components::Navigator &navigator, const Morada &morada)
+    : Screen(navigator), m_morada(morada)
+{
+    m_title = Traduz(isNew() ? "trad.NovaMorada" : "trad.EditarMorada") + " - "
+              + ClienteDAO::GetNomeCliente(morada.cliente);
+    m_pais.offer(PaisDAO::getAllPaises(), morada.pais);
+    m_tipo.offer(TipoDAO::getAllTipos(), QString::number(morada.tipo));
+}
+
+void ClienteMorada::butOk_clickHandler()
+{
+    // A late answer of the back office may have given the address another key meanwhile.
+    if (!isNew() && !MoradaDAO::getMorada(m_morada.chave))
+        return alert(Traduz("trad.ErroGravar"));
+    if (trySave([this] { save(); }))
+        pop();
+}
+
+void ClienteMorada::save()
+{
+    if (isNew()) {
+        m_morada.numero = MoradaDAO::proximoNumero(m_morada.cliente);
+        m_morada.chave = MoradaDAO::chave(m_morada.numero, m_morada.cliente);
+    }
+    m_morada.pais = m_pais.ID();
+    m_morada.tipo = m_tipo.ID().toInt();
+    m_morada.alterada = !m_morada.nova;
+    MoradaDAO::create(m_morada);
+}
+
+} // namespace views

@@ -1,0 +1,82 @@
+#include "Classes/Traducoes.h"
+#include "dao/MoradaDAO.h"
+#include "views/clients/ClientsTest.h"
+
+using namespace testing;
+using dao::Morada;
+using dao::MoradaDAO;
+
+namespace {
+
+struct Addresses : Clients
+{
+    void change(int row, const QString &street)
+    {
+        tapRow("list", row);
+        tap("butAlterar");
+        type("txtMorada1", street);
+        tap("butOk");
+    }
+};
+
+TEST_F(Addresses, NewAddressStartsFromTheClientAndTakesTheNextFreeKey)
+{
+    MoradaDAO::create({.chave = "41001", .numero = 41, .cliente = "001"});
+    chooseAction(best, "Moradas");
+    tap("butAlterar");
+    EXPECT_EQ(screen(), "ClienteMoradas");
+    tap("butNova");
+    EXPECT_EQ(text("cboTipo"), "Department store");
+    for (const QString field : {"Morada1", "Morada2", "CP", "Localidade"})
+        type("txt" + field, field);
+    tap("butOk");
+    ASSERT_EQ(rowCount("list"), 4);
+    change(3, "Changed");
+
+    EXPECT_EQ(MoradaDAO::getMorada("51001"), (Morada{.chave = "51001",
+                                                     .numero = 5,
+                                                     .cliente = best,
+                                                     .nome = stored(best).nome,
+                                                     .morada1 = "Changed",
+                                                     .morada2 = "Morada2",
+                                                     .morada3 = "Localidade",
+                                                     .codPostal = "CP",
+                                                     .pais = "PT",
+                                                     .tipo = 2,
+                                                     .nova = true}));
+}
+
+TEST_F(Addresses, ChangeIsSavedUnderTheStoredKey)
+{
+    // As it is left when its client has been renumbered.
+    Morada expected{.chave = "9-9999", .numero = 9, .cliente = best};
+    MoradaDAO::create(expected);
+    chooseAction(best, "Moradas");
+    tapRow("list", 3);
+    tap("butAlterar");
+    choose("cboPais", "Spain");
+    choose("cboTipo", "Chain");
+    tap("butOk");
+
+    expected.pais = "ES";
+    expected.tipo = 3;
+    expected.alterada = true;
+    EXPECT_THAT(MoradaDAO::getNovasMoradas(), ElementsAre(expected));
+}
+
+TEST_F(Addresses, ChangeThatIsNotSavedSaysSoAndKeepsWhatWasTyped)
+{
+    chooseAction(best, "Moradas");
+    MoradaDAO::UpdateChaveNumero("11001", "71001", 7);
+    breakTable("Moradas");
+    for (const char *reason : {"Its key is gone", "The store fails"}) {
+        change(0, reason);
+        EXPECT_EQ(message(), Traduz("trad.ErroGravar")) << reason;
+        back();
+        EXPECT_EQ(text("txtMorada1"), reason);
+        tap("butCancelar");
+    }
+    EXPECT_THAT(MoradaDAO::getNovasMoradas(), IsEmpty());
+}
+
+} // namespace

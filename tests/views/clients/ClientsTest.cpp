@@ -1,0 +1,159 @@
+#include "views/clients/ClientsTest.h"
+
+#include "Classes/Traducoes.h"
+#include "app/TamiroHomeView.h"
+#include "dao/MoradaDAO.h"
+#include "dao/records/Encomenda.h"
+#include "dao/sql/Sql.h"
+#include "support/Demonstration.h"
+#include "support/Gallery.h"
+
+using namespace testing;
+
+Clients::Clients()
+{
+    loadBook();
+    startAtHome();
+    tap("entradaClientes");
+}
+
+dao::Cliente Clients::stored(const QString &codigo)
+{
+    return dao::ClienteDAO::getClienteByCodigo(codigo).value();
+}
+
+void Clients::breakTable(const QString &table)
+{
+    for (const char *change : {"INSERT", "UPDATE", "DELETE"})
+        dao::Sql(QString("CREATE TRIGGER no%1 BEFORE %1 ON %2 BEGIN SELECT RAISE(FAIL, 'full'); END")
+                     .arg(change, table))
+            .run();
+}
+
+void Clients::tapClient(const QString &key)
+{
+    type("key", key);
+    tapRow("list", 0);
+}
+
+void Clients::chooseAction(const QString &key, const QString &tile)
+{
+    tapClient(key);
+    tap("img" + tile);
+}
+
+void Clients::reopenList()
+{
+    navigator().replace(routes::ClientesLista);
+    settle();
+}
+
+void Clients::leadNowhere()
+{
+    struct Nowhere : views::TamiroHomeView
+    {
+        Nowhere(components::Navigator &navigator, const QString &cliente = "") : TamiroHomeView(navigator)
+        {
+            handed = cliente;
+        }
+        Nowhere(components::Navigator &navigator, const dao::Cliente &cliente)
+            : Nowhere(navigator, cliente.codigo)
+        {
+        }
+        Nowhere(components::Navigator &navigator, const dao::Encomenda &order)
+            : Nowhere(navigator, order.cliente)
+        {
+            EXPECT_EQ(order, (dao::Encomenda{.cliente = order.cliente, .Accao = dao::Accao::Inserir}));
+        }
+    };
+
+    navigator().add<Nowhere>(routes::Encomenda);
+    for (const auto route : {routes::Visita, routes::VisitasLista, routes::MarcacoesLista})
+        navigator().add<Nowhere>(route);
+    for (const auto route :
+         {routes::ContasCorrente, routes::ClienteListaDocumentos, routes::ClientesListaProdVendidos,
+          routes::ClienteGrafico, routes::ClienteListaEncomendas})
+        navigator().add<Nowhere>(route);
+}
+
+namespace {
+
+TEST_F(Clients, NewClientAndItsAddressReachTheBackOfficeOnceAndTakeItsKeys)
+{
+    const QString nome = "D'Água & \"Filhos\" <Lda>";
+    const QString street = "Rua d'El-Rei & <Irmãos>, 3º";
+    tap("butNov");
+    type("txtNome", nome);
+    tap("butGravar");
+    chooseAction("Filhos\"", "Moradas");
+    tap("butNova");
+    type("txtMorada1", street);
+    tap("butOk");
+    back();
+    back();
+
+    for (int synchronisation = 0; synchronisation < 2; ++synchronisation) {
+        tap("entradaSincronizar");
+        tap("butContinuar");
+        ASSERT_TRUE(waitUntil([this] { return popup() == "Alert"; })) << message().toStdString();
+        tap("butNao");
+        back();
+    }
+
+    ASSERT_EQ(server.office.clients.size(), 1);
+    ASSERT_EQ(server.office.addresses.size(), 1);
+    EXPECT_THAT(server.office.clients[0].values(), Contains(nome));
+    EXPECT_THAT(server.office.addresses[0].values(), Contains(street));
+
+    const QString codigo = QString::number(backoffice::Office::firstNewClient);
+    tap("entradaClientes");
+    type("key", "Filhos\"");
+    ASSERT_EQ(rowCount("list"), 1);
+    EXPECT_THAT(rowTexts("list", 0), ElementsAre(nome, codigo));
+    chooseAction(codigo, "Moradas");
+    ASSERT_EQ(rowCount("list"), 1);
+    EXPECT_THAT(rowTexts("list", 0), Contains(street));
+    const dao::Morada morada = dao::MoradaDAO::getAllMoradas(codigo).at(0);
+    EXPECT_EQ(morada.chave, "1" + codigo);
+    EXPECT_FALSE(morada.nova || stored(codigo).novo);
+    EXPECT_THAT(dao::MoradaDAO::getAllMoradas("-9999"), IsEmpty());
+}
+
+TEST_P(Gallery, Clients)
+{
+    setUpRepresentative();
+    loadBook();
+    startAtHome();
+    tap("entradaClientes");
+    look("ClientesLista");
+    tap("butFiltroRegCam");
+    tapRow("list", "North");
+    look("PopupListCli");
+    tap("butSim");
+    tapRow("list", 0);
+    look("ClientesOpcoes");
+    tap("imgMoradas");
+    tapRow("list", 1);
+    look("ClienteMoradas");
+    tap("butAlterar");
+    look("ClienteMorada");
+    back();
+    back();
+
+    tapRow("list", 0);
+    tap("imgEditar");
+    look("ClientesDetails");
+    tap("txtObservacoes");
+    back();
+    look("ClientesDetails-end");
+    tap("myC");
+    look("ClientesDetails-options");
+    back();
+    back();
+    varGlobal().podeAlterarClientes = 0;
+    tapRow("list", 0);
+    tap("imgEditar");
+    look("ClientesDetails-consult");
+}
+
+} // namespace

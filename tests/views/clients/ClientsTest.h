@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Classes/VariaveisGlobais.h"
+#include "dao/ClienteDAO.h"
+#include "support/ScreenTest.h"
+#include "support/StandIn.h"
+
+/// The client list over the demonstration book, with every right.
+class Clients : public ScreenTest
+{
+protected:
+    // Of the book's clients.
+    static constexpr auto best = "1001";
+    static constexpr auto inactive = "1012";
+
+    Clients();
+
+    static dao::Cliente stored(const QString &codigo);
+    /// Makes every later change of the table fail.
+    static void breakTable(const QString &table);
+
+    /// Searches the list for the client and taps its row.
+    void tapClient(const QString &key);
+    /// The same, and then one of the client's actions.
+    void chooseAction(const QString &key, const QString &tile);
+    /// Builds the list again, from the global state as it stands.
+    void reopenList();
+    /// Puts the home menu in the place of other areas' screens, noting in `handed` which client each gets.
+    void leadNowhere();
+    QString topRoute() { return navigator().routes().last(); }
+
+    static inline QString handed;
+    StandIn server;
+};

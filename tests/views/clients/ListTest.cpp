@@ -1,0 +1,213 @@
+#include "Classes/Traducoes.h"
+#include "dao/DocumentoDAO.h"
+#include "dao/DocumentoLinhaDAO.h"
+#include "formats/Dates.h"
+#include "skins/clients/ClientRows.h"
+#include "views/clients/ClientsTest.h"
+
+using namespace testing;
+
+namespace {
+
+TEST_F(Clients, SearchAndPositionSurviveTheScreensAbove)
+{
+    const int everybody = rowCount("list");
+    type("key", "lisboa");
+    EXPECT_EQ(rowCount("list"), 4);
+    type("key", "");
+    EXPECT_EQ(rowCount("list"), everybody);
+
+    type("key", "Lda");
+    const int found = rowCount("list");
+    tapRow("list", found - 1);
+    tap("lblMoradas");
+    back();
+    EXPECT_EQ(text("key"), "Lda");
+    EXPECT_EQ(rowCount("list"), found);
+    EXPECT_THAT(texts("list"),
+                AllOf(Contains("Zimbro Outdoor, Lda."), Not(Contains("Boutique Alfazema, Lda."))));
+    EXPECT_TRUE(row("list", found - 1)->property("selected").toBool());
+
+    varGlobal().indexClientes = everybody;
+    reopenList();
+    EXPECT_EQ(control("list")->property("selectedRow"), -1);
+}
+
+TEST_F(Clients, FilterOffersTheValuesOfTheChosenZoneAndIsNamedOnItsButton)
+{
+    const int everybody = rowCount("list");
+    EXPECT_EQ(text("butFiltroRegCam"), "All");
+    tap("butFiltroRegCam");
+    tapRow("listFam", "Menswear");
+    tap("butSim");
+    EXPECT_EQ(text("butFiltroRegCam"), "Menswear");
+    EXPECT_LT(rowCount("list"), everybody);
+
+    tap("butFiltroRegCam");
+    tapRow("list", "Export");
+    EXPECT_THAT(texts("listFam"), UnorderedElementsAre("Todas", "Womenswear", "Key account"));
+    tap("butNao");
+    EXPECT_EQ(varGlobal().filtroZonaCliente(), "");
+    EXPECT_EQ(varGlobal().filtroClientes2(), "Menswear");
+
+    tap("butFiltroRegCam");
+    tapRow("list", "Export");
+    tap("butSim");
+    EXPECT_EQ(text("butFiltroRegCam"), "Export");
+    EXPECT_EQ(rowCount("list"), 2) << "Choosing a zone drops the value chosen before";
+
+    tap("butFiltroRegCam");
+    tapRow("listFam", "Key account");
+    tap("butSim");
+    EXPECT_EQ(text("butFiltroRegCam"), "Export");
+    EXPECT_EQ(rowCount("list"), 1);
+
+    varGlobal().ClienteTipoFiltro = 0;
+    tap("butFiltroRegCam");
+    EXPECT_FALSE(isShown("listFam"));
+    tapRow("list", "Todas");
+    tap("butSim");
+    EXPECT_EQ(rowCount("list"), everybody);
+    EXPECT_EQ(varGlobal().filtroClientes2(), "Key account");
+}
+
+TEST_F(Clients, RowFlagsALastInvoiceThatLiesAYearAway)
+{
+    views::ClientRows rows;
+    const auto role = [&rows](const dao::Cliente &cliente, const char *name) {
+        rows.assign({cliente});
+        return rows.data(rows.index(0), rows.roleNames().key(name));
+    };
+    for (const auto &[days, dormant] : {std::pair{-365, true}, {-364, false}, {365, false}, {366, true}})
+        EXPECT_EQ(role({.UltMovData = formats::paddedDate(now.date().addDays(days))}, "dormant"), dormant)
+            << days;
+
+    EXPECT_EQ(role({}, "dormant"), false);
+    EXPECT_EQ(role({.UltMovValor = 5}, "lastInvoice"), "");
+    EXPECT_EQ(role({.UltMovData = "2025-01-07", .UltMovValor = 1000.5}, "lastInvoice"),
+              "2025-01-07 (1000.50€)");
+    EXPECT_EQ(role({}, "openItems"), "");
+    EXPECT_EQ(role({.pendentes = 12}, "openItems"), "(12)");
+    EXPECT_EQ(role({.situacao = 1}, "active"), true);
+    type("key", inactive);
+    EXPECT_TRUE(isShown("list/image2"));
+}
+
+TEST_F(Clients, ActionsCountTheClientsRecordsAndFollowTheSettings)
+{
+    const auto counted = [](const QString &caption, int count) {
+        return caption + QString(" (%1)").arg(count);
+    };
+    varGlobal().TipoListaProd = 1;
+    tapClient(best);
+    EXPECT_EQ(text("lblEditar"), "Edit");
+    EXPECT_EQ(text("lblMoradas"), "Addresses (3)");
+    EXPECT_EQ(text("lblOrcamentos"), "Quotes (0)");
+    EXPECT_EQ(text("lblDocumentos"),
+              counted("Documents", dao::DocumentoDAO::getCountDocumentosCliente(best)));
+    EXPECT_EQ(text("lblProdutosVend"),
+              counted("Articles sold", dao::DocumentoLinhaDAO::getCountPrdVendidosCliente(best, 1)));
+    tap("imgCliente");
+    EXPECT_EQ(popup(), "");
+
+    varGlobal().comOrcamentos = 0;
+    varGlobal().comMarcacoes = 0;
+    varGlobal().podeAlterarClientes = 2;
+    varGlobal().podeCriarClientes = 0;
+    reopenList();
+    EXPECT_FALSE(isShown("butNov"));
+    tapRow("list", 0);
+    EXPECT_FALSE(isShown("grpOrcamentos") || isShown("grpMarcacoes"));
+    EXPECT_EQ(text("lblEditar"), "View");
+    tap("lblEditar");
+    EXPECT_FALSE(isShown("butGravar"));
+}
+
+TEST_F(Clients, EachActionLeadsToItsScreenWithTheClient)
+{
+    leadNowhere();
+    auto &global = varGlobal();
+    const auto current = [&] { return global.cliente() && global.cliente()->codigo == best; };
+    const auto given = [] { return handed == best; };
+    const auto ordersOf = [&](dao::TipoDossie tipo) {
+        return given() && global.TipoDossie() == tipo && !global.EncNova();
+    };
+    const std::tuple<QString, QString, std::function<bool()>> actions[] = {
+        {"Pendentes", "ContasCorrente", given},
+        {"Documentos", "ClienteListaDocumentos", [&] { return given() && global.filtroDocumento() == ""; }},
+        {"Visitas", "VisitasLista",
+         [&] { return current() && global.clienteVisitas() && global.AoCliente(); }},
+        {"Marcacoes", "MarcacoesLista",
+         [&] {
+             return current() && global.clienteMarcacoes() && global.filtroMarcacoes() == "0"
+                    && !global.MarcNova();
+         }},
+        {"ProdutosVend", "ClientesListaProdVendidos", given},
+        {"Grafico", "ClienteGrafico", given},
+        {"Encomendas", "ClienteListaEncomendas", [&] { return ordersOf(dao::TipoDossie::Encomenda); }},
+        {"Orcamentos", "ClienteListaEncomendas", [&] { return ordersOf(dao::TipoDossie::Orcamento); }},
+    };
+    for (const auto &[tile, route, prepared] : actions) {
+        SCOPED_TRACE(tile.toStdString());
+        global.cliente = std::nullopt;
+        global.filtroDocumento = "Invoice";
+        global.EncNova = true;
+        global.MarcNova = true;
+        chooseAction(best, tile);
+        ASSERT_EQ(topRoute(), route);
+        EXPECT_TRUE(prepared());
+        back();
+    }
+}
+
+TEST_F(Clients, InactiveClientGetsAnOrderOnlyWithTheRight)
+{
+    leadNowhere();
+    chooseAction(inactive, "Editar");
+    EXPECT_EQ(topRoute(), "ClientesLista");
+    chooseAction(inactive, "Encomendas");
+    EXPECT_EQ(topRoute(), "ClienteListaEncomendas");
+    back();
+
+    varGlobal().podeCriarEncCliInativo = 0;
+    for (const char *tile : {"Encomendas", "Orcamentos"}) {
+        chooseAction(inactive, tile);
+        EXPECT_EQ(topRoute(), "ClientesLista");
+    }
+    varGlobal().tipoUso = TipoUso::PickForOrder;
+    tapClient(inactive);
+    EXPECT_EQ(message(), Traduz("trad.ClienteInativoSemEncomendas"));
+    EXPECT_EQ(topRoute(), "ClientesLista");
+    back();
+
+    varGlobal().podeCriarEncCliInativo = 1;
+    tapClient(inactive);
+    EXPECT_EQ(topRoute(), "Encomenda");
+}
+
+TEST_F(Clients, PickingActsWithTheKeyboardUpAndBrowsingDoesNot)
+{
+    leadNowhere();
+    varGlobal().IDVisita = 7;
+    reopenList();
+    navigator().setKeyboardHeight(250);
+    tapClient(best);
+    EXPECT_EQ(popup(), "");
+
+    varGlobal().tipoUso = TipoUso::PickForOrder;
+    varGlobal().TipoDossie = dao::TipoDossie::Orcamento;
+    tapRow("list", 0);
+    EXPECT_EQ(topRoute(), "Encomenda");
+    EXPECT_EQ(handed, best);
+    EXPECT_EQ(varGlobal().TipoDossie(), dao::TipoDossie::Orcamento);
+    EXPECT_EQ(varGlobal().IDVisita(), 0);
+    back();
+
+    varGlobal().tipoUso = TipoUso::PickForVisit;
+    tapRow("list", 0);
+    EXPECT_EQ(topRoute(), "Visita");
+    EXPECT_EQ(varGlobal().cliente().value().codigo, best);
+    EXPECT_EQ(varGlobal().visita().value().Accao, dao::Accao::Inserir);
+}
+
+} // namespace

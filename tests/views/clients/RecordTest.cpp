@@ -1,0 +1,214 @@
+#include "Classes/Traducoes.h"
+#include "dao/records/Encomenda.h"
+#include "views/clients/ClientsTest.h"
+
+using namespace testing;
+using dao::Cliente;
+using dao::ClienteDAO;
+
+namespace {
+
+struct ClientRecord : Clients
+{
+    void create(const QString &nome)
+    {
+        tap("butNov");
+        type("txtNome", nome);
+        tap("butGravar");
+    }
+
+    void chooseOption(const QString &entry)
+    {
+        tap("myC");
+        tap(entry);
+    }
+
+    bool isReadOnly(const QString &field) { return control(field)->property("readOnly").toBool(); }
+};
+
+TEST_F(ClientRecord, NewClientIsSavedWithEveryFieldOfTheForm)
+{
+    varGlobal().tabelaPrecos = 3;
+    tap("butNov");
+    EXPECT_FALSE(control("myC")->isEnabled());
+    EXPECT_EQ(text("cboPais"), "Portugal");
+    EXPECT_EQ(text("txtCredito1"), "0");
+    for (const QString field : {"Nome", "NomeComercial", "Contribuinte", "Morada1", "Morada2", "Cidade",
+                                "CPostal", "Telefone", "Fax", "Email", "Contacto", "Banco", "TipoDesc"})
+        type("txt" + field, field);
+    type("txtCredito1", "1500,5");
+    type("txtCredito2", "plenty");
+    choose("cboZonas", "South");
+    choose("cboCondPag", "60 days");
+    choose("cboCondEntr", "Carrier");
+    choose("cboTipos", "Chain");
+    choose("cboCentros", "Lisbon warehouse");
+    tap("txtObservacoes");
+    EXPECT_FALSE(isShown("butOk"));
+    EXPECT_TRUE(isReadOnly("txt1"));
+    back();
+    tap("butGravar");
+
+    EXPECT_EQ(stored("-9999"), (Cliente{.codigo = "-9999",
+                                        .nome = "Nome",
+                                        .nomeComercial = "NomeComercial",
+                                        .contribuinte = "Contribuinte",
+                                        .morada1 = "Morada1",
+                                        .morada2 = "Morada2",
+                                        .morada3 = "Cidade",
+                                        .codPostal = "CPostal",
+                                        .telefone = "Telefone",
+                                        .fax = "Fax",
+                                        .email = "Email",
+                                        .contacto = "Contacto",
+                                        .pais = "PT",
+                                        .zona = "S",
+                                        .condPag = "60D",
+                                        .condEntrega = "TR",
+                                        .banco = "Banco",
+                                        .tabiva = 2,
+                                        .tabpreco = 3,
+                                        .tipo = 3,
+                                        .novo = true,
+                                        .credito1 = 1500.5,
+                                        .situacao = -1,
+                                        .centro = "02",
+                                        .tipoDesc = "TipoDesc"}));
+    tap("butNov");
+    EXPECT_EQ(text("txtCodigo"), "-9998");
+}
+
+TEST_F(ClientRecord, EditingChangesOnlyWhatWasEditedAndFlagsItForTheUpload)
+{
+    Cliente expected = stored(best);
+    chooseAction(best, "Editar");
+    EXPECT_EQ(text("title"), "Edit - " + expected.nome);
+    EXPECT_TRUE(isReadOnly("txtCodigo"));
+    type("txtNome", "Forgotten");
+    tap("butCancelar");
+    EXPECT_EQ(stored(best), expected);
+
+    chooseAction(best, "Editar");
+    choose("cboPais", "Spain");
+    tap("txtObservacoes");
+    type("txt1", "Two\nlines");
+    tap("butOk");
+    EXPECT_EQ(text("txtObservacoes"), "Two\nlines");
+    tap("butGravar");
+    expected.pais = "ES";
+    expected.observacoes = "Two\nlines";
+    expected.alterado = true;
+    EXPECT_EQ(stored(best), expected);
+}
+
+TEST_F(ClientRecord, UnsentClientStaysNewAndItsVatFollowsItsCountry)
+{
+    create("Fresh");
+    varGlobal().podeAlterarClientes = 0;
+    chooseAction("Fresh", "Editar");
+    EXPECT_TRUE(isReadOnly("txtNome"));
+    EXPECT_FALSE(control("cboPais")->isEnabled());
+    chooseOption("butEditar");
+    EXPECT_FALSE(isReadOnly("txtNome"));
+    EXPECT_TRUE(isReadOnly("txtCredito1"));
+    choose("cboPais", "France");
+    tap("butGravar");
+
+    const Cliente cliente = stored("-9999");
+    EXPECT_EQ(cliente.tabiva, 1);
+    EXPECT_TRUE(cliente.novo && !cliente.alterado);
+
+    chooseAction(best, "Editar");
+    tap("myC");
+    EXPECT_FALSE(isShown("butEditar"));
+}
+
+TEST_F(ClientRecord, ConditionZeroShowsAsNone)
+{
+    ClienteDAO::create({.codigo = "Z1", .condPag = "0", .condEntrega = "0"});
+    chooseAction("Z1", "Editar");
+    EXPECT_EQ(text("cboCondPag"), "None");
+    EXPECT_EQ(text("cboCondEntr"), "None");
+    tap("butGravar");
+    EXPECT_EQ(stored("Z1").condPag, "0");
+    EXPECT_EQ(stored("Z1").condEntrega, "");
+}
+
+TEST_F(ClientRecord, OnlyAClientThatWasNeverSentCanBeDeleted)
+{
+    create("Fresh");
+    chooseAction("Fresh", "Editar");
+    chooseOption("butEliminar");
+    EXPECT_EQ(rowCount("list"), 0);
+
+    chooseAction(best, "Editar");
+    chooseOption("butEliminar");
+    EXPECT_EQ(message(), Traduz("trad.msn21"));
+    EXPECT_TRUE(ClienteDAO::existeCliente(best));
+}
+
+TEST_F(ClientRecord, FailedSaveOrDeletionSaysSoAndKeepsWhatWasTyped)
+{
+    create("Fresh");
+    breakTable("clientes");
+    chooseAction("Fresh", "Editar");
+    type("txtNome", "Typed");
+    tap("butGravar");
+    EXPECT_EQ(message(), Traduz("trad.ErroGravar"));
+    back();
+    chooseOption("butEliminar");
+    EXPECT_EQ(message(), Traduz("trad.ErroGravar"));
+    back();
+    EXPECT_EQ(text("txtNome"), "Typed");
+}
+
+TEST_F(ClientRecord, SaveNeitherOverwritesAnotherClientNorRevivesAnOldCode)
+{
+    tap("butNov");
+    ClienteDAO::create({.codigo = "-9999", .nome = "First"});
+    tap("butGravar");
+    EXPECT_EQ(message(), Traduz("trad.ClienteJaExiste"));
+    back();
+    back();
+
+    chooseAction("First", "Editar");
+    ClienteDAO::UpdateCodigoCliente("-9999", "90001");
+    tap("butGravar");
+    EXPECT_EQ(message(), Traduz("trad.ErroGravar"));
+    EXPECT_FALSE(ClienteDAO::existeCliente("-9999"));
+}
+
+TEST_F(ClientRecord, OptionsLeadOnAndTheRecordComesBackInItsMode)
+{
+    leadNowhere();
+    varGlobal().podeAlterarClientes = 2;
+    chooseAction(best, "Editar");
+    chooseOption("butEditar");
+    for (const auto &[entry, route, tipo] :
+         {std::tuple{"butNOrcamento", "Encomenda", dao::TipoDossie::Orcamento},
+          {"butNEncomendas", "Encomenda", dao::TipoDossie::Encomenda},
+          {"butPendente", "ContasCorrente", dao::TipoDossie::Encomenda}}) {
+        chooseOption(entry);
+        EXPECT_EQ(topRoute(), route);
+        EXPECT_EQ(handed, best);
+        EXPECT_EQ(varGlobal().TipoDossie(), tipo);
+        back();
+        EXPECT_TRUE(isShown("butGravar"));
+    }
+    varGlobal().comOrcamentos = 0;
+    tap("myC");
+    EXPECT_FALSE(isShown("butNOrcamento"));
+}
+
+TEST_F(ClientRecord, MailAndCallUseTheSavedAddressesAndNothingMore)
+{
+    ClienteDAO::create({.codigo = "Z1", .telefone = "+351222", .email = "a@b.example?bcc=c@d.example"});
+    chooseAction("Z1", "Editar");
+    type("txtTelefone", "999");
+    tap("butTelefone");
+    tap("butEmail");
+    EXPECT_THAT(QUrl::toStringList(openedLinks),
+                ElementsAre("tel:+351222", "mailto:a@b.example%3Fbcc=c@d.example"));
+}
+
+} // namespace
