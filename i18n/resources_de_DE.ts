@@ -10,6 +10,7 @@
   <message id="trad.Alterar"><source/><translation>Ändern</translation></message>
   <message id="trad.Analises"><source/><translation>Analysen</translation></message>
   <message id="trad.Ano"><source/><translation>Jahr</translation></message>
+  <message id="trad.Apagar"><source/><translation>Zeichen löschen</translation></message>
   <message id="trad.Artigo"><source/><translation>Artikel</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Vorheriger Artikel</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Freitextartikel</translation></message>
@@ -179,6 +180,8 @@
   <message id="trad.Preferencias"><source/><translation>Optionen</translation></message>
   <message id="trad.Promocao"><source/><translation>Aktion</translation></message>
   <message id="trad.Promocoes"><source/><translation>Aktionen</translation></message>
+  <message id="trad.PrecoLiquido"><source/><translation>Netto</translation></message>
+  <message id="trad.ProntoParaEnviar"><source/><translation>Bereit zum Senden</translation></message>
   <message id="trad.Qtd"><source/><translation>Menge</translation></message>
   <message id="trad.Quant"><source/><translation>Menge</translation></message>
   <message id="trad.Quantidade"><source/><translation>Menge</translation></message>
@@ -188,10 +191,13 @@
   <message id="trad.Ref"><source/><translation>Art.-Nr.</translation></message>
   <message id="trad.Relacionados"><source/><translation>Passt gut dazu</translation></message>
   <message id="trad.Relatorio"><source/><translation>Bericht</translation></message>
+  <message id="trad.Repeticao"><source/><translation>Nachbestellung</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>Die Antwort des Servers ist ungültig.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Die Daten konnten auf diesem Gerät nicht gespeichert werden.</translation></message>
   <message id="trad.Reuniao"><source/><translation>Treffen</translation></message>
   <message id="trad.Sair"><source/><translation>Beenden</translation></message>
+  <message id="trad.Seguinte"><source/><translation>Weiter</translation></message>
+  <message id="trad.SemArtigos"><source/><translation>Noch keine Artikel</translation></message>
   <message id="trad.SemResultados"><source/><translation>Keine Einträge</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Vorige Woche</translation></message>
   <message id="trad.SemanaSeguinte"><source/><translation>Nächste Woche</translation></message>
@@ -205,12 +211,14 @@
   <message id="trad.SincronizarImagens"><source/><translation>Bilder synchronisieren</translation></message>
   <message id="trad.Stock"><source/><translation>Bestand</translation></message>
   <message id="trad.Tamanho"><source/><translation>Größe</translation></message>
+  <message id="trad.SoEstaCor"><source/><translation>Nur diese Farbe</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Größen</translation></message>
   <message id="trad.Telefone"><source/><translation>Telefon</translation></message>
   <message id="trad.Tipo"><source/><translation>Typ</translation></message>
   <message id="trad.TipoDesconto"><source/><translation>Rabattart</translation></message>
   <message id="trad.Tipos"><source/><translation>Kundentyp</translation></message>
   <message id="trad.Todas"><source/><translation>Alle</translation></message>
+  <message id="trad.TodoOArtigo"><source/><translation>Den ganzen Artikel</translation></message>
   <message id="trad.Todos"><source/><translation>Alle</translation></message>
   <message id="trad.TotalDoc"><source/><translation>Gesamtbetrag</translation></message>
   <message id="trad.TotalQuant"><source/><translation>Gesamtmenge</translation></message>

@@ -10,6 +10,7 @@
   <message id="trad.Alterar"><source/><translation>Change</translation></message>
   <message id="trad.Analises"><source/><translation>Analyses</translation></message>
   <message id="trad.Ano"><source/><translation>Year</translation></message>
+  <message id="trad.Apagar"><source/><translation>Erase</translation></message>
   <message id="trad.Artigo"><source/><translation>Article</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Previous article</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Free-text article</translation></message>
@@ -179,6 +180,8 @@
   <message id="trad.Preferencias"><source/><translation>Preferences</translation></message>
   <message id="trad.Promocao"><source/><translation>Sale</translation></message>
   <message id="trad.Promocoes"><source/><translation>On sale</translation></message>
+  <message id="trad.PrecoLiquido"><source/><translation>Net</translation></message>
+  <message id="trad.ProntoParaEnviar"><source/><translation>Ready to send</translation></message>
   <message id="trad.Qtd"><source/><translation>Qty</translation></message>
   <message id="trad.Quant"><source/><translation>Qty</translation></message>
   <message id="trad.Quantidade"><source/><translation>Quantity</translation></message>
@@ -188,10 +191,13 @@
   <message id="trad.Ref"><source/><translation>Ref.</translation></message>
   <message id="trad.Relacionados"><source/><translation>Goes well with</translation></message>
   <message id="trad.Relatorio"><source/><translation>Report</translation></message>
+  <message id="trad.Repeticao"><source/><translation>Repeat order</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>The server's answer could not be understood.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>The data could not be stored on this device.</translation></message>
   <message id="trad.Reuniao"><source/><translation>Meeting</translation></message>
   <message id="trad.Sair"><source/><translation>Exit</translation></message>
+  <message id="trad.Seguinte"><source/><translation>Next</translation></message>
+  <message id="trad.SemArtigos"><source/><translation>No articles yet</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nothing to show</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Previous week</translation></message>
   <message id="trad.SemanaSeguinte"><source/><translation>Next week</translation></message>
@@ -205,12 +211,14 @@
   <message id="trad.SincronizarImagens"><source/><translation>Synchronize images</translation></message>
   <message id="trad.Stock"><source/><translation>Stock</translation></message>
   <message id="trad.Tamanho"><source/><translation>Size</translation></message>
+  <message id="trad.SoEstaCor"><source/><translation>Only this color</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Sizes</translation></message>
   <message id="trad.Telefone"><source/><translation>Phone</translation></message>
   <message id="trad.Tipo"><source/><translation>Type</translation></message>
   <message id="trad.TipoDesconto"><source/><translation>Discount type</translation></message>
   <message id="trad.Tipos"><source/><translation>Client type</translation></message>
   <message id="trad.Todas"><source/><translation>All</translation></message>
+  <message id="trad.TodoOArtigo"><source/><translation>The whole article</translation></message>
   <message id="trad.Todos"><source/><translation>All</translation></message>
   <message id="trad.TotalDoc"><source/><translation>Total</translation></message>
   <message id="trad.TotalQuant"><source/><translation>Total quantity</translation></message>

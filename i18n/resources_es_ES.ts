@@ -10,6 +10,7 @@
   <message id="trad.Alterar"><source/><translation>Modificar</translation></message>
   <message id="trad.Analises"><source/><translation>Análisis</translation></message>
   <message id="trad.Ano"><source/><translation>Año</translation></message>
+  <message id="trad.Apagar"><source/><translation>Borrar</translation></message>
   <message id="trad.Artigo"><source/><translation>Artículo</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Artículo anterior</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Artículo libre</translation></message>
@@ -179,6 +180,8 @@
   <message id="trad.Preferencias"><source/><translation>Preferencias</translation></message>
   <message id="trad.Promocao"><source/><translation>Oferta</translation></message>
   <message id="trad.Promocoes"><source/><translation>Promociones</translation></message>
+  <message id="trad.PrecoLiquido"><source/><translation>Neto</translation></message>
+  <message id="trad.ProntoParaEnviar"><source/><translation>Listo para enviar</translation></message>
   <message id="trad.Qtd"><source/><translation>Cant.</translation></message>
   <message id="trad.Quant"><source/><translation>Cant.</translation></message>
   <message id="trad.Quantidade"><source/><translation>Cantidad</translation></message>
@@ -188,10 +191,13 @@
   <message id="trad.Ref"><source/><translation>Ref.</translation></message>
   <message id="trad.Relacionados"><source/><translation>Combina con</translation></message>
   <message id="trad.Relatorio"><source/><translation>Informe</translation></message>
+  <message id="trad.Repeticao"><source/><translation>Pedido de reposición</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>La respuesta del servidor no es válida.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>No se han podido guardar los datos en este dispositivo.</translation></message>
   <message id="trad.Reuniao"><source/><translation>Reunión</translation></message>
   <message id="trad.Sair"><source/><translation>Salir</translation></message>
+  <message id="trad.Seguinte"><source/><translation>Siguiente</translation></message>
+  <message id="trad.SemArtigos"><source/><translation>Aún no hay artículos</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nada que mostrar</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Semana anterior</translation></message>
   <message id="trad.SemanaSeguinte"><source/><translation>Semana siguiente</translation></message>
@@ -205,12 +211,14 @@
   <message id="trad.SincronizarImagens"><source/><translation>Sincronizar imágenes</translation></message>
   <message id="trad.Stock"><source/><translation>Existencias</translation></message>
   <message id="trad.Tamanho"><source/><translation>Talla</translation></message>
+  <message id="trad.SoEstaCor"><source/><translation>Solo este color</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Tallas</translation></message>
   <message id="trad.Telefone"><source/><translation>Teléfono</translation></message>
   <message id="trad.Tipo"><source/><translation>Tipo</translation></message>
   <message id="trad.TipoDesconto"><source/><translation>Tipo de descuento</translation></message>
   <message id="trad.Tipos"><source/><translation>Tipo de cliente</translation></message>
   <message id="trad.Todas"><source/><translation>Todas</translation></message>
+  <message id="trad.TodoOArtigo"><source/><translation>Todo el artículo</translation></message>
   <message id="trad.Todos"><source/><translation>Todos</translation></message>
   <message id="trad.TotalDoc"><source/><translation>Total</translation></message>
   <message id="trad.TotalQuant"><source/><translation>Cantidad total</translation></message>

@@ -10,6 +10,7 @@
   <message id="trad.Alterar"><source/><translation>Modifier</translation></message>
   <message id="trad.Analises"><source/><translation>Analyses</translation></message>
   <message id="trad.Ano"><source/><translation>Année</translation></message>
+  <message id="trad.Apagar"><source/><translation>Effacer</translation></message>
   <message id="trad.Artigo"><source/><translation>Article</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Article précédent</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Article libre</translation></message>
@@ -179,6 +180,8 @@
   <message id="trad.Preferencias"><source/><translation>Préférences</translation></message>
   <message id="trad.Promocao"><source/><translation>Promo</translation></message>
   <message id="trad.Promocoes"><source/><translation>Promotions</translation></message>
+  <message id="trad.PrecoLiquido"><source/><translation>Net</translation></message>
+  <message id="trad.ProntoParaEnviar"><source/><translation>Prêt à envoyer</translation></message>
   <message id="trad.Qtd"><source/><translation>Qté</translation></message>
   <message id="trad.Quant"><source/><translation>Qté</translation></message>
   <message id="trad.Quantidade"><source/><translation>Quantité</translation></message>
@@ -188,10 +191,13 @@
   <message id="trad.Ref"><source/><translation>Réf.</translation></message>
   <message id="trad.Relacionados"><source/><translation>À associer avec</translation></message>
   <message id="trad.Relatorio"><source/><translation>Compte rendu</translation></message>
+  <message id="trad.Repeticao"><source/><translation>Réassort</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>La réponse du serveur n'est pas valide.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Les données n'ont pas pu être enregistrées sur cet appareil.</translation></message>
   <message id="trad.Reuniao"><source/><translation>Réunion</translation></message>
   <message id="trad.Sair"><source/><translation>Quitter</translation></message>
+  <message id="trad.Seguinte"><source/><translation>Suivant</translation></message>
+  <message id="trad.SemArtigos"><source/><translation>Aucun article pour l’instant</translation></message>
   <message id="trad.SemResultados"><source/><translation>Rien à afficher</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Semaine précédente</translation></message>
   <message id="trad.SemanaSeguinte"><source/><translation>Semaine suivante</translation></message>
@@ -205,12 +211,14 @@
   <message id="trad.SincronizarImagens"><source/><translation>Synchroniser les images</translation></message>
   <message id="trad.Stock"><source/><translation>Stock</translation></message>
   <message id="trad.Tamanho"><source/><translation>Taille</translation></message>
+  <message id="trad.SoEstaCor"><source/><translation>Cette couleur seulement</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Tailles</translation></message>
   <message id="trad.Telefone"><source/><translation>Téléphone</translation></message>
   <message id="trad.Tipo"><source/><translation>Type</translation></message>
   <message id="trad.TipoDesconto"><source/><translation>Type de remise</translation></message>
   <message id="trad.Tipos"><source/><translation>Type de client</translation></message>
   <message id="trad.Todas"><source/><translation>Toutes</translation></message>
+  <message id="trad.TodoOArtigo"><source/><translation>Tout l’article</translation></message>
   <message id="trad.Todos"><source/><translation>Tous</translation></message>
   <message id="trad.TotalDoc"><source/><translation>Total TTC</translation></message>
   <message id="trad.TotalQuant"><source/><translation>Quantité totale</translation></message>

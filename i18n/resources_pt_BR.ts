@@ -10,6 +10,7 @@
   <message id="trad.Alterar"><source/><translation>Alterar</translation></message>
   <message id="trad.Analises"><source/><translation>Análises</translation></message>
   <message id="trad.Ano"><source/><translation>Ano</translation></message>
+  <message id="trad.Apagar"><source/><translation>Apagar</translation></message>
   <message id="trad.Artigo"><source/><translation>Artigo</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Artigo anterior</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Artigo livre</translation></message>
@@ -179,6 +180,8 @@
   <message id="trad.Preferencias"><source/><translation>Preferências</translation></message>
   <message id="trad.Promocao"><source/><translation>Oferta</translation></message>
   <message id="trad.Promocoes"><source/><translation>Promoções</translation></message>
+  <message id="trad.PrecoLiquido"><source/><translation>Líquido</translation></message>
+  <message id="trad.ProntoParaEnviar"><source/><translation>Pronto para enviar</translation></message>
   <message id="trad.Qtd"><source/><translation>Qtd.</translation></message>
   <message id="trad.Quant"><source/><translation>Qtd.</translation></message>
   <message id="trad.Quantidade"><source/><translation>Quantidade</translation></message>
@@ -188,10 +191,13 @@
   <message id="trad.Ref"><source/><translation>Ref.</translation></message>
   <message id="trad.Relacionados"><source/><translation>Combina com</translation></message>
   <message id="trad.Relatorio"><source/><translation>Relatório</translation></message>
+  <message id="trad.Repeticao"><source/><translation>Pedido de reposição</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>A resposta do servidor não é válida.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Não foi possível gravar os dados neste dispositivo.</translation></message>
   <message id="trad.Reuniao"><source/><translation>Reunião</translation></message>
   <message id="trad.Sair"><source/><translation>Sair</translation></message>
+  <message id="trad.Seguinte"><source/><translation>Próximo</translation></message>
+  <message id="trad.SemArtigos"><source/><translation>Nenhum artigo ainda</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nada para exibir</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Semana anterior</translation></message>
   <message id="trad.SemanaSeguinte"><source/><translation>Semana seguinte</translation></message>
@@ -205,12 +211,14 @@
   <message id="trad.SincronizarImagens"><source/><translation>Sincronizar imagens</translation></message>
   <message id="trad.Stock"><source/><translation>Estoque</translation></message>
   <message id="trad.Tamanho"><source/><translation>Tamanho</translation></message>
+  <message id="trad.SoEstaCor"><source/><translation>Somente esta cor</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Tamanhos</translation></message>
   <message id="trad.Telefone"><source/><translation>Telefone</translation></message>
   <message id="trad.Tipo"><source/><translation>Tipo</translation></message>
   <message id="trad.TipoDesconto"><source/><translation>Tipo de desconto</translation></message>
   <message id="trad.Tipos"><source/><translation>Tipo de cliente</translation></message>
   <message id="trad.Todas"><source/><translation>Todas</translation></message>
+  <message id="trad.TodoOArtigo"><source/><translation>O artigo inteiro</translation></message>
   <message id="trad.Todos"><source/><translation>Todos</translation></message>
   <message id="trad.TotalDoc"><source/><translation>Total</translation></message>
   <message id="trad.TotalQuant"><source/><translation>Quantidade total</translation></message>

@@ -22,6 +22,7 @@
 #include "views/history/DocumentoLinhas.h"
 #include "views/history/SalesChart.h"
 #include "views/orders/EncomendaLista.h"
+#include "views/orders/editor/Encomenda.h"
 #include "views/sync/Configuracoes.h"
 #include "views/sync/Sincronizar.h"
 
@@ -70,4 +71,5 @@ void addRoutes(components::Navigator &navigator)
     navigator.add<views::ClientesDetails>(routes::ClientesDetails);
     navigator.add<views::ClienteMoradas>(routes::ClienteMoradas);
     navigator.add<views::ClienteMorada>(routes::ClienteMorada);
+    navigator.add<views::Encomenda>(routes::Encomenda);
 }

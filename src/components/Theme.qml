@@ -45,6 +45,8 @@ QtObject {
     readonly property color plainRow: "#fcfafa"
     readonly property color concludedRow: "#d2e79f"
     readonly property color chosenType: "#5bd4d3"
+    readonly property color markedNumberField: "#08a6f0"
+    readonly property color plainNumberField: "#fafafa"
 
     readonly property int gapTiny: 4
     readonly property int gapSmall: 8

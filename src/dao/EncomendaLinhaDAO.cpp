@@ -5,7 +5,6 @@
 #include "formats/Amounts.h"
 
 namespace dao {
-namespace {
 
 // Lines are sorted in runs of these lengths.
 constexpr qsizetype firstRun = 102;
@@ -18,8 +17,6 @@ double priceBeforeDiscount(const EncomendaLinha &linha)
         return linha.precoAlterado;
     return formats::roundToCents(linha.preco * 100 / (100 - linha.desconto));
 }
-
-} // namespace
 
 QList<EncomendaLinha> EncomendaLinhaDAO::getAllLinhasEncomendas(int nEncomenda)
 {

@@ -4,6 +4,9 @@
 
 namespace dao {
 
+/// The line's unit price before its discount, worked back from its net price.
+double priceBeforeDiscount(const EncomendaLinha &linha);
+
 class EncomendaLinhaDAO
 {
 public:

@@ -10,6 +10,7 @@ Rectangle {
     property bool active
     property bool readOnly
     property bool invalid
+    property color labelColor: active && !readOnly ? Theme.accent : Theme.textMuted
     // Where the field's own text starts.
     readonly property int textTop: label !== "" ? 24 : 14
 
@@ -27,7 +28,7 @@ Rectangle {
         y: 7
         width: parent.width - 2 * x
         text: frame.label
-        color: frame.active && !frame.readOnly ? Theme.accent : Theme.textMuted
+        color: frame.labelColor
         font.pixelSize: Theme.fontSmall
         Accessible.ignored: true
     }

@@ -1,0 +1,112 @@
+#include "orders/Draft.h"
+
+#include "Classes/VariaveisGlobais.h"
+#include "dao/ClienteDAO.h"
+#include "dao/EncomendaDAO.h"
+#include "dao/EncomendaLinhaDAO.h"
+#include "dao/LookupDAO.h"
+#include "formats/Dates.h"
+#include "platform/Device.h"
+
+namespace orders {
+namespace {
+
+int discountOf(const QString &condPag)
+{
+    return condPag.isEmpty() ? 0 : dao::CondPadDAO::GetDescontoByCodigo(condPag);
+}
+
+QString withoutLeadingZeros(const QString &date)
+{
+    return formats::plainDate(formats::convertMyDate2(date));
+}
+
+} // namespace
+
+Draft::Draft(const dao::Encomenda &encomenda)
+    : m_opened(encomenda),
+      m_cliente(dao::ClienteDAO::getClienteByCodigo(encomenda.cliente)
+                    .value_or(dao::Cliente{.codigo = encomenda.cliente})),
+      m_header(isNew() ? newHeader() : encomenda)
+{
+    if (dao::CondEntreDAO::GetIDCond(m_header.cEntrega).isEmpty())
+        m_header.cEntrega = "";
+    if (!isNew())
+        m_storedLines = dao::EncomendaLinhaDAO::getAllLinhasEncomendas(encomenda.nEncomenda);
+    m_lines = LineSet(m_storedLines);
+}
+
+dao::Encomenda Draft::newHeader() const
+{
+    const int numEnc = dao::EncomendaDAO::proximoNumero();
+    const QString today = formats::plainDate(platform::today());
+    return {.nEncomenda = numEnc,
+            .tipo = varGlobal().TipoDossie(),
+            .cliente = m_cliente.codigo,
+            .encCliente = QString::number(numEnc),
+            .data = today,
+            .dataEntrega = today,
+            .cPagamento = m_cliente.condPag,
+            .cEntrega = m_cliente.condEntrega,
+            .desconto = double(discountOf(m_cliente.condPag)),
+            .status = dao::StatusEncomenda::InPreparation,
+            .idVisita = varGlobal().IDVisita()};
+}
+
+dao::Encomenda &Draft::edit()
+{
+    markChanged();
+    return m_header;
+}
+
+void Draft::setPaymentCondition(const QString &codigo)
+{
+    edit().desconto = discountOf(codigo);
+    edit().cPagamento = codigo;
+}
+
+void Draft::save()
+{
+    const Totals total = totals();
+    dao::Encomenda record = m_header;
+    record.nServidor = 0;
+    record.centro = "";
+    // The store would keep the old reference in place of an unset one.
+    if (record.encCliente.isNull())
+        record.encCliente = "";
+    record.data = withoutLeadingZeros(record.data);
+    record.dataEntrega = withoutLeadingZeros(record.dataEntrega);
+    record.quantidade = total.quantidade;
+    record.valor = total.documento;
+    record.valorBruto = total.mercadoriaBruto;
+    record.valorDescComercial = total.mercadoriaBruto - total.mercadoria;
+    record.valorIva = total.iva;
+    dao::EncomendaDAO::create(record, m_lines.linhas());
+
+    m_storedLines = m_lines.linhas();
+    m_alterouDados = false;
+    if (isNew())
+        tellVisit();
+}
+
+void Draft::tellVisit() const
+{
+    std::optional<dao::Visita> visita = varGlobal().visita();
+    if (visita && m_header.idVisita != 0 && visita->id == m_header.idVisita) {
+        visita->IDEncomenda = m_header.nEncomenda;
+        varGlobal().visita = visita;
+    }
+}
+
+void Draft::setStatus(dao::StatusEncomenda status)
+{
+    dao::EncomendaDAO::AlteraStatusEncomenda(m_header.nEncomenda, status);
+    m_header.status = status;
+}
+
+void Draft::remove()
+{
+    dao::EncomendaDAO::EliminaEncomenda(m_header.nEncomenda);
+}
+
+} // namespace orders

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "orders/Grid.h"
+
+#include <QStringList>
+
+namespace orders {
+
+/// The four number fields of the article panel and the keys that work on them. Every change of a field is
+/// booked into the grid at once.
+class Keypad
+{
+public:
+    enum Field { Quantidade, Volume, Preco, Desconto };
+
+    struct Rules
+    {
+        bool decimalQuantities = true;
+        bool readOnly = false; ///< A change of colour leaves the order's lines alone.
+    };
+
+    Keypad(Grid &grid, Rules rules);
+
+    /// The fields' texts, by `Field`.
+    const QStringList &texts() const { return m_texts; }
+    Field focus() const { return m_focus; }
+    /// The first key after this replaces the field's text.
+    void setFocus(Field field);
+
+    /// A digit or ".".
+    void AdicionaValor(QChar key);
+    void RetiraValor();
+    /// The whole text of the field that has the focus, as a keyboard left it.
+    void type(const QString &text);
+    /// Plus and minus. They count the quantity, or the volumes of a size.
+    void step(int by);
+
+    /// On to the next size, or to the first size of the next colour.
+    void MudaFocus();
+    void selectColour(int row);
+    void selectSize(int row);
+    /// Shows the selected size's values, ready to be typed over.
+    void loadSize();
+
+private:
+    void book(double value);
+
+    Grid &m_grid;
+    Rules m_rules;
+    QStringList m_texts = QStringList(Desconto + 1);
+    Field m_focus = Quantidade;
+    bool m_novoFocus = true;
+};
+
+} // namespace orders

@@ -1,0 +1,110 @@
+#include "orders/LineSet.h"
+
+#include "formats/Amounts.h"
+
+namespace orders {
+namespace {
+
+using Linha = dao::EncomendaLinha;
+
+constexpr int highestFreeReference = -10000;
+
+dao::EncomendaLinhaArtCor emptyRowFor(const Linha &linha)
+{
+    return {.refArtigo = linha.refArtigo,
+            .nomeArtigo = nameOf(linha),
+            .cor = linha.cor,
+            .preco = linha.preco,
+            .precoArtigo = linha.precoArtigo,
+            .precoAlterado = linha.precoAlterado,
+            .desconto = linha.desconto,
+            .unidade = linha.unidade};
+}
+
+} // namespace
+
+bool isNone(const QString &colourOrSize)
+{
+    return colourOrSize.isEmpty() || colourOrSize == noColour;
+}
+
+bool isFreeText(const QString &refArtigo)
+{
+    return formats::toNumber(refArtigo) <= highestFreeReference;
+}
+
+QString nameOf(const Linha &linha)
+{
+    return linha.descricao.isEmpty() ? linha.nomeArtigo : linha.descricao;
+}
+
+LineSet::LineSet(QList<Linha> linhas) : m_linhas(std::move(linhas)), m_numLinhaLivre(highestFreeReference)
+{
+    for (const Linha &linha : std::as_const(m_linhas))
+        noteReference(linha.refArtigo);
+}
+
+QList<Linha> LineSet::linhasOf(const QString &refArtigo) const
+{
+    QList<Linha> found;
+    std::ranges::copy_if(m_linhas, std::back_inserter(found),
+                         [&](const Linha &linha) { return linha.refArtigo == refArtigo; });
+    return found;
+}
+
+std::optional<Linha> LineSet::find(const LineKey &key) const
+{
+    const auto linha = std::ranges::find(m_linhas, key, LineKey::of);
+    return linha != m_linhas.end() ? std::optional(*linha) : std::nullopt;
+}
+
+QList<dao::EncomendaLinhaArtCor> LineSet::linhasArtCor() const
+{
+    QList<dao::EncomendaLinhaArtCor> rows;
+    QHash<std::pair<QString, QString>, qsizetype> positions;
+    for (const Linha &linha : m_linhas) {
+        const std::pair key{linha.refArtigo, linha.cor};
+        if (!positions.contains(key)) {
+            positions.insert(key, rows.size());
+            rows << emptyRowFor(linha);
+        }
+        dao::EncomendaLinhaArtCor &row = rows[positions[key]];
+        row.quantidade = addQuantities(row.quantidade, linha.quantidade);
+        row.valor = formats::roundToCents(row.valor + linha.valor);
+    }
+    return rows;
+}
+
+void LineSet::put(const Linha &linha)
+{
+    const LineKey key = LineKey::of(linha);
+    const qsizetype position = std::ranges::find(m_linhas, key, LineKey::of) - m_linhas.begin();
+    remove(key);
+    m_linhas.insert(position, linha);
+    noteReference(linha.refArtigo);
+}
+
+void LineSet::remove(const LineKey &key)
+{
+    m_linhas.removeIf([&](const Linha &linha) { return LineKey::of(linha) == key; });
+}
+
+void LineSet::removeArticle(const QString &refArtigo)
+{
+    m_linhas.removeIf([&](const Linha &linha) { return linha.refArtigo == refArtigo; });
+}
+
+void LineSet::spreadDiscount(const QString &refArtigo, const Price &price)
+{
+    for (Linha &linha : m_linhas) {
+        if (linha.refArtigo == refArtigo && linha.desconto != price.desconto())
+            price.apply(linha, price.precoLiq());
+    }
+}
+
+void LineSet::noteReference(const QString &refArtigo)
+{
+    m_numLinhaLivre = std::min<qint64>(m_numLinhaLivre, formats::toWhole(formats::toNumber(refArtigo)));
+}
+
+} // namespace orders

@@ -1,0 +1,102 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Olvamo.Components
+import Olvamo.CataloguePanels
+import Olvamo.Orders
+
+// The chooser and the article are made only while they show, so that the editor opens at once.
+ScreenPage {
+    id: page
+
+    required property Encomenda view
+    readonly property bool showsHeader: view.quadroActual === Encomenda.PainelCabecalho
+    readonly property bool showsLines: view.quadroActual === Encomenda.PainelLinhas
+
+    title: view.title
+    subtitle: view.subtitle
+    backButton.objectName: "butVoltar"
+
+    actions: [
+        MarkButtons {
+            visible: page.view.offersChooserTools
+            browser: page.view.produtos
+            labelled: page.wide
+        },
+        PresentationButton {
+            visible: page.view.offersChooserTools
+            browser: page.view.produtos
+            labelled: page.wide
+        },
+        BarButton {
+            objectName: "butStock"
+            visible: page.view.offersStock
+            enabled: page.view.offersStock && !page.view.produto.freeText
+            text: qsTrId("trad.Stock")
+            glyph: "inventory"
+            labelled: page.wide
+            onClicked: page.view.produto.butStock_clickHandler()
+        },
+        OptionsButton {
+            objectName: "myCB"
+            visible: page.view.offersOptions
+            onClicked: page.view.myCB_clickHandler()
+        }
+    ]
+
+    PainelCabecalho {
+        anchors.fill: parent
+        visible: page.showsHeader
+        panel: page.view.cabecalho
+    }
+
+    Item {
+        objectName: "PainelLinhas"
+        anchors.fill: parent
+        visible: page.showsLines
+
+        LineList {
+            anchors.fill: parent
+            panel: page.view.linhas
+            onRowTapped: row => page.view.listLinhasEnc_clickHandler(row)
+        }
+    }
+
+    Repeater {
+        model: page.view.quadroActual === Encomenda.PainelProdutos ? 1 : 0
+
+        PainelProdutos {
+            anchors.fill: parent
+            view: page.view
+        }
+    }
+
+    Repeater {
+        model: page.view.quadroActual === Encomenda.PainelProduto ? 1 : 0
+
+        PainelProduto {
+            anchors.fill: parent
+            view: page.view
+        }
+    }
+
+    footer: Column {
+        visible: page.showsHeader || page.showsLines
+
+        // On a phone the header's own totals lie below the fields.
+        TotalBar {
+            objectName: "lblTotal"
+            width: parent.width
+            height: 40
+            visible: page.showsLines || !page.wide
+            label: page.showsLines ? qsTrId("trad.ValorMerca") : qsTrId("trad.TotalDoc")
+            text: (page.showsLines ? page.view.cabecalho.totalMercadoria : page.view.cabecalho.totalDocumento) + "€"
+        }
+
+        EditorButtons {
+            width: parent.width
+            visible: page.showsHeader || !page.view.readOnly
+            view: page.view
+            showsHeader: page.showsHeader
+        }
+    }
+}

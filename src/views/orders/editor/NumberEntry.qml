@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Layouts
+import Olvamo.Components
+import Olvamo.CatalogueSkins
+import Olvamo.Orders
+
+// The number fields of an article, and under its quantity the keypad or its picture.
+Rectangle {
+    id: entry
+
+    required property ArticlePanel panel
+    required property bool roomy
+    readonly property int gap: roomy ? Theme.gapSmall : Theme.gapTiny
+
+    implicitHeight: (roomy ? 7 : 5) * (Theme.touch + gap) - gap + 2 * parts.anchors.margins
+    color: Theme.surface
+
+    GridLayout {
+        id: parts
+
+        anchors.fill: parent
+        anchors.margins: entry.roomy ? Theme.margin : Theme.gapSmall
+        columns: entry.roomy ? 1 : 2
+        columnSpacing: Theme.gapSmall
+        rowSpacing: Theme.margin
+
+        GridLayout {
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: entry.roomy
+            Layout.fillHeight: false
+            Layout.preferredWidth: 100
+            columns: entry.roomy ? 2 : 1
+            columnSpacing: entry.gap
+            rowSpacing: entry.gap
+
+            NumberField {
+                objectName: "txtPreco"
+                label: qsTrId("trad.Preco") + ":"
+                panel: entry.panel
+                field: ArticlePanel.Preco
+            }
+
+            NumberField {
+                objectName: "txtDescontoLin"
+                label: qsTrId("trad.Desc") + ":"
+                unit: "%"
+                panel: entry.panel
+                field: ArticlePanel.Desconto
+            }
+
+            Field {
+                objectName: "lblPrecoLiq"
+                Layout.preferredHeight: Theme.touch
+                topPadding: 22
+                readOnly: true
+                label: qsTrId("trad.PrecoLiquido") + ":"
+                text: entry.panel.precoLiq
+            }
+
+            NumberField {
+                objectName: "txtVolumes"
+                visible: entry.panel.comVolumes
+                label: qsTrId("trad.Volumes") + ":"
+                panel: entry.panel
+                field: ArticlePanel.Volume
+            }
+        }
+
+        ColumnLayout {
+            spacing: entry.gap
+
+            RowLayout {
+                Layout.fillHeight: false
+                enabled: !entry.panel.readOnly
+                spacing: entry.gap
+
+                Stepper {
+                    objectName: "butMenos"
+                    text: "−"
+                    glyph: "remove"
+                    onClicked: entry.panel.step(-1)
+                }
+
+                NumberField {
+                    objectName: "txtQuantidadeTam"
+                    label: qsTrId("trad.Quant") + ":"
+                    font.weight: Font.DemiBold
+                    panel: entry.panel
+                    field: ArticlePanel.Quantidade
+                }
+
+                Stepper {
+                    objectName: "butMais"
+                    text: "+"
+                    glyph: "add"
+                    onClicked: entry.panel.step(1)
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Teclado {
+                    objectName: "grpTeclado"
+                    width: parent.width
+                    height: Math.min(parent.height, 1.25 * width)
+                    visible: entry.panel.keypadShown
+                    columnSpacing: entry.gap
+                    rowSpacing: entry.gap
+                    panel: entry.panel
+                }
+
+                ArticlePicture {
+                    objectName: "grpImagem"
+                    width: parent.width
+                    height: Math.min(parent.height, 1.25 * width)
+                    visible: !entry.panel.keypadShown && !entry.panel.freeText
+                    codigo: visible ? entry.panel.codigo : ""
+                    radius: Theme.radius
+                }
+            }
+        }
+    }
+
+    component Stepper: IconButton {
+        Layout.preferredWidth: Window.width >= Theme.wide ? 72 : 56
+        fill: Theme.accentSoft
+        focusPolicy: Qt.TabFocus
+    }
+}
