@@ -16,6 +16,7 @@ endfunction()
 
 function(olvamo_use_headers target kind)
     target_precompile_headers(${target} REUSE_FROM olvamo_headers_${kind})
+    target_compile_options(${target} PRIVATE $<TARGET_PROPERTY:olvamo_headers_${kind},INTERFACE_COMPILE_OPTIONS>)
 endfunction()
 
 set(core_headers <QCoreApplication> <QDateTime> <QDir> <QHash> <QObject> <QPointer> <QUrl> <QVariant>
@@ -25,6 +26,10 @@ olvamo_header_set(core HEADERS ${core_headers} LINKS Qt6::Core)
 olvamo_header_set(quick HEADERS ${quick_headers} LINKS Qt6::Core)
 olvamo_header_set(core_test HEADERS ${core_headers} <gmock/gmock.h> LINKS Qt6::Core GTest::gmock)
 olvamo_header_set(quick_test HEADERS ${quick_headers} <gmock/gmock.h> LINKS Qt6::Core GTest::gmock)
+foreach(kind core_test quick_test)
+    # Optimising the tests' own code takes far longer than running it.
+    target_compile_options(olvamo_headers_${kind} PUBLIC $<$<CONFIG:Release>:-O0>)
+endforeach()
 foreach(kind quick quick_test)
     target_include_directories(olvamo_headers_${kind} SYSTEM PRIVATE
         $<TARGET_PROPERTY:Qt6::Quick,INTERFACE_INCLUDE_DIRECTORIES>)
@@ -78,6 +83,12 @@ function(olvamo_qml_module name)
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${target} URI ${ARG_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_LINT ${compilation}
         SOURCES ${ARG_SOURCES} QML_FILES ${ARG_LAYOUTS} RESOURCES ${ARG_RESOURCES} DEPENDENCIES ${dependencies})
+
+    # A compiled layout is only an array of bytes, so one run of the compiler does for all of them.
+    get_target_property(compiled ${target} SOURCES)
+    list(FILTER compiled INCLUDE REGEX "/qmlcache/.*_qml\\.cpp$")
+    set_source_files_properties(${compiled} PROPERTIES UNITY_GROUP layouts)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 
     string(REPLACE . / folder ${ARG_URI})
     set(module ${QT_QML_OUTPUT_DIRECTORY}/${folder})

@@ -8,7 +8,7 @@ QtObject {
     readonly property color surfaceMuted: "#e9edf3"
     readonly property color divider: "#dfe4ec"
     readonly property color outline: "#8591a3"
-    readonly property color scrim: "#c0898989"
+    readonly property color scrim: "#8c101a28"
     readonly property color veil: "#e0ffffff"
     readonly property color none: "transparent"
 
