@@ -173,7 +173,7 @@ void Visita::openLinkedOrder()
     auto encomenda = dao::EncomendaDAO::getEncomenda(m_visita.IDEncomenda);
     if (!encomenda)
         return alert(Traduz("InformacaoNaoDisponivel"));
-    encomenda->Accao = encomenda->sincronizada ? dao::Accao::Consultar : dao::Accao::Editar;
+    encomenda->Accao = dao::Accao::Editar; // The editor only shows one that has been sent.
     varGlobal().TipoDossie = dao::TipoDossie::Encomenda;
     varGlobal().TipoEncConsulta = 0;
     push(routes::Encomenda, *encomenda);

@@ -1,0 +1,127 @@
+#include "dao/EncomendaDAO.h"
+#include "dao/MarcacaoDAO.h"
+#include "views/agenda/AgendaScreens.h"
+
+using namespace testing;
+
+namespace {
+
+/// The agenda together with the client screens, the order editor and the synchronisation.
+struct Crossings : AgendaScreens
+{
+    void tapClient(const QString &search)
+    {
+        type("key", search);
+        tapRow("list", 0);
+    }
+
+    /// From the order editor's picture pages to its lines, with two shirts.
+    void orderShirts()
+    {
+        type("txtFiltroPR", backoffice::sample::shirt);
+        tap("targetImage1");
+        tap("butN2");
+        tap("butConfirmarArt");
+    }
+
+    /// From the order's lines to a saved order that stays in preparation, and out of the editor.
+    void saveOrder()
+    {
+        tap("butConfirmar", 2);
+        tap("butNao");
+    }
+
+    void recordVisitWithOrder()
+    {
+        tap("entradaVisitas");
+        tap("butNova");
+        tapClient("Alfazema");
+        type("txtRelatorio", "Wants shirts");
+        tap("butVerCatalogo");
+        orderShirts();
+        tap("butSim");
+        saveOrder();
+    }
+};
+
+TEST_F(Crossings, OrderFromAVisitsCatalogueShowsOnTheVisitsRow)
+{
+    recordVisitWithOrder();
+    EXPECT_EQ(text("txtRelatorio"), "Wants shirts");
+    EXPECT_EQ(text("butVerCatalogo"), "Order");
+    tap("butVerProdutos");
+    EXPECT_EQ(screen(), "ClientesListaProdVendidos");
+    back();
+    now = now.addSecs(45 * 60);
+    tap("butVerCatalogo");
+    EXPECT_TRUE(isShown("PainelCabecalho"));
+    back();
+    tap("chkConcluir");
+    tap("butOk");
+    back();
+
+    ASSERT_EQ(rowCount("list"), 1);
+    EXPECT_THAT(rowTexts("list", 0),
+                ElementsAre("2025-03-12  Boutique Alfazema, Lda.", "Wants shirts", "0h45", "Enc: 1"));
+}
+
+TEST_F(Crossings, VisitWhoseOrderIsDeletedOffersTheCatalogueAgain)
+{
+    recordVisitWithOrder();
+    tap("butVerCatalogo");
+    option("butEliminarEnc");
+    tap("butSim");
+    EXPECT_EQ(text("butVerCatalogo"), "Catalog");
+}
+
+TEST_F(Crossings, QuoteFromAnAppointmentBelongsToNoVisitAndKeepsWhatWasEntered)
+{
+    varGlobal().IDVisita = -4;
+    varGlobal().catalogo = true;
+    tap("entradaMarcacoes");
+    tapRow("list", 0);
+    choose("cboAssunto", "Payment");
+    type("txtDescricao", "Unsaved");
+    option("butOrcamento");
+    tap("butNovoArtigo");
+    orderShirts();
+    saveOrder();
+
+    EXPECT_EQ(text("cboAssunto"), "Payment");
+    EXPECT_EQ(text("txtDescricao"), "Unsaved");
+    const dao::Encomenda quote = dao::EncomendaDAO::getEncomenda(1).value();
+    EXPECT_EQ(quote.tipo, dao::TipoDossie::Orcamento);
+    EXPECT_EQ(quote.cliente, "1005");
+    EXPECT_EQ(quote.idVisita, 0);
+}
+
+TEST_F(Crossings, NewClientsAppointmentAndItsCloneArriveUnderTheDefinitiveCode)
+{
+    tap("entradaClientes");
+    tap("butNov");
+    type("txtNome", "Loja Nova");
+    tap("butGravar");
+    tapClient("Loja Nova");
+    tap("imgMarcacoes");
+    tap("butOk");
+    tapRow("list", 0);
+    option("butClonar");
+    moveDate(1);
+    tap("butGravar");
+    EXPECT_EQ(rowCount("list"), 2);
+    back();
+    back();
+
+    tap("entradaSincronizar");
+    tap("butContinuar");
+    ASSERT_TRUE(waitUntil([this] { return popup() == "Alert"; })) << message().toStdString();
+
+    const QString codigo = QString::number(backoffice::Office::firstNewClient);
+    QStringList arrived;
+    for (const backoffice::Record &appointment : server.office.appointments)
+        arrived << appointment["cliente"] + " " + appointment["data"];
+    EXPECT_THAT(arrived, UnorderedElementsAre(codigo + " 2025-03-12", codigo + " 2025-03-13"));
+    EXPECT_THAT(dao::MarcacaoDAO::getNovasMarcacoes(), IsEmpty());
+}
+
+} // namespace
