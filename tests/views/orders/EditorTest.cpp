@@ -11,7 +11,9 @@ namespace {
 TEST_F(OrderEditor, AnOrderGoesFromTheFirstTouchToTheBackOfficeOnce)
 {
     tap("entradaEncomendas");
-    openNew();
+    tap("butNova");
+    type("key", client);
+    tapRow("list", 0);
     openArticle(shirt);
     keys("3");
     tap("txtDescontoLin");

@@ -9,20 +9,6 @@
 #include "orders/LineTexts.h"
 
 namespace views {
-namespace {
-
-using components::Choice;
-
-template <typename Record>
-QList<Choice> choicesOf(const QList<Record> &records, QString dao::Lookup::*key)
-{
-    QList<Choice> choices;
-    for (const dao::Lookup &record : records)
-        choices << Choice{record.*key, record.Descricao};
-    return choices;
-}
-
-} // namespace
 
 HeaderPanel::HeaderPanel(components::View &owner, orders::Draft &draft)
     : QObject(&owner),
@@ -39,22 +25,22 @@ HeaderPanel::HeaderPanel(components::View &owner, orders::Draft &draft)
 
 void HeaderPanel::setUpConditions()
 {
-    m_cboCondPag.setDados(choicesOf(dao::CondPadDAO::getAllCondicoes(), &dao::Lookup::Codigo));
-    m_cboCondPag.select(m_draft.header().cPagamento);
+    m_cboCondPag.offer(dao::CondPadDAO::getAllCondicoes(), m_draft.header().cPagamento);
     m_cboCondPag.onChoice([this] {
         m_draft.setPaymentCondition(m_cboCondPag.ID());
         CalculaValoresCabecalho();
     });
 
-    m_cboCondEntr.setDados(choicesOf(dao::CondEntreDAO::getAllCondicoes(), &dao::Lookup::Codigo));
-    m_cboCondEntr.select(m_draft.header().cEntrega);
-    m_cboCondEntr.onChoice([this] { m_draft.edit().cEntrega = m_cboCondEntr.ID(); });
+    using dao::CondEntreDAO;
+    m_cboCondEntr.offer(CondEntreDAO::getAllCondicoes(), CondEntreDAO::GetIDCond(m_draft.header().cEntrega));
+    m_cboCondEntr.onChoice(
+        [this] { m_draft.edit().cEntrega = CondEntreDAO::GetCodigoByID(m_cboCondEntr.ID()); });
 }
 
 void HeaderPanel::setUpAddresses()
 {
     const dao::Cliente &cliente = m_draft.cliente();
-    QList<Choice> moradas = choicesOf(dao::MoradaDAO::getAllMoradasCbo(cliente.codigo), &dao::Lookup::ID);
+    auto moradas = components::choicesOf(dao::MoradaDAO::getAllMoradasCbo(cliente.codigo));
     // Number 0 is the client's own address.
     if (moradas.isEmpty() || moradas.first().ID != "0")
         moradas.prepend({"0", "0 - " + cliente.morada1});

@@ -35,6 +35,7 @@ Rectangle {
 
             NumberField {
                 objectName: "txtPreco"
+                labelName: "lblP"
                 label: qsTrId("trad.Preco") + ":"
                 panel: entry.panel
                 field: ArticlePanel.Preco
@@ -42,6 +43,7 @@ Rectangle {
 
             NumberField {
                 objectName: "txtDescontoLin"
+                labelName: "lblDescLin"
                 label: qsTrId("trad.Desc") + ":"
                 unit: "%"
                 panel: entry.panel
@@ -83,6 +85,7 @@ Rectangle {
 
                 NumberField {
                     objectName: "txtQuantidadeTam"
+                    labelName: "lblT"
                     label: qsTrId("trad.Quant") + ":"
                     font.weight: Font.DemiBold
                     panel: entry.panel

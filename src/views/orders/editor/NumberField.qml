@@ -34,6 +34,7 @@ Field {
 
     background: FieldFrame {
         label: input.label
+        labelName: input.labelName
         labelColor: input.marked ? Theme.text : Theme.textMuted
         readOnly: !input.enabled
         color: input.marked ? Theme.markedNumberField : readOnly ? Theme.background : Theme.plainNumberField

@@ -36,6 +36,7 @@ FormView {
         Field {
             objectName: "txtEncCli"
             Layout.columnSpan: 2
+            labelName: "lblEncCli"
             label: qsTrId("trad.EncCli") + ":"
             text: form.panel.encCliente
             onTextEdited: form.panel.encCliente = text
@@ -43,6 +44,7 @@ FormView {
 
         PickerField {
             objectName: "txtData"
+            labelName: "lblData"
             label: qsTrId("trad.Data") + ":"
             text: form.panel.date1
             glyph: "event"
@@ -51,6 +53,7 @@ FormView {
 
         PickerField {
             objectName: "txtDataE"
+            labelName: "lblEntrega"
             label: qsTrId("trad.Entrega") + ":"
             text: form.panel.date2
             glyph: "event"
@@ -61,6 +64,7 @@ FormView {
             objectName: "cboCondPag"
             Layout.columnSpan: 2
             enabled: form.panel.podeAlterarCondicoes
+            labelName: "lblCPag"
             label: qsTrId("trad.CPag") + ":"
             combo: form.panel.cboCondPag
         }
@@ -69,6 +73,7 @@ FormView {
             objectName: "cboCondEntr"
             Layout.columnSpan: 2
             enabled: form.panel.podeAlterarCondicoes
+            labelName: "lblCEntrega"
             label: qsTrId("trad.CEntrega") + ":"
             combo: form.panel.cboCondEntr
         }
