@@ -76,8 +76,8 @@
   <message id="trad.Eliminar"><source/><translation>Löschen</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Datenbank löschen</translation></message>
   <message id="trad.EmCurso"><source/><translation>Offen</translation></message>
-  <message id="trad.EmPreparacao"><source/><translation>In Vorbereitung</translation></message>
   <message id="trad.EmEncomenda"><source/><translation>Bestellt</translation></message>
+  <message id="trad.EmPreparacao"><source/><translation>In Vorbereitung</translation></message>
   <message id="trad.Email"><source/><translation>E-Mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Kundenreferenz</translation></message>
   <message id="trad.Encomenda"><source/><translation>Auftrag</translation></message>
@@ -232,7 +232,7 @@
   <message id="trad.Visita"><source/><translation>Besuch</translation></message>
   <message id="trad.Visitas"><source/><translation>Besuche</translation></message>
   <message id="trad.Voltar"><source/><translation>Zurück</translation></message>
-  <message id="trad.Volumes"><source/><translation>Packstücke</translation></message>
+  <message id="trad.Volumes"><source/><translation>Kolli</translation></message>
   <message id="trad.WebService"><source/><translation>Webservice-Adresse</translation></message>
   <message id="trad.Zona"><source/><translation>Gebiet</translation></message>
   <message id="trad.Zonas"><source/><translation>Gebiete</translation></message>

@@ -76,8 +76,8 @@
   <message id="trad.Eliminar"><source/><translation>Delete</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Delete database</translation></message>
   <message id="trad.EmCurso"><source/><translation>In progress</translation></message>
-  <message id="trad.EmPreparacao"><source/><translation>In preparation</translation></message>
   <message id="trad.EmEncomenda"><source/><translation>On order</translation></message>
+  <message id="trad.EmPreparacao"><source/><translation>In preparation</translation></message>
   <message id="trad.Email"><source/><translation>Email</translation></message>
   <message id="trad.EncCli"><source/><translation>Client ref.</translation></message>
   <message id="trad.Encomenda"><source/><translation>Order</translation></message>

@@ -76,8 +76,8 @@
   <message id="trad.Eliminar"><source/><translation>Eliminar</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Eliminar base de datos</translation></message>
   <message id="trad.EmCurso"><source/><translation>En curso</translation></message>
-  <message id="trad.EmPreparacao"><source/><translation>En preparación</translation></message>
   <message id="trad.EmEncomenda"><source/><translation>En pedidos</translation></message>
+  <message id="trad.EmPreparacao"><source/><translation>En preparación</translation></message>
   <message id="trad.Email"><source/><translation>Correo electrónico</translation></message>
   <message id="trad.EncCli"><source/><translation>Ref. del cliente</translation></message>
   <message id="trad.Encomenda"><source/><translation>Pedido</translation></message>

@@ -76,8 +76,8 @@
   <message id="trad.Eliminar"><source/><translation>Supprimer</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Supprimer la base</translation></message>
   <message id="trad.EmCurso"><source/><translation>En cours</translation></message>
-  <message id="trad.EmPreparacao"><source/><translation>En préparation</translation></message>
   <message id="trad.EmEncomenda"><source/><translation>En commande</translation></message>
+  <message id="trad.EmPreparacao"><source/><translation>En préparation</translation></message>
   <message id="trad.Email"><source/><translation>E-mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Réf. client</translation></message>
   <message id="trad.Encomenda"><source/><translation>Commande</translation></message>

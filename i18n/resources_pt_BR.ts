@@ -76,8 +76,8 @@
   <message id="trad.Eliminar"><source/><translation>Excluir</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Excluir banco de dados</translation></message>
   <message id="trad.EmCurso"><source/><translation>Em andamento</translation></message>
-  <message id="trad.EmPreparacao"><source/><translation>Em preparação</translation></message>
   <message id="trad.EmEncomenda"><source/><translation>Em pedidos</translation></message>
+  <message id="trad.EmPreparacao"><source/><translation>Em preparação</translation></message>
   <message id="trad.Email"><source/><translation>E-mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Ref. do cliente</translation></message>
   <message id="trad.Encomenda"><source/><translation>Pedido</translation></message>

@@ -16,6 +16,7 @@ class ArticleBrowser : public QObject
     QML_UNCREATABLE("a member of a screen")
     Q_PROPERTY(QAbstractListModel *artigos READ artigos CONSTANT)
     Q_PROPERTY(QAbstractListModel *relacionados READ relacionados CONSTANT)
+    Q_PROPERTY(bool animated READ isAnimated CONSTANT)
     Q_PROPERTY(bool catalogo READ catalogo NOTIFY changed)
     Q_PROPERTY(QString texto READ texto NOTIFY changed)
     Q_PROPERTY(QString descricaoFiltro MEMBER m_descricaoFiltro NOTIFY changed)
@@ -50,6 +51,7 @@ public:
 
     QAbstractListModel *artigos() { return &m_artigos; }
     QAbstractListModel *relacionados() { return &m_relacionados; }
+    bool isAnimated() const { return m_owner.isAnimated(); }
     bool catalogo() const;
     QString texto() const { return m_browsing.search().texto; }
     bool filNovidade() const { return m_browsing.search().marks.novidade; }

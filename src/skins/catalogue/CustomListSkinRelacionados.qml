@@ -10,9 +10,10 @@ ListRow {
     required property string codigo
     required property string descricao
     property bool large
+    readonly property bool spacious: list !== null && list.width >= Theme.wide
     readonly property int side: large ? 80 : 44
 
-    width: large && list ? list.width : 156
+    width: large && list ? list.width : spacious ? 232 : 156
     text: descricao
     horizontalPadding: verticalPadding
     verticalPadding: large ? Theme.gapSmall : Theme.gapTiny
@@ -35,7 +36,7 @@ ListRow {
         Layout.leftMargin: row.large ? Theme.gapTiny : -Theme.gapTiny
         row: row
         text: row.descricao
-        font.pixelSize: row.large ? Theme.fontRow : Theme.fontSmall
+        font.pixelSize: row.large ? Theme.fontRow : row.spacious ? Theme.fontBody : Theme.fontSmall
         wrapMode: Text.Wrap
         maximumLineCount: 2
     }

@@ -20,7 +20,8 @@ ListRow {
     RowTitle {
         row: row
         text: row.text
-        font.weight: Font.Medium
+        font.pixelSize: Theme.fontTitle
+        font.weight: Font.Normal
     }
 
     Icon {

@@ -19,7 +19,7 @@ ScreenPage {
 
         objectName: "targetImage"
         parent: page.lying ? form.parent : pictureRoom as Item
-        x: page.lying ? Theme.margin : 0
+        x: page.lying ? Theme.gap : 0
         y: x
         width: page.lying ? form.x - x : pictureRoom.width
         height: parent.height - 2 * y
@@ -39,7 +39,7 @@ ScreenPage {
             id: pictureRoom
 
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.round(form.height * 0.55)
+            Layout.preferredHeight: Math.round(form.height * 0.48)
             visible: !page.lying
         }
 

@@ -11,12 +11,33 @@ Item {
     property alias pictureName: picture.objectName
     readonly property bool large: width > 400
     readonly property int inset: large ? Theme.margin : Theme.gapSmall
+    // How far to the side the picture of a page that has just been turned to still is.
+    property real arriving
+
+    function turn(step: int) {
+        const before = browser.index;
+        browser.turnTo(before + step);
+        arrival.from = (browser.index - before) * Theme.touch;
+        arrival.restart();
+    }
+
+    clip: true
+
+    NumberAnimation {
+        id: arrival
+
+        target: stage
+        property: "arriving"
+        to: 0
+        duration: stage.browser.animated ? Theme.slideTime : 0
+        easing.type: Easing.OutCubic
+    }
 
     ArticlePicture {
         id: picture
 
         objectName: "targetImage"
-        x: touch.pressed && touch.moved ? touch.travel.x / 4 : 0
+        x: touch.pressed && touch.moved ? touch.travel.x / 4 : stage.arriving
         width: stage.width
         height: stage.height
         opacity: 1 - Math.abs(x) / width * 2
@@ -46,7 +67,7 @@ Item {
         }
         onReleased: {
             if (swiped)
-                stage.browser.turnTo(stage.browser.index - Math.sign(travel.x));
+                stage.turn(-Math.sign(travel.x));
             else if (!moved)
                 stage.browser.targetImage_clickHandler();
         }
@@ -83,7 +104,7 @@ Item {
         text: qsTrId("trad.ArtigoAnterior")
         glyph: "chevron_left"
         leads: stage.browser.index > 0
-        onClicked: stage.browser.turnTo(stage.browser.index - 1)
+        onClicked: stage.turn(-1)
     }
 
     Arrow {
@@ -94,7 +115,7 @@ Item {
         text: qsTrId("trad.ArtigoSeguinte")
         glyph: "chevron_right"
         leads: stage.browser.index < stage.browser.count - 1
-        onClicked: stage.browser.turnTo(stage.browser.index + 1)
+        onClicked: stage.turn(1)
     }
 
     // At an end it is dimmed but not disabled, or the touch would reach the picture under it.
