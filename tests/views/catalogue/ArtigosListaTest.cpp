@@ -88,6 +88,10 @@ TEST_F(ArticleList, RememberedPositionIsInViewOrElseTheFirstArticle)
         open(routes::ArtigosLista);
         EXPECT_EQ(varGlobal().indexArtigos(), expected);
         EXPECT_THAT(texts("list"), Contains(expected == 0 ? "Ref.: BON 01" : "Ref.: VES 04"));
+        tap("butListCat");
+        EXPECT_NEAR(control("list2")->property("contentX").toDouble(), expected * 100, phone.width());
+        tap("butListCat");
+        EXPECT_THAT(texts("list"), Contains(expected == 0 ? "Ref.: BON 01" : "Ref.: VES 04"));
         back();
     }
 }
