@@ -79,4 +79,14 @@ TEST_F(Addresses, ChangeThatIsNotSavedSaysSoAndKeepsWhatWasTyped)
     EXPECT_THAT(MoradaDAO::getNovasMoradas(), IsEmpty());
 }
 
+TEST_F(Addresses, NewAddressIsNotSavedUnderACodeThatItsClientHasLost)
+{
+    chooseAction(best, "Moradas");
+    tap("butNova");
+    dao::ClienteDAO::UpdateCodigoCliente(best, "7001");
+    tap("butOk");
+    EXPECT_EQ(message(), Traduz("trad.ErroGravar"));
+    EXPECT_THAT(MoradaDAO::getNovasMoradas(), IsEmpty());
+}
+
 } // namespace

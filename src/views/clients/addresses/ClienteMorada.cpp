@@ -20,8 +20,8 @@ ClienteMorada::ClienteMorada(components::Navigator &navigator, const Morada &mor
 
 void ClienteMorada::butOk_clickHandler()
 {
-    // A late answer of the back office may have given the address another key meanwhile.
-    if (!isNew() && !MoradaDAO::getMorada(m_morada.chave))
+    // A late answer of the back office may have given the client or the address another key meanwhile.
+    if (isNew() ? !ClienteDAO::existeCliente(m_morada.cliente) : !MoradaDAO::getMorada(m_morada.chave))
         return alert(Traduz("trad.ErroGravar"));
     if (trySave([this] { save(); }))
         pop();
