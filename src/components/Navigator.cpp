@@ -24,6 +24,15 @@ QUrl findLayout(const View &view, const char *suffix)
     qFatal("%s is not built in", qPrintable(file));
 }
 
+/// What ENTER does, except in a text of several lines.
+bool moveFocusOn(QQuickItem *focused)
+{
+    if (!focused || focused->inherits("QQuickTextEdit"))
+        return false;
+    focused->nextItemInFocusChain()->forceActiveFocus(Qt::TabFocusReason);
+    return true;
+}
+
 } // namespace
 
 Navigator::Navigator(bool animated) : m_animated(animated)
@@ -178,12 +187,18 @@ void Navigator::setKeyboardHeight(int height)
 
 bool Navigator::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() == QEvent::Resize)
-        followOrientation(static_cast<QResizeEvent *>(event)->size());
+    if (event->type() == QEvent::Resize) {
+        // Some systems make room for the keyboard by shortening the window, which is no turn of the device.
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (!isKeyboardShown() || resize->size().width() != resize->oldSize().width())
+            followOrientation(resize->size());
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
 
     const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return event->type() == QEvent::KeyPress && moveFocusOn(m_stage->window()->activeFocusItem());
     if (key->key() != Qt::Key_Back && key->key() != Qt::Key_Escape)
         return false;
     if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
@@ -194,9 +209,8 @@ bool Navigator::eventFilter(QObject *, QEvent *event)
 
 void Navigator::followOrientation(QSize size)
 {
-    // Some systems make room for the keyboard by shortening the window, which is no turn of the device.
     const bool landscape = size.width() > size.height();
-    if (isKeyboardShown() || std::exchange(m_landscape, landscape) == landscape)
+    if (std::exchange(m_landscape, landscape) == landscape)
         return;
     const QList<Popup *> popups = m_popups;
     for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {

@@ -78,6 +78,16 @@ TEST_F(Popups, QuestionIsDeclinedByItsButtonByBackAndByATurn)
     EXPECT_EQ(navigator().routes().size(), 2);
 }
 
+TEST_F(Popups, WindowShortenedForTheKeyboardIsNoTurnButATurnWithTheKeyboardUpIs)
+{
+    ask();
+    navigator().setKeyboardHeight(100);
+    resize({360, 330});
+    EXPECT_EQ(popup(), "Alert");
+    resize(phone.transposed());
+    EXPECT_THAT(answers, ElementsAre("no"));
+}
+
 TEST_F(Popups, NothingUnderAPopupCanBeTouched)
 {
     const QPoint exitButton = control("butImag")->mapToScene({24, 24}).toPoint();

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import QtQuick.Layouts
 import Olvamo.Components
 
-// One line of text under a caption. Bind `text`, and hand it back in `onTextEdited`. ENTER moves on.
+// One line of text under a caption. Bind `text`, and hand it back in `onTextEdited`.
 T.TextField {
     id: field
 
@@ -26,7 +26,6 @@ T.TextField {
     activeFocusOnTab: !readOnly
     // A long text shows its start until it is edited.
     autoScroll: activeFocus
-    onAccepted: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
     Accessible.name: label
 
     background: FieldFrame {

@@ -78,6 +78,16 @@ TEST_F(ClientRecord, NewClientIsSavedWithEveryFieldOfTheForm)
     EXPECT_EQ(text("txtCodigo"), "-9998");
 }
 
+TEST_F(ClientRecord, EnterMovesOnPastSelectorsAndButtons)
+{
+    tap("butNov");
+    tap("txtNomeComercial");
+    for (const QString next : {"cboTipos", "txtContacto", "txtTelefone", "butTelefone", "txtEmail"}) {
+        press(Qt::Key_Return);
+        EXPECT_EQ(window().activeFocusItem()->objectName(), next);
+    }
+}
+
 TEST_F(ClientRecord, EditingChangesOnlyWhatWasEditedAndFlagsItForTheUpload)
 {
     Cliente expected = stored(best);
