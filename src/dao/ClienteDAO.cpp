@@ -1,5 +1,6 @@
 #include "dao/ClienteDAO.h"
 
+#include "dao/Renumbering.h"
 #include "dao/schema/Tables.h"
 #include "dao/sql/TemporaryKeys.h"
 
@@ -93,6 +94,7 @@ void ClienteDAO::create(const Cliente &cliente)
     created.novo = true;
     created.alterado = false;
     tables::clientes.insert(created);
+    forgetRenumbering(created.codigo);
 }
 
 void ClienteDAO::eliminar(const QString &codigo)

@@ -1,6 +1,7 @@
 #include "dao/EncomendaDAO.h"
 
 #include "dao/EncomendaLinhaDAO.h"
+#include "dao/Renumbering.h"
 #include "dao/Transaction.h"
 #include "dao/schema/Tables.h"
 
@@ -63,7 +64,7 @@ int EncomendaDAO::proximoNumero()
 
 void EncomendaDAO::create(const Encomenda &encomenda)
 {
-    tables::encomendas.save(encomenda);
+    tables::encomendas.save(withCurrentClient(encomenda));
 }
 
 void EncomendaDAO::create(const Encomenda &encomenda, const QList<EncomendaLinha> &linhas)

@@ -17,6 +17,8 @@ namespace {
 
 constexpr auto connectionName = "store";
 
+QList<std::function<void()>> forgetters;
+
 void open(const QString &path)
 {
     [[maybe_unused]] static const bool closesAtExit = (qAddPostRoutine(GlobalDAO::close), true);
@@ -33,10 +35,15 @@ void remove(const QString &path)
         throw StoreError(file.errorString());
 }
 
+QString journalPath()
+{
+    return GlobalDAO::databasePath() + "-journal";
+}
+
 /// A journal left behind by a kill would be played back into the next file of that name.
 void removeJournal()
 {
-    remove(GlobalDAO::databasePath() + "-journal");
+    remove(journalPath());
 }
 
 void checkSoundness(const QString &path)
@@ -73,6 +80,23 @@ void GlobalDAO::close()
 {
     forgetPreparedStatements();
     QSqlDatabase::removeDatabase(connectionName);
+    for (const auto &forget : std::exchange(forgetters, {}))
+        forget();
+}
+
+void GlobalDAO::whenClosed(std::function<void()> forget)
+{
+    forgetters << std::move(forget);
+}
+
+QByteArray GlobalDAO::readDatabase()
+{
+    if (QFile::exists(journalPath()))
+        sqlConnection(); // Plays the journal back.
+    const auto content = platform::readFile(databasePath());
+    if (!content)
+        throw StoreError("cannot read " + databasePath());
+    return *content;
 }
 
 void GlobalDAO::deleteDatabase()

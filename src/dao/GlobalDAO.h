@@ -4,6 +4,8 @@
 
 #include <QSqlDatabase>
 
+#include <functional>
+
 namespace dao {
 
 /// The database file and the process's one connection to it, which every data-access class uses.
@@ -21,7 +23,12 @@ public:
     static QSqlDatabase sqlConnection();
     /// The next access opens the file again.
     static void close();
+    /// Runs once, at the next `close`: for what is remembered of the open file, which another may then
+    /// replace.
+    static void whenClosed(std::function<void()> forget);
 
+    /// The whole file, without what a killed process left half written. Throws when it cannot be read.
+    static QByteArray readDatabase();
     /// Closes the connection and removes the file; the next access starts an empty one.
     static void deleteDatabase();
     /// Replaces the file in one step. Throws, keeping the old file, unless the content is a sound database

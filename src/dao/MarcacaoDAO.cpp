@@ -1,5 +1,6 @@
 #include "dao/MarcacaoDAO.h"
 
+#include "dao/Renumbering.h"
 #include "dao/schema/Tables.h"
 
 namespace dao {
@@ -46,7 +47,13 @@ int MarcacaoDAO::proximoID()
 
 void MarcacaoDAO::create(const Marcacao &marcacao)
 {
-    tables::marcacoes.save(marcacao);
+    Marcacao saved = withCurrentClient(marcacao);
+    // Accepted while it was open in the editor: sent as new again, the back office would have it twice.
+    if (const auto stored = getMarcacao(saved.id); stored && !stored->novo && saved.novo) {
+        saved.novo = false;
+        saved.alterado = true;
+    }
+    tables::marcacoes.save(saved);
 }
 
 void MarcacaoDAO::EliminarMarcacao(int id)

@@ -1,5 +1,6 @@
 #include "dao/MoradaDAO.h"
 
+#include "dao/Renumbering.h"
 #include "dao/Transaction.h"
 #include "dao/schema/Tables.h"
 
@@ -62,10 +63,16 @@ QString MoradaDAO::chave(int numero, const QString &cliente)
 
 void MoradaDAO::create(const Morada &morada)
 {
-    if (morada.Accao == Accao::Alterar)
-        tables::moradas.update(morada);
-    else
-        tables::moradas.insert(morada);
+    if (morada.Accao != Accao::Alterar)
+        return tables::moradas.insert(withCurrentClient(morada));
+
+    Morada saved = morada;
+    // Accepted while it was open in the editor, so what is left to send is a change.
+    if (const auto stored = getMorada(saved.chave); stored && !stored->nova && saved.nova) {
+        saved.nova = false;
+        saved.alterada = true;
+    }
+    tables::moradas.update(saved);
 }
 
 QList<Morada> MoradaDAO::getNovasMoradas()

@@ -2,6 +2,7 @@
 
 #include "dao/ClienteDAO.h"
 #include "dao/EncomendaDAO.h"
+#include "dao/GlobalDAO.h"
 #include "dao/MarcacaoDAO.h"
 #include "dao/MoradaDAO.h"
 #include "dao/Transaction.h"
@@ -11,6 +12,9 @@
 
 namespace dao {
 namespace {
+
+/// By the client's previous code.
+QHash<QString, QString> newClientCodes;
 
 void move(const Morada &morada, const QString &chave, int numero)
 {
@@ -50,6 +54,21 @@ void renumberClient(const QString &previous, const QString &codigo)
     VisitaDAO::UpdateCodigoCliente(previous, codigo);
     MarcacaoDAO::UpdateCodigoCliente(previous, codigo);
     transaction.commit();
+
+    newClientCodes[previous] = codigo;
+    GlobalDAO::whenClosed([previous] { forgetRenumbering(previous); });
+}
+
+QString currentClientCode(const QString &codigo)
+{
+    // The client is still there when its renumbering was undone with an outer transaction.
+    return newClientCodes.contains(codigo) && !ClienteDAO::existeCliente(codigo) ? newClientCodes[codigo]
+                                                                                 : codigo;
+}
+
+void forgetRenumbering(const QString &previous)
+{
+    newClientCodes.remove(previous);
 }
 
 void renumberAddresses(const QList<AddressRenumbering> &renumberings)

@@ -12,6 +12,19 @@ namespace dao {
 /// when either code is empty.
 void renumberClient(const QString &previous, const QString &codigo);
 
+/// An editor may have been opened before the answer that renumbered its client came. This is the code that
+/// the client has by now.
+QString currentClientCode(const QString &codigo);
+/// For when a temporary code goes to another client.
+void forgetRenumbering(const QString &previous);
+
+template <typename Record>
+Record withCurrentClient(Record record)
+{
+    record.cliente = currentClientCode(record.cliente);
+    return record;
+}
+
 struct AddressRenumbering
 {
     QString previous;

@@ -16,4 +16,11 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+/// The statement does not fit the file's tables and columns, and was not run.
+class SchemaMismatch : public StoreError
+{
+public:
+    using StoreError::StoreError;
+};
+
 } // namespace dao

@@ -1,5 +1,6 @@
 #include "dao/VisitaDAO.h"
 
+#include "dao/Renumbering.h"
 #include "dao/schema/Tables.h"
 
 namespace dao {
@@ -34,7 +35,7 @@ int VisitaDAO::proximoID()
 
 void VisitaDAO::create(const Visita &visita)
 {
-    tables::visitas.save(visita);
+    tables::visitas.save(withCurrentClient(visita));
 }
 
 void VisitaDAO::EliminarVisita(int id)

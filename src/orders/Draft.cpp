@@ -5,6 +5,7 @@
 #include "dao/EncomendaDAO.h"
 #include "dao/EncomendaLinhaDAO.h"
 #include "dao/LookupDAO.h"
+#include "dao/StoreError.h"
 #include "formats/Dates.h"
 #include "platform/Device.h"
 
@@ -65,8 +66,19 @@ void Draft::setPaymentCondition(const QString &codigo)
     edit().cPagamento = codigo;
 }
 
+/// An answer of the back office may have come since the order was opened.
+void Draft::checkAgainstStore()
+{
+    const auto stored = dao::EncomendaDAO::getEncomendaByNumero(m_header.nEncomenda);
+    if (stored && !m_stored) // A received order has taken the number.
+        m_header.nEncomenda = dao::EncomendaDAO::proximoNumero();
+    else if (stored && stored->sincronizada)
+        throw dao::StoreError("the order has been sent, and would be sent again");
+}
+
 void Draft::save()
 {
+    checkAgainstStore();
     const Totals total = totals();
     dao::Encomenda record = m_header;
     record.nServidor = 0;
@@ -85,6 +97,7 @@ void Draft::save()
 
     m_storedLines = m_lines.linhas();
     m_alterouDados = false;
+    m_stored = true;
     if (isNew())
         tellVisit();
 }

@@ -34,12 +34,14 @@ public:
     bool hasChanges() const { return m_alterouDados || m_lines.linhas() != m_storedLines; }
 
     // These write to the store at once.
+    /// Throws when the back office has accepted the order since it was opened.
     void save();
     void setStatus(dao::StatusEncomenda status);
     void remove();
 
 private:
     dao::Encomenda newHeader() const;
+    void checkAgainstStore();
     void tellVisit() const;
 
     dao::Encomenda m_opened;
@@ -48,6 +50,7 @@ private:
     QList<dao::EncomendaLinha> m_storedLines;
     LineSet m_lines;
     bool m_alterouDados = false;
+    bool m_stored = !isNew();
 };
 
 } // namespace orders

@@ -17,8 +17,9 @@ std::optional<QByteArray> readFile(const QString &path)
 bool writeFile(const QString &path, const QByteArray &content)
 {
     QSaveFile file(path);
+    // Without the flush, Qt overlooks a full disk and commits a file that is cut short.
     return QFileInfo(path).dir().mkpath(".") && file.open(QIODevice::WriteOnly)
-           && file.write(content) == content.size() && file.commit();
+           && file.write(content) == content.size() && file.flush() && file.commit();
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 
 #include <QFile>
+#include <QXmlStreamReader>
 
 namespace settings {
 namespace {
@@ -15,6 +16,19 @@ void setDamagedFileAside()
     for (int copy = 2; QFile::exists(platform::storagePath(name)); ++copy)
         name = QString("conf.damaged.%1.xml").arg(copy);
     QFile::rename(ConfFile::path(), platform::storagePath(name));
+}
+
+/// Qt's DOM overflows the stack on deep nesting, and entities would not survive a save.
+bool isPlainXml(const QByteArray &content)
+{
+    constexpr int maxDepth = 64;
+    QXmlStreamReader xml(content);
+    for (int depth = 0; !xml.atEnd(); xml.readNext()) {
+        depth += xml.isStartElement() - xml.isEndElement();
+        if (depth > maxDepth || !xml.entityDeclarations().isEmpty())
+            return false;
+    }
+    return !xml.hasError();
 }
 
 /// A pasted control character would make the file unreadable at the next start.
@@ -44,7 +58,8 @@ std::optional<ConfFile> ConfFile::read()
 {
     if (!QFile::exists(path()))
         return std::nullopt;
-    if (QDomDocument document; document.setContent(platform::readFile(path()).value_or(""))) {
+    const QByteArray content = platform::readFile(path()).value_or("");
+    if (QDomDocument document; isPlainXml(content) && document.setContent(content)) {
         if (ConfFile file(document); !file.service().isNull())
             return file;
     }

@@ -3,7 +3,6 @@
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
 #include "dao/GlobalDAO.h"
-#include "platform/Files.h"
 #include "services/webservice1/WebService1.h"
 
 #include <QCoreApplication>
@@ -12,15 +11,15 @@ namespace synchronisation {
 
 void sendDatabase(const Outcome &tell)
 {
-    const auto file = platform::readFile(dao::GlobalDAO::databasePath());
-    if (!file)
+    QByteArray file;
+    if (soap::attempt([&] { file = dao::GlobalDAO::readDatabase(); }))
         return tell(Traduz("trad.msn19"));
 
     const auto onResult = [tell](std::optional<bool> sent) {
         tell(sent.value_or(false) ? Traduz("trad.msn18") : Traduz("trad.msn19"));
     };
     services::WebService1()
-        .EnviarBaseDados(varGlobal().deviceIdentifier(), *file)
+        .EnviarBaseDados(varGlobal().deviceIdentifier(), file)
         .then(qApp, onResult, [tell](const soap::Fault &fault) { tell(fault.text()); });
 }
 

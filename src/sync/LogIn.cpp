@@ -44,8 +44,6 @@ constexpr CodeSetting codeSettings[] = {
     {18, "podeCriarEncComDecimais", Number},
 };
 
-constexpr int withdrawn = 1; ///< An article's `situacao`.
-
 } // namespace
 
 LogInAnswer::LogInAnswer(const QString &text)
@@ -119,7 +117,8 @@ void LogInAnswer::store() const
 
     // The next log-in brings the seasons again, so a failure here is no reason to stop.
     if (!m_seasons.isEmpty())
-        soap::attempt([this] { dao::ArtigoDAO::UpdateStatusArtigoEpoca(withdrawn, m_seasons); });
+        soap::attempt(
+            [this] { dao::ArtigoDAO::UpdateStatusArtigoEpoca(dao::Artigo::outOfSeason, m_seasons); });
 }
 
 void validate(const QString &nome, const QString &email, const QString &imagens, const Outcome &tell)

@@ -32,10 +32,9 @@ QString optionalText(const QVariant &cell)
 
 dao::Encomenda headerOf(const Table::Row &row)
 {
-    const int local = cellWhole(row["IDOlvamo"]);
     const bool closed = numberIn(row["Pos"]) == closedPosition;
     return {
-        .nEncomenda = local != 0 ? local : dao::EncomendaDAO::proximoNumero(),
+        .nEncomenda = cellWhole(row["IDOlvamo"]),
         .nServidor = cellWhole(row["SerieNum"]),
         .tipo = dao::TipoDossie::Encomenda,
         .cliente = cellText(row["Cliente"]),
@@ -54,12 +53,11 @@ dao::Encomenda headerOf(const Table::Row &row)
     };
 }
 
-dao::EncomendaLinha processRowEncLinhas(const Table::Row &row, int nEncomenda, double iva)
+dao::EncomendaLinha processRowEncLinhas(const Table::Row &row, double iva)
 {
     const double preco = numberIn(row["Preco"]);
     const double valor = numberIn(row["Valor"]);
     return {
-        .nEncomenda = nEncomenda,
         .refArtigo = optionalText(row["Artigo"]),
         .descricao = optionalText(row["Obs"]),
         .cor = cellText(row["Cor"]),
@@ -77,16 +75,30 @@ dao::EncomendaLinha processRowEncLinhas(const Table::Row &row, int nEncomenda, d
     };
 }
 
+/// An order whose acknowledgement was lost is offered as a new one again. This is the number that it got the
+/// first time, or else the next one.
+int numberForNew(dao::Encomenda received)
+{
+    for (const auto &stored : dao::EncomendaDAO::getAllEncomendasByCli(received.cliente, received.tipo)) {
+        received.nEncomenda = stored.nEncomenda;
+        if (received.nServidor != 0 && received == stored)
+            return stored.nEncomenda;
+    }
+    return dao::EncomendaDAO::proximoNumero();
+}
+
 /// Gives the local number that the order is stored under.
 int storeOrder(const Table::Row &header, const Table &lines)
 {
     dao::Encomenda encomenda = headerOf(header);
     QList<dao::EncomendaLinha> linhas;
     for (const Table::Row row : lines) {
-        linhas << processRowEncLinhas(row, encomenda.nEncomenda, numberIn(header["IVA"]));
+        linhas << processRowEncLinhas(row, numberIn(header["IVA"]));
         encomenda.valor += linhas.last().valor;
     }
     encomenda.valor = roundToCents(encomenda.valor);
+    if (encomenda.nEncomenda == 0)
+        encomenda.nEncomenda = numberForNew(encomenda);
     dao::EncomendaDAO::create(encomenda, linhas);
     return encomenda.nEncomenda;
 }

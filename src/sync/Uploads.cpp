@@ -4,6 +4,7 @@
 #include "dao/ClienteDAO.h"
 #include "dao/EncomendaDAO.h"
 #include "dao/EncomendaLinhaDAO.h"
+#include "dao/GlobalDAO.h"
 #include "dao/MarcacaoDAO.h"
 #include "dao/MoradaDAO.h"
 #include "dao/Renumbering.h"
@@ -69,19 +70,59 @@ constexpr Batch clientes{&WebService1::AdicionaClientes, "CodigoAnt", "trad.Clie
 constexpr Batch moradas{&WebService1::AdicionaMoradas, "ChaveAnt", "trad.MoradasEnviadas", renumberAddresses};
 constexpr Batch marcacoes{&WebService1::AdicionaMarcacoes, "IDAnt", "trad.MarcacoesEnviadas"};
 
+/// Throws unless the store could mark the records as accepted. If they went all the same, from a full disk or
+/// a read-only store, they would go again at every synchronisation.
+template <typename Record>
+void rehearseAcceptance(const QList<Record> &records)
+{
+    if (records.isEmpty())
+        return;
+    const dao::Transaction undone;
+    for (const Record &record : records)
+        markAccepted(record);
+}
+
+/// The answers that the store could not take when they came. Their records still look unsent.
+QList<Procedure::Step> owed;
+
+/// Applies an answer to the store, all or nothing, or else throws and keeps it for `storeOwedAnswers`.
+void storeOrOwe(const Procedure::Step &apply)
+{
+    const auto store = [apply] {
+        dao::Transaction transaction;
+        apply();
+        transaction.commit();
+    };
+    try {
+        store();
+    } catch (const dao::StoreError &) {
+        owed << store;
+        dao::GlobalDAO::whenClosed([] { owed.clear(); });
+        throw;
+    }
+}
+
+void storeOwedAnswers()
+{
+    while (!owed.isEmpty()) {
+        owed.first()();
+        owed.removeFirst();
+    }
+}
+
 /// Whether the answer accepts the records.
 template <typename Record>
 bool storeAnswer(const Batch &batch, const QList<Record> &sent, const Table &answer)
 {
     const bool accepted = isTrue(answer[0][batch.verdictColumn]);
-    dao::Transaction transaction;
-    if (accepted) {
-        for (const Record &record : sent)
-            markAccepted(record);
-    }
-    if (batch.renumber && answer.size() > 1)
-        batch.renumber(answer);
-    transaction.commit();
+    storeOrOwe([=] {
+        if (accepted) {
+            for (const Record &record : sent)
+                markAccepted(record);
+        }
+        if (batch.renumber && answer.size() > 1)
+            batch.renumber(answer);
+    });
     return accepted;
 }
 
@@ -90,14 +131,14 @@ bool storeAnswer(const dao::Encomenda &sent, const Table &answer)
 {
     const bool namesAnother = answer.size() > 1 && cellWhole(answer[1]["NumEncomenda"]) != sent.nEncomenda;
     const bool accepted = formats::cellNumber(answer[0]["NumEncomenda"]) == 0 && !namesAnother;
-    dao::Transaction transaction;
-    const bool deleted = accepted && !markAccepted(sent);
-    if (answer.size() > 1 && !deleted) {
-        for (const Table::Row row : answer)
-            dao::EncomendaDAO::UpdateNumServidor(cellWhole(row["NumEncomenda"]),
-                                                 cellWhole(row["NumServidor"]));
-    }
-    transaction.commit();
+    storeOrOwe([=] {
+        const bool deleted = accepted && !markAccepted(sent);
+        if (answer.size() > 1 && !deleted) {
+            for (const Table::Row row : answer)
+                dao::EncomendaDAO::UpdateNumServidor(cellWhole(row["NumEncomenda"]),
+                                                     cellWhole(row["NumServidor"]));
+        }
+    });
 
     // Told only now, because the back office has the order all the same.
     if (accepted && answer.size() == 1)
@@ -135,6 +176,7 @@ private:
     template <typename Record>
     void send(const Batch &batch, const QList<Record> &records, Step next = nullptr)
     {
+        rehearseAcceptance(records);
         const auto call =
             std::invoke(batch.request, m_procedure.service(), m_procedure.device(), uploadDocument(records));
         m_procedure.await(call,
@@ -155,6 +197,7 @@ private:
     void sendNextOrder()
     {
         const dao::Encomenda order = m_orders.takeFirst();
+        rehearseAcceptance(QList{order});
         const auto lines = dao::EncomendaLinhaDAO::getAllLinhasEncomendas(order.nEncomenda);
         sendOrder(orders::uploadXml(order, lines),
                   [order](const Table &answer) { return storeAnswer(order, answer); });
@@ -190,6 +233,7 @@ private:
 void upload(Procedure &procedure)
 {
     procedure.whenFree(Procedure::Lane::Uploads, [&procedure](const Procedure::Turn &turn) {
+        storeOwedAnswers();
         std::make_shared<UploadChain>(procedure, turn)->sendClients();
     });
 }

@@ -102,13 +102,14 @@ Step recovery()
             add("EncomendaLinhas", "precoArtigo", "REAL"), add("EncomendaLinhas", "precoAlterado", "REAL")};
 }
 
-/// Versions did not record which steps they needed, so a step is tried, and fails where it does not apply.
+/// Runs the statements until one fails with that error.
+template <typename Tolerated = StoreError>
 void attempt(const Step &step)
 {
     try {
         for (const Sql &statement : step)
             statement.run();
-    } catch (const StoreError &) {
+    } catch (const Tolerated &) {
     }
 }
 
@@ -121,12 +122,13 @@ void createDatabase()
     transaction.commit();
 }
 
-/// In one transaction, so that a kill cannot part a new column from its fill.
+/// Versions did not record which steps they needed, so each is tried, and fails where it does not apply. In
+/// one transaction, so that neither a kill nor a full disk can part a new column from its fill.
 void attemptAll(const QList<Step> &steps)
 {
     try {
         Transaction transaction;
-        std::ranges::for_each(steps, attempt);
+        std::ranges::for_each(steps, attempt<SchemaMismatch>);
         transaction.commit();
     } catch (const StoreError &) {
         // The file stays as it was and is tried again at its next opening.

@@ -24,7 +24,7 @@ public:
         }
         m_query.setForwardOnly(true);
         if (!m_query.prepare(pieces.join("")))
-            throwError();
+            throw SchemaMismatch(m_query.lastError().text());
     }
 
     void run(const QVariantList &values, const std::function<void(const QSqlQuery &)> &read)
