@@ -1,48 +1,12 @@
 #include "sync/SyncTest.h"
 
-#include "dao/ClienteDAO.h"
-#include "dao/EncomendaDAO.h"
-#include "dao/MarcacaoDAO.h"
-#include "dao/MoradaDAO.h"
 #include "sync/UploadRecords.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-const QStringList uploads = {"AdicionaClientes", "AdicionaMoradas", "AdicionaMarcacoes",
-                             "AdicionaEncomendas"};
-
-class Upload : public SyncTest
-{
-protected:
-    /// A new client with an address, an appointment and a released order.
-    static void makeRecords()
-    {
-        dao::ClienteDAO::create({.codigo = "-9999", .nome = "Lãs"});
-        dao::MoradaDAO::create(
-            {.chave = "7-9999", .numero = 7, .cliente = "-9999", .nome = "Shop", .nova = true});
-        dao::MarcacaoDAO::create({.id = -1, .data = "2025-03-13", .cliente = "-9999", .novo = true});
-        makeOrder(1);
-    }
-
-    static void makeOrder(int number, dao::StatusEncomenda status = dao::StatusEncomenda::Released)
-    {
-        dao::EncomendaDAO::create({.nEncomenda = number,
-                                   .tipo = dao::TipoDossie::Encomenda,
-                                   .cliente = "-9999",
-                                   .morNum = 7,
-                                   .status = status},
-                                  {{.refArtigo = "A", .quantidade = double(number)}});
-    }
-
-    /// How many records wait for each of the `uploads`.
-    static QList<qsizetype> waiting()
-    {
-        return {dao::ClienteDAO::getNovosClientes().size(), dao::MoradaDAO::getNovasMoradas().size(),
-                dao::MarcacaoDAO::getNovasMarcacoes().size(), dao::EncomendaDAO::getNovasEncomendas().size()};
-    }
-};
+using Upload = SyncTest;
 
 TEST_F(Upload, DocumentsHoldTheirElementsInOrder)
 {
@@ -93,9 +57,7 @@ TEST_F(Upload, EachStepGoesWithTheKeysOfTheOneBeforeAndOnlyOnce)
     synchronise();
 
     const Office &office = server.office;
-    ASSERT_THAT((QList{office.clients.size(), office.addresses.size(), office.appointments.size(),
-                       office.orders.size()}),
-                Each(1));
+    ASSERT_THAT(uploaded(), Each(1));
     EXPECT_THAT((QList{office.addresses[0]["cliente"], office.appointments[0]["cliente"],
                        office.orders[0].header["cliente"]}),
                 Each("90001"));

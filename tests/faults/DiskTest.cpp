@@ -1,0 +1,119 @@
+#include "faults/FaultTest.h"
+
+#include "dao/EncomendaDAO.h"
+#include "dao/GlobalDAO.h"
+#include "platform/Files.h"
+#include "services/soap/Fault.h"
+#include "settings/ConfFile.h"
+
+namespace {
+
+/// Keeps the store from being written for as long as what it gives lives.
+using Trouble = std::shared_ptr<void> (*)();
+
+std::shared_ptr<void> noRoomAtAll()
+{
+    return std::make_shared<WriteLimit>(0);
+}
+
+std::shared_ptr<void> noRoomToGrow()
+{
+    const QString unlimited = query("PRAGMA max_page_count").first();
+    query("PRAGMA max_page_count = 1"); // SQLite raises it to the pages that there are.
+    return {nullptr, [unlimited](void *) { query("PRAGMA max_page_count = " + unlimited); }};
+}
+
+/// File modes would not stop an administrator's process.
+std::shared_ptr<void> readOnly()
+{
+    query("PRAGMA query_only = ON");
+    return {nullptr, [](void *) { query("PRAGMA query_only = OFF"); }};
+}
+
+using Disk = FaultTest;
+
+TEST_F(Disk, SynchronisationFailsAndSendsNothingThatItCouldNotMarkAsSent)
+{
+    for (const Trouble trouble : {noRoomAtAll, noRoomToGrow, readOnly}) {
+        server.office.book.artigos = demonstrationBook().artigos; // More than the file has room for.
+        {
+            const auto lasting = trouble();
+            EXPECT_FALSE(synchroniseFully());
+            EXPECT_FALSE(synchroniseFully());
+            settle();
+        }
+        EXPECT_THAT(messages, Each(Truly([](const QString &message) {
+                        return message.startsWith(Traduz("trad.RespostaNaoGravada"));
+                    })));
+        restartProcess();
+        setUpRepresentative(server.address());
+        expectNothingLost();
+        expectRecovery();
+        startOver();
+    }
+}
+
+TEST_F(Disk, AcceptanceThatCouldNotBeStoredIsStoredBeforeAnythingGoesAgain)
+{
+    for (const QString &operation : uploads) {
+        SCOPED_TRACE(operation.toStdString());
+        server.once(operation, Hold{});
+        sync->start(Mode::General);
+        waitUntilHeld(operation);
+        {
+            const auto lasting = noRoomAtAll();
+            server.release();
+            settle();
+            EXPECT_FALSE(synchroniseFully());
+            settle();
+        }
+        expectNothingLost();
+        expectRecovery();
+        EXPECT_THAT(query("SELECT cliente, morNum, nServidor FROM Encomendas ORDER BY nEncomenda"),
+                    ElementsAre("90001|1|70001", "90001|1|70002"));
+        startOver();
+    }
+}
+
+TEST_F(Disk, OrderThatCannotBeSavedStaysAsItWas)
+{
+    for (const Trouble trouble : {noRoomAtAll, noRoomToGrow, readOnly}) {
+        const auto lasting = trouble();
+        EXPECT_THROW(dao::EncomendaDAO::create({.nEncomenda = 1, .status = dao::StatusEncomenda::Closed},
+                                               QList<dao::EncomendaLinha>(300)),
+                     dao::StoreError);
+        expectNothingLost();
+    }
+    expectRecovery();
+}
+
+TEST_F(Disk, FilesThatCannotBeReplacedStayAsTheyWere)
+{
+    const QByteArray settings = platform::readFile(settings::ConfFile::path()).value();
+    const QByteArray database = platform::readFile(dao::GlobalDAO::databasePath()).value();
+    {
+        const WriteLimit limit(100);
+        EXPECT_FALSE(settings::ConfFile::update({{"nome", "Ana"}}));
+        EXPECT_THROW(dao::GlobalDAO::replaceDatabase(database), dao::StoreError);
+    }
+    EXPECT_EQ(platform::readFile(settings::ConfFile::path()), settings);
+    expectNothingLost();
+}
+
+TEST_F(Disk, UpgradeWithoutRoomIsNotTakenForDone)
+{
+    // Filling this column in takes far more room than noting the new version does.
+    dao::EncomendaDAO::create({.nEncomenda = 3}, QList<dao::EncomendaLinha>(10'000));
+    query("ALTER TABLE EncomendaLinhas RENAME quant TO quantidade");
+    query("UPDATE Empresa SET versao = '1.4.0'");
+    dao::GlobalDAO::close();
+    {
+        const WriteLimit limit(QFile(dao::GlobalDAO::databasePath()).size() / 2);
+        soap::attempt(dao::GlobalDAO::sqlConnection);
+    }
+    dao::GlobalDAO::close();
+
+    EXPECT_THAT(query("SELECT quant FROM EncomendaLinhas WHERE refArtigo = 'A'"), ElementsAre("1", "2"));
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "faults/FaultTest.h"
+
+#include "dao/ClienteDAO.h"
+#include "dao/EncomendaDAO.h"
+#include "dao/MarcacaoDAO.h"
+#include "dao/MoradaDAO.h"
+#include "dao/VisitaDAO.h"
+#include "orders/Draft.h"
+
+using namespace dao;
+
+namespace {
+
+/// The representative leaves the screen and opens an editor before the answer to an upload comes.
+class LateAnswer : public FaultTest
+{
+protected:
+    void leaveDuring(const QString &operation, Mode mode = Mode::General)
+    {
+        server.once(operation, Hold{});
+        sync->start(mode);
+        waitUntilHeld(operation);
+        reopen();
+    }
+
+    void letItCome()
+    {
+        server.release();
+        settle();
+    }
+};
+
+TEST_F(LateAnswer, WhatIsSavedForAClientRenumberedMeanwhileFollowsIt)
+{
+    leaveDuring("AdicionaClientes");
+    letItCome();
+
+    makeOrder(3);
+    MoradaDAO::create({.chave = "8-9999", .numero = 8, .cliente = "-9999", .nova = true});
+    MarcacaoDAO::create({.id = -2, .cliente = "-9999", .novo = true});
+    VisitaDAO::create({.id = -1, .cliente = "-9999"});
+    for (const QString table : {"Encomendas", "Moradas", "Marcacoes", "Visitas"})
+        EXPECT_EQ(count(table + " WHERE cliente = '-9999'"), 0) << table.toStdString();
+
+    // The next new client takes the code, and its orders are its own even once it is deleted.
+    ClienteDAO::create({.codigo = ClienteDAO::proximoCodigo()});
+    ClienteDAO::eliminar("-9999");
+    makeOrder(4);
+    EXPECT_THAT(query("SELECT cliente FROM Encomendas WHERE nEncomenda > 2 ORDER BY nEncomenda"),
+                ElementsAre("90001", "-9999"));
+}
+
+TEST_F(LateAnswer, RecordAcceptedMeanwhileGoesAsAChangeAndNotAsANewOne)
+{
+    const Marcacao marcacao = MarcacaoDAO::getMarcacao(-1).value();
+    leaveDuring("AdicionaMarcacoes");
+    letItCome();
+    MarcacaoDAO::create(marcacao);
+
+    // The back office may well leave an address the key that it has.
+    Morada morada{.chave = "290001", .numero = 2, .cliente = "90001", .nova = true};
+    MoradaDAO::create(morada);
+    leaveDuring("AdicionaMoradas");
+    letItCome();
+    morada.Accao = Accao::Alterar;
+    MoradaDAO::create(morada);
+
+    synchronise();
+    const Office &office = server.office;
+    ASSERT_EQ(uploaded(), (QList<qsizetype>{1, 3, 2, 2}));
+    EXPECT_EQ(office.appointments.last()["novo"], "false");
+    EXPECT_EQ(office.addresses.last()["nova"], "false");
+}
+
+TEST_F(LateAnswer, OrderAcceptedMeanwhileIsNotSavedAsUnsent)
+{
+    leaveDuring("AdicionaEncomendas");
+    orders::Draft draft(EncomendaDAO::getEncomendaByNumero(1).value());
+    letItCome();
+
+    EXPECT_THROW(draft.save(), StoreError);
+    expectRecovery();
+}
+
+TEST_F(LateAnswer, NewOrderDoesNotReplaceOneReceivedMeanwhile)
+{
+    leaveDuring("SincronizadoEncomendas", Mode::Orders);
+    orders::Draft draft({.cliente = "-9999", .Accao = Accao::Inserir});
+    letItCome();
+
+    draft.save();
+    draft.save();
+    EXPECT_THAT(query("SELECT nEncomenda, sincronizada FROM Encomendas WHERE nEncomenda > 2 ORDER BY 1"),
+                ElementsAre("3|1", "4|0"));
+}
+
+} // namespace
