@@ -22,13 +22,23 @@ QString withoutLeadingZeros(const QString &date)
     return formats::plainDate(formats::convertMyDate2(date));
 }
 
+/// A list's row may be older than the answer that marked the order as sent, or renumbered its client.
+dao::Encomenda asStored(const dao::Encomenda &encomenda)
+{
+    if (encomenda.Accao == dao::Accao::Inserir)
+        return encomenda;
+    dao::Encomenda stored = dao::EncomendaDAO::getEncomendaByNumero(encomenda.nEncomenda).value_or(encomenda);
+    stored.Accao = encomenda.Accao;
+    return stored;
+}
+
 } // namespace
 
 Draft::Draft(const dao::Encomenda &encomenda)
-    : m_opened(encomenda),
-      m_cliente(dao::ClienteDAO::getClienteByCodigo(encomenda.cliente)
-                    .value_or(dao::Cliente{.codigo = encomenda.cliente})),
-      m_header(isNew() ? newHeader() : encomenda)
+    : m_opened(asStored(encomenda)),
+      m_cliente(dao::ClienteDAO::getClienteByCodigo(m_opened.cliente)
+                    .value_or(dao::Cliente{.codigo = m_opened.cliente})),
+      m_header(isNew() ? newHeader() : m_opened)
 {
     if (dao::CondEntreDAO::GetIDCond(m_header.cEntrega).isEmpty())
         m_header.cEntrega = "";
@@ -52,6 +62,11 @@ dao::Encomenda Draft::newHeader() const
             .desconto = double(discountOf(m_cliente.condPag)),
             .status = dao::StatusEncomenda::InPreparation,
             .idVisita = varGlobal().IDVisita()};
+}
+
+bool Draft::isSentByNow() const
+{
+    return asStored(m_opened).sincronizada;
 }
 
 dao::Encomenda &Draft::edit()

@@ -15,8 +15,10 @@ public:
     bool isNew() const { return m_opened.Accao == dao::Accao::Inserir; }
     /// What the back office has is never changed here, whichever way it was opened.
     bool isReadOnly() const { return m_opened.Accao == dao::Accao::Consultar || m_opened.sincronizada; }
+    /// Asks the store, for the back office's answer may come while the order is open.
+    bool isSentByNow() const;
 
-    /// The record as it was handed over.
+    /// The record as it was when it was opened.
     const dao::Encomenda &opened() const { return m_opened; }
     /// Only its code when the client is no longer stored.
     const dao::Cliente &cliente() const { return m_cliente; }

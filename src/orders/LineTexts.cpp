@@ -21,6 +21,11 @@ QString DevolveCabecalho(const LineKey &key, const QString &nomeArtigo)
     return isNone(key.tamanho) ? heading : heading + " - " + key.tamanho;
 }
 
+QString shownQuantity(double quantidade)
+{
+    return formats::shortest(roundQuantity(quantidade));
+}
+
 QString unitShown(const QString &unidade)
 {
     return varGlobal().UnidadeMedida().isEmpty() ? unidade : varGlobal().UnidadeMedida();

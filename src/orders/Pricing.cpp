@@ -14,7 +14,7 @@ constexpr int clientsOwnTable = 0;
 constexpr int articlesTable = 1;
 constexpr int imposedTable = 2;
 
-constexpr int quantityDecimals = 9;
+constexpr int quantityDecimals = 6;
 
 double discounted(double preco, double desconto)
 {
@@ -87,9 +87,14 @@ Totals totalsOf(const QList<dao::EncomendaLinha> &linhas, double descontoGlobal)
     return totals;
 }
 
+double roundQuantity(double quantidade)
+{
+    return formats::toNumber(formats::arredondaValor(quantidade, quantityDecimals));
+}
+
 double addQuantities(double a, double b)
 {
-    return formats::toNumber(formats::arredondaValor(a + b, quantityDecimals));
+    return roundQuantity(a + b);
 }
 
 } // namespace orders

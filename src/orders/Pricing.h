@@ -58,7 +58,8 @@ struct Totals
 /// `descontoGlobal` is the payment condition's discount in percent.
 Totals totalsOf(const QList<dao::EncomendaLinha> &linhas, double descontoGlobal);
 
-/// The sum without the noise of binary fractions: 1.1 and -1 give 0.1.
+/// A sum of quantities without the noise of binary fractions: 0.30000000000000004 is 0.3.
+double roundQuantity(double quantidade);
 double addQuantities(double a, double b);
 
 } // namespace orders

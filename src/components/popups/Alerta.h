@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/Popup.h"
+#include "components/Screen.h"
 
 namespace components {
 
@@ -32,5 +33,12 @@ private:
     QString m_til;
     bool m_cImagem;
 };
+
+/// Shows a message over whichever screen is there: for an answer that may come after its own was left.
+inline void announce(Navigator &navigator, const QString &message, bool success = false)
+{
+    if (Screen *screen = navigator.screen())
+        screen->open<Alerta>(message, "", success);
+}
 
 } // namespace components

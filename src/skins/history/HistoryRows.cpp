@@ -1,8 +1,8 @@
 #include "skins/history/HistoryRows.h"
 
 #include "Classes/ShownDate.h"
-#include "Classes/VariaveisGlobais.h"
 #include "formats/Amounts.h"
+#include "orders/LineTexts.h"
 
 namespace skins {
 namespace {
@@ -13,11 +13,9 @@ using dao::Encomenda;
 using formats::arredondaValor;
 using formats::DevolveValor;
 
-/// Sums of fractions are rounded, or 0.1 and 0.2 would show as 0.30000000000000004.
 QString quantity(double quantidade, const QString &unidade = {})
 {
-    constexpr int decimals = 3;
-    const QString number = formats::shortest(formats::toNumber(arredondaValor(quantidade, decimals)));
+    const QString number = orders::shownQuantity(quantidade);
     return unidade.isEmpty() ? number : number + ' ' + unidade;
 }
 
@@ -51,13 +49,6 @@ QString calculation(const DocumentoLinha &linha)
             text += ' ' + formats::shortest(-discount) + '%';
     }
     return text;
-}
-
-QString DevolveUnidade(const QString &unidade)
-{
-    if (!varGlobal().UnidadeMedida().isEmpty())
-        return varGlobal().UnidadeMedida();
-    return unidade.isEmpty() ? "Un" : unidade;
 }
 
 } // namespace
@@ -98,7 +89,7 @@ void addProductRoles(components::RecordList<DocumentoLinha> &list)
     list.addRole("valor", [](const DocumentoLinha &linha) { return arredondaValor(linha.valor, 2); });
     list.addRole("details", [](const DocumentoLinha &linha) {
         return QStringList{shownDate(linha.data), linha.artigo,
-                           quantity(linha.quantidade, DevolveUnidade(linha.unidade))};
+                           quantity(linha.quantidade, orders::DevolveUnidade(linha.unidade))};
     });
 }
 

@@ -5,6 +5,7 @@
 #include "dao/ClienteDAO.h"
 #include "dao/EncomendaDAO.h"
 #include "formats/Amounts.h"
+#include "orders/LineTexts.h"
 #include "views/Routes.h"
 
 namespace views {
@@ -20,7 +21,7 @@ QString label(const dao::Encomenda &encomenda)
 QString message(const dao::Encomenda &encomenda)
 {
     return QString("%1: %2   %3: %4€")
-        .arg(Traduz("trad.Qtd"), formats::shortest(encomenda.quantidade), Traduz("trad.Valor"),
+        .arg(Traduz("trad.Qtd"), orders::shownQuantity(encomenda.quantidade), Traduz("trad.Valor"),
              formats::shortest(encomenda.valor));
 }
 

@@ -4,7 +4,7 @@
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
 #include "catalogue/Pictures.h"
-#include "components/Popup.h"
+#include "components/popups/Alerta.h"
 #include "dao/GlobalDAO.h"
 #include "settings/Defaults.h"
 #include "sync/DatabaseExchange.h"
@@ -113,8 +113,8 @@ bool Configuracoes::Gravar()
 synchronisation::Outcome Configuracoes::showOutcome() const
 {
     return [navigator = QPointer(&navigator())](const QString &message) {
-        if (navigator && navigator->screen())
-            navigator->screen()->alert(message);
+        if (navigator)
+            components::announce(*navigator, message);
     };
 }
 

@@ -228,6 +228,34 @@ TEST_F(OrderEditor, ASynchronisedOrderCanOnlyBeConsulted)
     EXPECT_EQ(screen(), "TamiroHomeView");
 }
 
+TEST_F(OrderEditor, AnOrderThatIsAcceptedWhileItIsOpenStaysAsItWasSent)
+{
+    storeOrder();
+    change([](dao::Encomenda &order) { order.status = Released; });
+    const dao::Encomenda listed = stored();
+    openStored();
+    tap("myCB"), tap("butEliminarEnc");
+
+    change([](dao::Encomenda &order) { order.sincronizada = true, order.nServidor = 345; });
+    const dao::Encomenda sent = stored();
+    const auto expectRefusal = [&](const char *key) {
+        EXPECT_EQ(message(), Traduz(key));
+        EXPECT_EQ(stored(), sent);
+        back();
+    };
+    tap("butSim");
+    expectRefusal("trad.msn14");
+    tap("myCB"), tap("butParaSincro");
+    expectRefusal("trad.msn7");
+    tap("butConfirmar");
+    expectRefusal("trad.msn7");
+
+    back();
+    open(routes::Encomenda, listed);
+    EXPECT_EQ(text("title"), "Order - 1 (345)") << "A row that was listed before the answer came";
+    EXPECT_FALSE(isShown("grdButoes") || isShown("myCB"));
+}
+
 TEST_F(OrderEditor, TheBackOfficeEmailsTheOrderAsItIsStored)
 {
     storeOrder();

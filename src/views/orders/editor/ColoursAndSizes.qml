@@ -26,14 +26,18 @@ ScrollArea {
         columnSpacing: Theme.gap
         rowSpacing: area.roomy ? Theme.margin : 2
 
-        Field {
-            objectName: "txtDescArtLivre"
+        RowLayout {
+            objectName: "grpDescArtLivre"
             Layout.topMargin: Theme.gapSmall
             visible: area.panel.freeText
-            readOnly: area.panel.readOnly
-            label: qsTrId("trad.Descricao") + ":"
-            text: area.panel.descricao
-            onTextEdited: area.panel.descricao = text
+
+            Field {
+                objectName: "txtDescArtLivre"
+                readOnly: area.panel.readOnly
+                label: qsTrId("trad.Descricao") + ":"
+                text: area.panel.descricao
+                onTextEdited: area.panel.descricao = text
+            }
         }
 
         Group {

@@ -3,7 +3,6 @@
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
 #include "components/popups/OptionsMenu.h"
-#include "dao/EncomendaDAO.h"
 #include "views/orders/editor/OrderEmail.h"
 
 namespace views {
@@ -198,9 +197,25 @@ void Encomenda::butEliminarArt_clickHandler()
     m_produto->offerRemoval([this] { leaveArticle(); });
 }
 
+bool Encomenda::mayChange()
+{
+    const bool sent = m_draft.isSentByNow();
+    if (sent)
+        alert(Traduz("trad.msn7"));
+    return !sent;
+}
+
+bool Encomenda::mayDelete()
+{
+    const bool sent = m_draft.isSentByNow();
+    if (sent)
+        alert(isOrder() ? Traduz("trad.msn14") : Traduz("trad.msn15"));
+    return !sent;
+}
+
 void Encomenda::save()
 {
-    if (!trySave([this] { m_draft.save(); }))
+    if (!mayChange() || !trySave([this] { m_draft.save(); }))
         return;
     if (m_draft.header().status != InPreparation)
         return pop();
@@ -213,7 +228,7 @@ void Encomenda::save()
 
 bool Encomenda::storeStatus(dao::StatusEncomenda status)
 {
-    return trySave([&] { m_draft.setStatus(status); });
+    return mayChange() && trySave([&] { m_draft.setStatus(status); });
 }
 
 void Encomenda::myCB_clickHandler()
@@ -235,11 +250,10 @@ void Encomenda::myCB_clickHandler()
 
 void Encomenda::butEliminarEnc_clickHandler()
 {
-    const auto stored = dao::EncomendaDAO::getEncomendaByNumero(m_draft.header().nEncomenda);
-    if (stored && stored->sincronizada)
-        return alert(isOrder() ? Traduz("trad.msn14") : Traduz("trad.msn15"));
+    if (!mayDelete())
+        return;
     ask(Traduz("trad.msn13"), [this] {
-        if (trySave([this] { m_draft.remove(); }))
+        if (mayDelete() && trySave([this] { m_draft.remove(); }))
             leave();
     });
 }

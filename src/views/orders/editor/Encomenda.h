@@ -74,6 +74,9 @@ private:
 
     void save();
     void butEliminarEnc_clickHandler();
+    /// These two say so when the back office has accepted the order meanwhile.
+    [[nodiscard]] bool mayChange();
+    [[nodiscard]] bool mayDelete();
     [[nodiscard]] bool storeStatus(dao::StatusEncomenda status);
 
     orders::Draft m_draft;

@@ -59,12 +59,16 @@ Rectangle {
                 text: entry.panel.precoLiq
             }
 
-            NumberField {
-                objectName: "txtVolumes"
+            RowLayout {
+                objectName: "grpVolumes"
                 visible: entry.panel.comVolumes
-                label: qsTrId("trad.Volumes") + ":"
-                panel: entry.panel
-                field: ArticlePanel.Volume
+
+                NumberField {
+                    objectName: "txtVolumes"
+                    label: qsTrId("trad.Volumes") + ":"
+                    panel: entry.panel
+                    field: ArticlePanel.Volume
+                }
             }
         }
 

@@ -16,19 +16,16 @@ void send(components::Navigator &navigator, const orders::Draft &draft, const QS
     if (!dao::ClienteDAO::getClienteByCodigo(draft.cliente().codigo))
         return;
 
-    const auto tell = [&navigator](const QString &message, bool success) {
-        navigator.open(new components::Guarded<components::Alerta>(navigator, message, "", success));
-    };
     const orders::OrderXml xml = orders::emailXml(draft.opened(), draft.lines().linhas());
     services::WebService1()
         .EnviarEmailEncomenda(varGlobal().deviceIdentifier(), recipient, xml.encomenda, xml.linhas)
         .then(
             &navigator,
-            [tell](const services::FlagCall::Result &answer) {
+            [&navigator](const services::FlagCall::Result &answer) {
                 const bool sent = answer.value_or(false);
-                tell(sent ? Traduz("trad.msn9") : Traduz("trad.msn10"), sent);
+                components::announce(navigator, sent ? Traduz("trad.msn9") : Traduz("trad.msn10"), sent);
             },
-            [tell](const soap::Fault &fault) { tell(fault.text(), false); });
+            [&navigator](const soap::Fault &fault) { components::announce(navigator, fault.text()); });
 }
 
 } // namespace
