@@ -171,6 +171,27 @@ TEST_F(Documents, BackOfficeSetsTheProductListsKindAndUnit)
     EXPECT_THAT(rowTexts("list", 1), Contains("1 Kg"));
 }
 
+TEST_F(Documents, TouchesLeadFromAClientToAnOpenItemToItsDocumentsLines)
+{
+    loadBook();
+    const Book book = demonstrationBook();
+    const formats::Table items = where(book.pendentes, "Cliente", sample::client);
+    const auto item = items[0];
+    const formats::Table lines =
+        where(book.documentosLinha.page(0, book.documentosLinha.size()), "CodCab", item["ID"].toString());
+
+    tap("entradaClientes");
+    type("key", item["NomeCli"].toString());
+    tapRow("list", 0);
+    tap("imgPendentes");
+    tapRow("list", item["Descricao"].toString());
+    EXPECT_EQ(text("title"), item["Documento"].toString() + "-Invoice");
+    EXPECT_EQ(titles(), textsOf(lines, "NomeArt"));
+
+    back();
+    EXPECT_EQ(screen(), "ContasCorrente");
+}
+
 } // namespace
 
 TEST_P(Gallery, Documents)

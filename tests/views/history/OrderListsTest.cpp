@@ -111,6 +111,19 @@ TEST_F(OrderLists, SearchAndRowAreKeptWhileAnOrderIsOpen)
     EXPECT_TRUE(isSelected(30));
 }
 
+TEST_F(OrderLists, NewButtonPicksTheClientOfARecordOfTheKindListed)
+{
+    varGlobal().comOrcamentos = 1;
+    varGlobal().filtroClientes = "nobody";
+    settle();
+    tap("entradaOrcamentos");
+    EXPECT_EQ(rowCount("list"), 1);
+    tap("butNova");
+    tapRow("list", 0);
+    EXPECT_TRUE(isEditing(0, Accao::Inserir));
+    EXPECT_EQ(varGlobal().TipoDossie(), TipoDossie::Orcamento);
+}
+
 TEST_F(OrderLists, ClientsMenuActsOnTheSelectedOrder)
 {
     varGlobal().TipoDossie = TipoDossie::Encomenda;
@@ -155,6 +168,24 @@ TEST_F(OrderLists, InactiveClientGetsNoNewOrderWithoutTheRight)
     tap("Nova");
     EXPECT_EQ(popup(), "Alerta");
     EXPECT_EQ(screen(), "ClienteListaEncomendas");
+}
+
+using ClientsOrders = ScreenTest;
+
+TEST_F(ClientsOrders, FirstOrderStartsAgainAtEachOpeningFromTheClientList)
+{
+    startAtHome();
+    loadBook();
+    tap("entradaClientes");
+    type("key", client(sample::client).nome);
+    for (int opening = 0; opening < 2; ++opening) {
+        tapRow("list", 0);
+        tap("imgEncomendas");
+        ASSERT_EQ(screen(), "Encomenda");
+        back();
+        ASSERT_EQ(screen(), "ClienteListaEncomendas");
+        back();
+    }
 }
 
 } // namespace
