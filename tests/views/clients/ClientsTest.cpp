@@ -1,9 +1,6 @@
 #include "views/clients/ClientsTest.h"
 
-#include "Classes/Traducoes.h"
-#include "app/TamiroHomeView.h"
 #include "dao/MoradaDAO.h"
-#include "dao/records/Encomenda.h"
 #include "dao/sql/Sql.h"
 #include "support/Demonstration.h"
 #include "support/Gallery.h"
@@ -48,32 +45,9 @@ void Clients::reopenList()
     settle();
 }
 
-void Clients::leadNowhere()
+QString Clients::orderingClient()
 {
-    struct Nowhere : views::TamiroHomeView
-    {
-        Nowhere(components::Navigator &navigator, const QString &cliente = "") : TamiroHomeView(navigator)
-        {
-            handed = cliente;
-        }
-        Nowhere(components::Navigator &navigator, const dao::Cliente &cliente)
-            : Nowhere(navigator, cliente.codigo)
-        {
-        }
-        Nowhere(components::Navigator &navigator, const dao::Encomenda &order)
-            : Nowhere(navigator, order.cliente)
-        {
-            EXPECT_EQ(order, (dao::Encomenda{.cliente = order.cliente, .Accao = dao::Accao::Inserir}));
-        }
-    };
-
-    navigator().add<Nowhere>(routes::Encomenda);
-    for (const auto route : {routes::Visita, routes::VisitasLista, routes::MarcacoesLista})
-        navigator().add<Nowhere>(route);
-    for (const auto route :
-         {routes::ContasCorrente, routes::ClienteListaDocumentos, routes::ClientesListaProdVendidos,
-          routes::ClienteGrafico, routes::ClienteListaEncomendas})
-        navigator().add<Nowhere>(route);
+    return screen() == "Encomenda" ? varGlobal().clienteEnc().value().codigo : "";
 }
 
 namespace {

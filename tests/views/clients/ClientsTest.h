@@ -25,10 +25,8 @@ protected:
     void chooseAction(const QString &key, const QString &tile);
     /// Builds the list again, from the global state as it stands.
     void reopenList();
-    /// Puts the home menu in the place of other areas' screens, noting in `handed` which client each gets.
-    void leadNowhere();
-    QString topRoute() { return navigator().routes().last(); }
+    /// The client of the order in the editor; empty on any other screen.
+    QString orderingClient();
 
-    static inline QString handed;
     StandIn server;
 };

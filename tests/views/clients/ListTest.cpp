@@ -123,71 +123,68 @@ TEST_F(Clients, ActionsCountTheClientsRecordsAndFollowTheSettings)
     EXPECT_FALSE(isShown("butGravar"));
 }
 
-TEST_F(Clients, EachActionLeadsToItsScreenWithTheClient)
+TEST_F(Clients, EachActionLeadsToItsScreenForTheClient)
 {
-    leadNowhere();
-    auto &global = varGlobal();
-    const auto current = [&] { return global.cliente() && global.cliente()->codigo == best; };
-    const auto given = [] { return handed == best; };
-    const auto ordersOf = [&](dao::TipoDossie tipo) {
-        return given() && global.TipoDossie() == tipo && !global.EncNova();
-    };
-    const std::tuple<QString, QString, std::function<bool()>> actions[] = {
-        {"Pendentes", "ContasCorrente", given},
-        {"Documentos", "ClienteListaDocumentos", [&] { return given() && global.filtroDocumento() == ""; }},
-        {"Visitas", "VisitasLista",
-         [&] { return current() && global.clienteVisitas() && global.AoCliente(); }},
-        {"Marcacoes", "MarcacoesLista",
-         [&] {
-             return current() && global.clienteMarcacoes() && global.filtroMarcacoes() == "0"
-                    && !global.MarcNova();
-         }},
-        {"ProdutosVend", "ClientesListaProdVendidos", given},
-        {"Grafico", "ClienteGrafico", given},
-        {"Encomendas", "ClienteListaEncomendas", [&] { return ordersOf(dao::TipoDossie::Encomenda); }},
-        {"Orcamentos", "ClienteListaEncomendas", [&] { return ordersOf(dao::TipoDossie::Orcamento); }},
-    };
-    for (const auto &[tile, route, prepared] : actions) {
-        SCOPED_TRACE(tile.toStdString());
-        global.cliente = std::nullopt;
-        global.filtroDocumento = "Invoice";
-        global.EncNova = true;
-        global.MarcNova = true;
+    varGlobal().filtroDocumento = "No such document";
+    varGlobal().filtroMarcacoes = "1";
+    varGlobal().VisitaNova = true;
+    for (const auto &[tile, opened] : {std::pair{"Pendentes", "ContasCorrente"},
+                                       {"Documentos", "ClienteListaDocumentos"},
+                                       {"Visitas", "VisitasLista"},
+                                       {"Marcacoes", "MarcacoesLista"},
+                                       {"ProdutosVend", "ClientesListaProdVendidos"},
+                                       {"Grafico", "ClienteGrafico"}}) {
+        varGlobal().cliente = std::nullopt;
         chooseAction(best, tile);
-        ASSERT_EQ(topRoute(), route);
-        EXPECT_TRUE(prepared());
+        ASSERT_EQ(screen(), opened);
+        const QString heading = text("title") + (isShown("subtitle") ? text("subtitle") : "");
+        EXPECT_THAT(heading.toStdString(), HasSubstr(stored(best).nome.toStdString()));
+        back();
+    }
+    EXPECT_EQ(varGlobal().filtroDocumento(), "");
+    EXPECT_EQ(varGlobal().filtroMarcacoes(), "0");
+}
+
+TEST_F(Clients, ClientWithoutOrdersOrQuotesGetsANewOneEachTime)
+{
+    for (const auto &[tile, tipo] :
+         {std::pair{"Encomendas", dao::TipoDossie::Encomenda}, {"Orcamentos", dao::TipoDossie::Orcamento}}) {
+        chooseAction(best, tile);
+        ASSERT_EQ(orderingClient(), best);
+        EXPECT_EQ(varGlobal().TipoDossie(), tipo);
+        back();
+        EXPECT_EQ(screen(), "ClienteListaEncomendas");
         back();
     }
 }
 
 TEST_F(Clients, InactiveClientGetsAnOrderOnlyWithTheRight)
 {
-    leadNowhere();
     chooseAction(inactive, "Editar");
-    EXPECT_EQ(topRoute(), "ClientesLista");
+    EXPECT_EQ(screen(), "ClientesLista");
     chooseAction(inactive, "Encomendas");
-    EXPECT_EQ(topRoute(), "ClienteListaEncomendas");
+    EXPECT_EQ(orderingClient(), inactive);
+    back();
     back();
 
     varGlobal().podeCriarEncCliInativo = 0;
     for (const char *tile : {"Encomendas", "Orcamentos"}) {
         chooseAction(inactive, tile);
-        EXPECT_EQ(topRoute(), "ClientesLista");
+        EXPECT_EQ(screen(), "ClientesLista");
     }
     varGlobal().tipoUso = TipoUso::PickForOrder;
     tapClient(inactive);
     EXPECT_EQ(message(), Traduz("trad.ClienteInativoSemEncomendas"));
-    EXPECT_EQ(topRoute(), "ClientesLista");
+    EXPECT_EQ(screen(), "ClientesLista");
     back();
 
     varGlobal().podeCriarEncCliInativo = 1;
     tapClient(inactive);
-    EXPECT_EQ(topRoute(), "Encomenda");
+    EXPECT_EQ(orderingClient(), inactive);
 }
 
 TEST_F(Clients, PickingActsWithTheKeyboardUpAndBrowsingDoesNot)
 {
-    leadNowhere();
     varGlobal().IDVisita = 7;
     reopenList();
     navigator().setKeyboardHeight(250);
@@ -197,15 +194,14 @@ TEST_F(Clients, PickingActsWithTheKeyboardUpAndBrowsingDoesNot)
     varGlobal().tipoUso = TipoUso::PickForOrder;
     varGlobal().TipoDossie = dao::TipoDossie::Orcamento;
     tapRow("list", 0);
-    EXPECT_EQ(topRoute(), "Encomenda");
-    EXPECT_EQ(handed, best);
+    EXPECT_EQ(orderingClient(), best);
     EXPECT_EQ(varGlobal().TipoDossie(), dao::TipoDossie::Orcamento);
     EXPECT_EQ(varGlobal().IDVisita(), 0);
     back();
 
     varGlobal().tipoUso = TipoUso::PickForVisit;
     tapRow("list", 0);
-    EXPECT_EQ(topRoute(), "Visita");
+    EXPECT_EQ(screen(), "Visita");
     EXPECT_EQ(varGlobal().cliente().value().codigo, best);
     EXPECT_EQ(varGlobal().visita().value().Accao, dao::Accao::Inserir);
 }

@@ -1,5 +1,4 @@
 #include "Classes/Traducoes.h"
-#include "dao/records/Encomenda.h"
 #include "views/clients/ClientsTest.h"
 
 using namespace testing;
@@ -190,21 +189,21 @@ TEST_F(ClientRecord, SaveNeitherOverwritesAnotherClientNorRevivesAnOldCode)
 
 TEST_F(ClientRecord, OptionsLeadOnAndTheRecordComesBackInItsMode)
 {
-    leadNowhere();
     varGlobal().podeAlterarClientes = 2;
     chooseAction(best, "Editar");
     chooseOption("butEditar");
-    for (const auto &[entry, route, tipo] :
-         {std::tuple{"butNOrcamento", "Encomenda", dao::TipoDossie::Orcamento},
-          {"butNEncomendas", "Encomenda", dao::TipoDossie::Encomenda},
-          {"butPendente", "ContasCorrente", dao::TipoDossie::Encomenda}}) {
+    for (const auto &[entry, tipo] : {std::pair{"butNOrcamento", dao::TipoDossie::Orcamento},
+                                      {"butNEncomendas", dao::TipoDossie::Encomenda}}) {
         chooseOption(entry);
-        EXPECT_EQ(topRoute(), route);
-        EXPECT_EQ(handed, best);
+        EXPECT_EQ(orderingClient(), best);
         EXPECT_EQ(varGlobal().TipoDossie(), tipo);
         back();
-        EXPECT_TRUE(isShown("butGravar"));
     }
+    chooseOption("butPendente");
+    EXPECT_EQ(screen(), "ContasCorrente");
+    back();
+    EXPECT_TRUE(isShown("butGravar"));
+
     varGlobal().comOrcamentos = 0;
     tap("myC");
     EXPECT_FALSE(isShown("butNOrcamento"));

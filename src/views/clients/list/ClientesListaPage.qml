@@ -41,13 +41,10 @@ ScreenPage {
     footer: BottomBar {
         visible: page.view.podeCriarClientes
 
-        ActionButton {
+        MainButton {
             objectName: "butNov"
-            Layout.fillWidth: !page.wide
-            Layout.alignment: Qt.AlignRight
             text: qsTrId("trad.NovoCliente")
             glyph: "add"
-            primary: true
             onClicked: page.view.butNov_clickHandler()
         }
     }
