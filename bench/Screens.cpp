@@ -26,9 +26,7 @@ void measureScreen(benchmark::State &state, const Steps &arrive, const Steps &ac
 
 QQuickItem *busiestClientRow(Driver &app)
 {
-    const QList<dao::Cliente> clients = dao::ClienteDAO::getAllClientes();
-    const auto client = std::ranges::find(clients, busiestClient(), &dao::Cliente::codigo);
-    return app.row("list", int(client - clients.begin()));
+    return app.row("list", int(dao::ClienteDAO::getCodigosClientes().indexOf(busiestClient())));
 }
 
 void openBusiestClient(Driver &app)

@@ -31,9 +31,7 @@ std::vector<Table<Cliente>::Computed> counters()
     };
 }
 
-} // namespace
-
-QList<Cliente> ClienteDAO::getAllClientes(const ClienteFilter &filter)
+Sql matching(const ClienteFilter &filter)
 {
     const QString searched = QString("codigo || nome || morada2 || morada3 || nomeComercial || codPostal")
                              + (filter.modo == ClienteFilter::inSearch ? " || campoFiltro" : "");
@@ -41,13 +39,24 @@ QList<Cliente> ClienteDAO::getAllClientes(const ClienteFilter &filter)
     const bool byValue =
         filter.modo == ClienteFilter::byValue && !filter.filtro.isEmpty() && filter.filtro != "-1";
 
-    return tables::clientes.select(
-        Sql("WHERE " + searched + " LIKE ?", containing(filter.texto))
-            + Sql("AND (situacao < ? OR situacao IS NULL)", Cliente::firstUnlisted)
-            + Sql("AND zona = ?", filter.zona).onlyIf(byZone)
-            + Sql("AND campoFiltro LIKE ?", containing(filter.filtro)).onlyIf(byValue)
-            + Sql("ORDER BY nome, rowid"),
-        counters());
+    return Sql("WHERE " + searched + " LIKE ?", containing(filter.texto))
+           + Sql("AND (situacao < ? OR situacao IS NULL)", Cliente::firstUnlisted)
+           + Sql("AND zona = ?", filter.zona).onlyIf(byZone)
+           + Sql("AND campoFiltro LIKE ?", containing(filter.filtro)).onlyIf(byValue)
+           + Sql("AND codigo = ?", filter.codigo.value_or("")).onlyIf(filter.codigo.has_value())
+           + Sql("ORDER BY nome, rowid");
+}
+
+} // namespace
+
+QList<Cliente> ClienteDAO::getAllClientes(const ClienteFilter &filter)
+{
+    return tables::clientes.select(matching(filter), counters());
+}
+
+QStringList ClienteDAO::getCodigosClientes(const ClienteFilter &filter)
+{
+    return (Sql("SELECT codigo FROM clientes") + matching(filter)).toTexts();
 }
 
 QStringList ClienteDAO::getListaFiltros(const QString &zona)

@@ -13,6 +13,7 @@ struct ClienteFilter
     int modo = 0;   ///< How `campoFiltro` takes part: `byValue`, `inSearch`, or not at all.
     QString zona;   ///< "", "0" and "-1" stand for every zone.
     QString filtro; ///< What `campoFiltro` must contain in the mode `byValue`; "" and "-1" for anything.
+    std::optional<QString> codigo; ///< This one client only.
 
     static constexpr int byValue = 1;
     static constexpr int inSearch = 2;
@@ -23,6 +24,8 @@ class ClienteDAO
 public:
     /// The listed clients that match, by name, each with its four counters.
     static QList<Cliente> getAllClientes(const ClienteFilter &filter = {});
+    /// The codes of the same list, many times quicker: a screen reads the clients in view by their codes.
+    static QStringList getCodigosClientes(const ClienteFilter &filter = {});
     /// The distinct values of `campoFiltro` in a zone; in every zone for "0" and "-1".
     static QStringList getListaFiltros(const QString &zona);
 

@@ -7,7 +7,43 @@
 namespace views {
 namespace {
 
-/// The last invoice lies a year or more away, in either direction.
+QString identification(const dao::Cliente &cliente)
+{
+    return cliente.morada3.isEmpty() ? cliente.codigo : cliente.codigo + " · " + cliente.morada3;
+}
+
+} // namespace
+
+ClientRows::ClientRows()
+{
+    const auto add = [this](const char *name, auto value) {
+        addRole(name, [this, value](const QString &codigo) { return std::invoke(value, read(codigo)); });
+    };
+    add("codigo", &dao::Cliente::codigo);
+    add("nome", &dao::Cliente::nome);
+    add("nomeComercial", &dao::Cliente::nomeComercial);
+    add("morada3", &dao::Cliente::morada3);
+    add("active", &dao::Cliente::isActive);
+    add("dormant", isDormant);
+    add("identification", identification);
+    add("openItems", DevolvePendente);
+    add("lastInvoice", DevolveTextoDocumentos);
+}
+
+void ClientRows::search(const dao::ClienteFilter &filter)
+{
+    m_read.clear();
+    assign(dao::ClienteDAO::getCodigosClientes(filter));
+}
+
+const dao::Cliente &ClientRows::read(const QString &codigo)
+{
+    if (!m_read.contains(codigo))
+        m_read.insert(codigo,
+                      dao::ClienteDAO::getAllClientes({.codigo = codigo}).value(0, {.codigo = codigo}));
+    return m_read[codigo];
+}
+
 bool isDormant(const dao::Cliente &cliente)
 {
     const QDate invoiced = formats::convertMyDate2(cliente.UltMovData);
@@ -27,22 +63,6 @@ QString DevolveTextoDocumentos(const dao::Cliente &cliente)
     if (cliente.UltMovData.isEmpty())
         return "";
     return cliente.UltMovData + " (" + formats::DevolveValor(cliente.UltMovValor) + ')';
-}
-
-QString identification(const dao::Cliente &cliente)
-{
-    return cliente.morada3.isEmpty() ? cliente.codigo : cliente.codigo + " · " + cliente.morada3;
-}
-
-} // namespace
-
-ClientRows::ClientRows()
-{
-    addRole("active", &dao::Cliente::isActive);
-    addRole("dormant", isDormant);
-    addRole("identification", identification);
-    addRole("openItems", DevolvePendente);
-    addRole("lastInvoice", DevolveTextoDocumentos);
 }
 
 } // namespace views

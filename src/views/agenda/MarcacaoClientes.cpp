@@ -1,18 +1,17 @@
 #include "views/agenda/MarcacaoClientes.h"
 
 #include "Classes/VariaveisGlobais.h"
-#include "dao/ClienteDAO.h"
 
 namespace views {
 
-MarcacaoClientes::MarcacaoClientes(components::Navigator &navigator)
-    : Screen(navigator), m_clientes(dao::ClienteDAO::getAllClientes())
+MarcacaoClientes::MarcacaoClientes(components::Navigator &navigator) : Screen(navigator)
 {
+    m_clientes.search({});
 }
 
 void MarcacaoClientes::key_changeHandler(const QString &text)
 {
-    m_clientes.assign(dao::ClienteDAO::getAllClientes({.texto = text}));
+    m_clientes.search({.texto = text});
     varGlobal().filtroClientes = text;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "components/RecordList.h"
 #include "components/Screen.h"
-#include "dao/records/Cliente.h"
+#include "skins/clients/ClientRows.h"
 
 namespace views {
 
@@ -20,13 +19,13 @@ public:
     QAbstractListModel *clientes() { return &m_clientes; }
 
     Q_INVOKABLE void key_changeHandler(const QString &text);
-    Q_INVOKABLE void list_clickHandler(int row) { choose(m_clientes.at(row)); }
+    Q_INVOKABLE void list_clickHandler(int row) { choose(m_clientes.cliente(row)); }
     Q_INVOKABLE void butNenhum_clickHandler() { choose({}); }
 
 private:
     void choose(const dao::Cliente &cliente);
 
-    components::RecordList<dao::Cliente> m_clientes;
+    ClientRows m_clientes;
 };
 
 } // namespace views

@@ -73,23 +73,19 @@ TEST_F(Clients, FilterOffersTheValuesOfTheChosenZoneAndIsNamedOnItsButton)
 
 TEST_F(Clients, RowFlagsALastInvoiceThatLiesAYearAway)
 {
-    views::ClientRows rows;
-    const auto role = [&rows](const dao::Cliente &cliente, const char *name) {
-        rows.assign({cliente});
-        return rows.data(rows.index(0), rows.roleNames().key(name));
-    };
     for (const auto &[days, dormant] : {std::pair{-365, true}, {-364, false}, {365, false}, {366, true}})
-        EXPECT_EQ(role({.UltMovData = formats::paddedDate(now.date().addDays(days))}, "dormant"), dormant)
+        EXPECT_EQ(views::isDormant({.UltMovData = formats::paddedDate(now.date().addDays(days))}), dormant)
             << days;
+    EXPECT_FALSE(views::isDormant({}));
+    EXPECT_EQ(views::DevolveTextoDocumentos({.UltMovValor = 5}), "");
+    EXPECT_EQ(views::DevolvePendente({}), "");
 
-    EXPECT_EQ(role({}, "dormant"), false);
-    EXPECT_EQ(role({.UltMovValor = 5}, "lastInvoice"), "");
-    EXPECT_EQ(role({.UltMovData = "2025-01-07", .UltMovValor = 1000.5}, "lastInvoice"),
-              "2025-01-07 (1000.50€)");
-    EXPECT_EQ(role({}, "openItems"), "");
-    EXPECT_EQ(role({.pendentes = 12}, "openItems"), "(12)");
-    EXPECT_EQ(role({.situacao = 1}, "active"), true);
+    type("key", best);
+    EXPECT_THAT(rowTexts("list", 0),
+                ElementsAre(stored(best).nome, "1001 · Porto", "2025-03-03 (1788.42€)", "(8)"));
+    EXPECT_TRUE(isShown("list/image1"));
     type("key", inactive);
+    EXPECT_EQ(row("list", 0)->property("fill"), QColor(0xDB8C79));
     EXPECT_TRUE(isShown("list/image2"));
 }
 

@@ -53,7 +53,7 @@ void ClientesLista::butFiltroRegCam_clickHandler()
 void ClientesLista::list_clickHandler(int row)
 {
     select(row);
-    const dao::Cliente &cliente = m_clientes.at(row);
+    const dao::Cliente cliente = m_clientes.cliente(row);
     switch (varGlobal().tipoUso()) {
     case TipoUso::Browse:
         // While the keyboard is up, a tap only puts it away.
@@ -80,12 +80,11 @@ void ClientesLista::butNov_clickHandler()
 void ClientesLista::search()
 {
     const auto &global = varGlobal();
-    auto found = dao::ClienteDAO::getAllClientes({.texto = m_key,
-                                                  .modo = global.ClienteTipoFiltro(),
-                                                  .zona = global.filtroZonaCliente(),
-                                                  .filtro = global.filtroClientes2()});
     select(-1);
-    m_clientes.assign(std::move(found));
+    m_clientes.search({.texto = m_key,
+                       .modo = global.ClienteTipoFiltro(),
+                       .zona = global.filtroZonaCliente(),
+                       .filtro = global.filtroClientes2()});
 }
 
 void ClientesLista::AtribuiDescricaoFiltro()
@@ -108,7 +107,7 @@ void ClientesLista::select(int row)
 void ClientesLista::onPopupCloseOpcoes(ClientesOpcoes::Opcao opcao)
 {
     using enum ClientesOpcoes::Opcao;
-    const dao::Cliente &cliente = m_clientes.at(m_selectedRow);
+    const dao::Cliente cliente = m_clientes.cliente(m_selectedRow);
     if (opcao == Editar && !cliente.isActive())
         return;
 
