@@ -5,6 +5,7 @@
 #include "dao/EncomendaDAO.h"
 #include "dao/EncomendaLinhaDAO.h"
 #include "dao/LookupDAO.h"
+#include "dao/Renumbering.h"
 #include "dao/StoreError.h"
 #include "formats/Dates.h"
 #include "platform/Device.h"
@@ -26,7 +27,7 @@ QString withoutLeadingZeros(const QString &date)
 dao::Encomenda asStored(const dao::Encomenda &encomenda)
 {
     if (encomenda.Accao == dao::Accao::Inserir)
-        return encomenda;
+        return dao::withCurrentClient(encomenda);
     dao::Encomenda stored = dao::EncomendaDAO::getEncomendaByNumero(encomenda.nEncomenda).value_or(encomenda);
     stored.Accao = encomenda.Accao;
     return stored;

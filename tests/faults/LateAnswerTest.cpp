@@ -35,6 +35,7 @@ TEST_F(LateAnswer, WhatIsSavedForAClientRenumberedMeanwhileFollowsIt)
     leaveDuring("AdicionaClientes");
     letItCome();
 
+    EXPECT_EQ(orders::Draft({.cliente = "-9999", .Accao = Accao::Inserir}).cliente().codigo, "90001");
     makeOrder(3);
     MoradaDAO::create({.chave = "8-9999", .numero = 8, .cliente = "-9999", .nova = true});
     MarcacaoDAO::create({.id = -2, .cliente = "-9999", .novo = true});
