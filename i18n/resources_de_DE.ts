@@ -44,8 +44,8 @@
   <message id="trad.Codigo"><source/><translation>Nummer</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Per Synchronisierung</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Erfolgreich abgeschlossen</translation></message>
-  <message id="trad.Concluidas"><source/><translation>Erledigt</translation></message>
   <message id="trad.Complemento"><source/><translation>Adresszusatz</translation></message>
+  <message id="trad.Concluidas"><source/><translation>Erledigt</translation></message>
   <message id="trad.Concluir"><source/><translation>Erledigt</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Lieferbedingungen</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Zahlungsbedingungen</translation></message>
@@ -89,8 +89,8 @@
   <message id="trad.EnviarEmail"><source/><translation>E-Mail senden</translation></message>
   <message id="trad.ErroDados"><source/><translation>Die Daten auf diesem Gerät konnten nicht gelesen oder geschrieben werden.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>Die Änderung konnte nicht gespeichert werden. Es wurde nichts geändert.</translation></message>
-  <message id="trad.EscolhaSincronizacao"><source/><translation>Wählen Sie, was synchronisiert werden soll.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Kunden auswählen</translation></message>
+  <message id="trad.EscolhaSincronizacao"><source/><translation>Wählen Sie, was synchronisiert werden soll.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Spanisch</translation></message>
   <message id="trad.Estado"><source/><translation>Status</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>Die Verbindung zum Server ist fehlgeschlagen.</translation></message>
@@ -149,9 +149,9 @@
   <message id="trad.NovaEncomenda"><source/><translation>Neuer Auftrag</translation></message>
   <message id="trad.NovaMarcacao"><source/><translation>Neuer Termin</translation></message>
   <message id="trad.NovaMorada"><source/><translation>Neue Adresse</translation></message>
+  <message id="trad.NovaVisita"><source/><translation>Neuer Besuch</translation></message>
   <message id="trad.Novidade"><source/><translation>Neu</translation></message>
   <message id="trad.Novidades"><source/><translation>Neuheiten</translation></message>
-  <message id="trad.NovaVisita"><source/><translation>Neuer Besuch</translation></message>
   <message id="trad.Novo"><source/><translation>Neu</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>Neuer Artikel</translation></message>
   <message id="trad.NovoAssunto"><source/><translation>Neuer Betreff</translation></message>
@@ -177,10 +177,10 @@
   <message id="trad.Portugues"><source/><translation>Portugiesisch</translation></message>
   <message id="trad.Prc"><source/><translation>Preis</translation></message>
   <message id="trad.Preco"><source/><translation>Preis</translation></message>
+  <message id="trad.PrecoLiquido"><source/><translation>Netto</translation></message>
   <message id="trad.Preferencias"><source/><translation>Optionen</translation></message>
   <message id="trad.Promocao"><source/><translation>Aktion</translation></message>
   <message id="trad.Promocoes"><source/><translation>Aktionen</translation></message>
-  <message id="trad.PrecoLiquido"><source/><translation>Netto</translation></message>
   <message id="trad.ProntoParaEnviar"><source/><translation>Bereit zum Senden</translation></message>
   <message id="trad.Qtd"><source/><translation>Menge</translation></message>
   <message id="trad.Quant"><source/><translation>Menge</translation></message>
@@ -209,9 +209,9 @@
   <message id="trad.Sincronizar"><source/><translation>Synchronisieren</translation></message>
   <message id="trad.SincronizarDadosGerais"><source/><translation>Allgemeine Daten synchronisieren</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Bilder synchronisieren</translation></message>
+  <message id="trad.SoEstaCor"><source/><translation>Nur diese Farbe</translation></message>
   <message id="trad.Stock"><source/><translation>Bestand</translation></message>
   <message id="trad.Tamanho"><source/><translation>Größe</translation></message>
-  <message id="trad.SoEstaCor"><source/><translation>Nur diese Farbe</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Größen</translation></message>
   <message id="trad.Telefone"><source/><translation>Telefon</translation></message>
   <message id="trad.Tipo"><source/><translation>Typ</translation></message>
@@ -240,7 +240,7 @@
   <message id="trad.msn1"><source/><translation>Bitte tragen Sie zuerst Ihren Namen, Ihre E-Mail-Adresse und den Bilderordner in den Einstellungen ein.</translation></message>
   <message id="trad.msn10"><source/><translation>Die E-Mail konnte nicht gesendet werden.</translation></message>
   <message id="trad.msn11"><source/><translation>Möchten Sie auch die Belege der Kunden empfangen? Dies kann einige Minuten dauern.</translation></message>
-  <message id="trad.msn12"><source/><translation>Dieser Eintrag wurde bereits synchronisiert und kann nicht gelöscht werden.</translation></message>
+  <message id="trad.msn12"><source/><translation>Dieser Eintrag kann nicht mehr gelöscht werden.</translation></message>
   <message id="trad.msn13"><source/><translation>Möchten Sie diesen Beleg mit allen Positionen löschen?</translation></message>
   <message id="trad.msn14"><source/><translation>Dieser Auftrag wurde bereits synchronisiert und kann nicht gelöscht werden.</translation></message>
   <message id="trad.msn15"><source/><translation>Dieses Angebot wurde bereits synchronisiert und kann nicht gelöscht werden.</translation></message>

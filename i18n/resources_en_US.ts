@@ -44,8 +44,8 @@
   <message id="trad.Codigo"><source/><translation>Code</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>With synchronization</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Completed successfully</translation></message>
-  <message id="trad.Concluidas"><source/><translation>Completed</translation></message>
   <message id="trad.Complemento"><source/><translation>Address line 2</translation></message>
+  <message id="trad.Concluidas"><source/><translation>Completed</translation></message>
   <message id="trad.Concluir"><source/><translation>Completed</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Delivery terms</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Payment terms</translation></message>
@@ -89,8 +89,8 @@
   <message id="trad.EnviarEmail"><source/><translation>Send email</translation></message>
   <message id="trad.ErroDados"><source/><translation>The data on this device could not be read or written.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>The change could not be saved. Nothing was changed.</translation></message>
-  <message id="trad.EscolhaSincronizacao"><source/><translation>Choose what to synchronize.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Choose a client</translation></message>
+  <message id="trad.EscolhaSincronizacao"><source/><translation>Choose what to synchronize.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Spanish</translation></message>
   <message id="trad.Estado"><source/><translation>Status</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>The connection to the server failed.</translation></message>
@@ -149,9 +149,9 @@
   <message id="trad.NovaEncomenda"><source/><translation>New order</translation></message>
   <message id="trad.NovaMarcacao"><source/><translation>New appointment</translation></message>
   <message id="trad.NovaMorada"><source/><translation>New address</translation></message>
+  <message id="trad.NovaVisita"><source/><translation>New visit</translation></message>
   <message id="trad.Novidade"><source/><translation>New</translation></message>
   <message id="trad.Novidades"><source/><translation>New arrivals</translation></message>
-  <message id="trad.NovaVisita"><source/><translation>New visit</translation></message>
   <message id="trad.Novo"><source/><translation>New</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>New article</translation></message>
   <message id="trad.NovoAssunto"><source/><translation>New subject</translation></message>
@@ -177,10 +177,10 @@
   <message id="trad.Portugues"><source/><translation>Portuguese</translation></message>
   <message id="trad.Prc"><source/><translation>Price</translation></message>
   <message id="trad.Preco"><source/><translation>Price</translation></message>
+  <message id="trad.PrecoLiquido"><source/><translation>Net</translation></message>
   <message id="trad.Preferencias"><source/><translation>Preferences</translation></message>
   <message id="trad.Promocao"><source/><translation>Sale</translation></message>
   <message id="trad.Promocoes"><source/><translation>On sale</translation></message>
-  <message id="trad.PrecoLiquido"><source/><translation>Net</translation></message>
   <message id="trad.ProntoParaEnviar"><source/><translation>Ready to send</translation></message>
   <message id="trad.Qtd"><source/><translation>Qty</translation></message>
   <message id="trad.Quant"><source/><translation>Qty</translation></message>
@@ -209,9 +209,9 @@
   <message id="trad.Sincronizar"><source/><translation>Synchronize</translation></message>
   <message id="trad.SincronizarDadosGerais"><source/><translation>Synchronize general data</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Synchronize images</translation></message>
+  <message id="trad.SoEstaCor"><source/><translation>Only this color</translation></message>
   <message id="trad.Stock"><source/><translation>Stock</translation></message>
   <message id="trad.Tamanho"><source/><translation>Size</translation></message>
-  <message id="trad.SoEstaCor"><source/><translation>Only this color</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Sizes</translation></message>
   <message id="trad.Telefone"><source/><translation>Phone</translation></message>
   <message id="trad.Tipo"><source/><translation>Type</translation></message>
@@ -240,7 +240,7 @@
   <message id="trad.msn1"><source/><translation>Please enter your name, your email and the images folder in the settings first.</translation></message>
   <message id="trad.msn10"><source/><translation>The email could not be sent.</translation></message>
   <message id="trad.msn11"><source/><translation>Receive the clients’ documents as well? This may take a few minutes.</translation></message>
-  <message id="trad.msn12"><source/><translation>This record has already been synchronized and cannot be deleted.</translation></message>
+  <message id="trad.msn12"><source/><translation>This record can no longer be deleted.</translation></message>
   <message id="trad.msn13"><source/><translation>Delete this document and all its lines?</translation></message>
   <message id="trad.msn14"><source/><translation>This order has already been synchronized and cannot be deleted.</translation></message>
   <message id="trad.msn15"><source/><translation>This quote has already been synchronized and cannot be deleted.</translation></message>

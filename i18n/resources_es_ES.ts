@@ -44,8 +44,8 @@
   <message id="trad.Codigo"><source/><translation>Código</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Por sincronización</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Completado con éxito</translation></message>
-  <message id="trad.Concluidas"><source/><translation>Finalizadas</translation></message>
   <message id="trad.Complemento"><source/><translation>Dirección, línea 2</translation></message>
+  <message id="trad.Concluidas"><source/><translation>Finalizadas</translation></message>
   <message id="trad.Concluir"><source/><translation>Finalizada</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Condiciones de entrega</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Condiciones de pago</translation></message>
@@ -89,8 +89,8 @@
   <message id="trad.EnviarEmail"><source/><translation>Enviar correo</translation></message>
   <message id="trad.ErroDados"><source/><translation>No se han podido leer o escribir los datos de este dispositivo.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>No se ha podido guardar el cambio. No se ha modificado nada.</translation></message>
-  <message id="trad.EscolhaSincronizacao"><source/><translation>Elija qué sincronizar.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Elija un cliente</translation></message>
+  <message id="trad.EscolhaSincronizacao"><source/><translation>Elija qué sincronizar.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Español</translation></message>
   <message id="trad.Estado"><source/><translation>Estado</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>La conexión con el servidor ha fallado.</translation></message>
@@ -149,9 +149,9 @@
   <message id="trad.NovaEncomenda"><source/><translation>Nuevo pedido</translation></message>
   <message id="trad.NovaMarcacao"><source/><translation>Nueva cita</translation></message>
   <message id="trad.NovaMorada"><source/><translation>Nueva dirección</translation></message>
+  <message id="trad.NovaVisita"><source/><translation>Nueva visita</translation></message>
   <message id="trad.Novidade"><source/><translation>Nuevo</translation></message>
   <message id="trad.Novidades"><source/><translation>Novedades</translation></message>
-  <message id="trad.NovaVisita"><source/><translation>Nueva visita</translation></message>
   <message id="trad.Novo"><source/><translation>Nuevo</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>Nuevo artículo</translation></message>
   <message id="trad.NovoAssunto"><source/><translation>Nuevo asunto</translation></message>
@@ -177,10 +177,10 @@
   <message id="trad.Portugues"><source/><translation>Portugués</translation></message>
   <message id="trad.Prc"><source/><translation>Precio</translation></message>
   <message id="trad.Preco"><source/><translation>Precio</translation></message>
+  <message id="trad.PrecoLiquido"><source/><translation>Neto</translation></message>
   <message id="trad.Preferencias"><source/><translation>Preferencias</translation></message>
   <message id="trad.Promocao"><source/><translation>Oferta</translation></message>
   <message id="trad.Promocoes"><source/><translation>Promociones</translation></message>
-  <message id="trad.PrecoLiquido"><source/><translation>Neto</translation></message>
   <message id="trad.ProntoParaEnviar"><source/><translation>Listo para enviar</translation></message>
   <message id="trad.Qtd"><source/><translation>Cant.</translation></message>
   <message id="trad.Quant"><source/><translation>Cant.</translation></message>
@@ -209,9 +209,9 @@
   <message id="trad.Sincronizar"><source/><translation>Sincronizar</translation></message>
   <message id="trad.SincronizarDadosGerais"><source/><translation>Sincronizar datos generales</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Sincronizar imágenes</translation></message>
+  <message id="trad.SoEstaCor"><source/><translation>Solo este color</translation></message>
   <message id="trad.Stock"><source/><translation>Existencias</translation></message>
   <message id="trad.Tamanho"><source/><translation>Talla</translation></message>
-  <message id="trad.SoEstaCor"><source/><translation>Solo este color</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Tallas</translation></message>
   <message id="trad.Telefone"><source/><translation>Teléfono</translation></message>
   <message id="trad.Tipo"><source/><translation>Tipo</translation></message>
@@ -240,7 +240,7 @@
   <message id="trad.msn1"><source/><translation>Indique primero su nombre, su correo electrónico y la carpeta de imágenes en los ajustes.</translation></message>
   <message id="trad.msn10"><source/><translation>No se ha podido enviar el correo.</translation></message>
   <message id="trad.msn11"><source/><translation>¿Desea recibir también los documentos de los clientes? Puede tardar unos minutos.</translation></message>
-  <message id="trad.msn12"><source/><translation>Este registro ya se ha sincronizado y no se puede eliminar.</translation></message>
+  <message id="trad.msn12"><source/><translation>Este registro ya no se puede eliminar.</translation></message>
   <message id="trad.msn13"><source/><translation>¿Desea eliminar este documento y todas sus líneas?</translation></message>
   <message id="trad.msn14"><source/><translation>Este pedido ya se ha sincronizado y no se puede eliminar.</translation></message>
   <message id="trad.msn15"><source/><translation>Este presupuesto ya se ha sincronizado y no se puede eliminar.</translation></message>

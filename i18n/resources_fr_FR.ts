@@ -44,8 +44,8 @@
   <message id="trad.Codigo"><source/><translation>Code</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Par synchronisation</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Opération réussie</translation></message>
-  <message id="trad.Concluidas"><source/><translation>Terminés</translation></message>
   <message id="trad.Complemento"><source/><translation>Complément d’adresse</translation></message>
+  <message id="trad.Concluidas"><source/><translation>Terminés</translation></message>
   <message id="trad.Concluir"><source/><translation>Terminé</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Conditions de livraison</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Conditions de paiement</translation></message>
@@ -89,8 +89,8 @@
   <message id="trad.EnviarEmail"><source/><translation>Envoyer l’e-mail</translation></message>
   <message id="trad.ErroDados"><source/><translation>Impossible de lire ou d’écrire les données de cet appareil.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>La modification n’a pas pu être enregistrée. Rien n’a été modifié.</translation></message>
-  <message id="trad.EscolhaSincronizacao"><source/><translation>Choisissez les données à synchroniser.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Choisissez un client</translation></message>
+  <message id="trad.EscolhaSincronizacao"><source/><translation>Choisissez les données à synchroniser.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Espagnol</translation></message>
   <message id="trad.Estado"><source/><translation>État</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>La connexion au serveur a échoué.</translation></message>
@@ -149,9 +149,9 @@
   <message id="trad.NovaEncomenda"><source/><translation>Nouvelle commande</translation></message>
   <message id="trad.NovaMarcacao"><source/><translation>Nouveau rendez-vous</translation></message>
   <message id="trad.NovaMorada"><source/><translation>Nouvelle adresse</translation></message>
+  <message id="trad.NovaVisita"><source/><translation>Nouvelle visite</translation></message>
   <message id="trad.Novidade"><source/><translation>Nouveau</translation></message>
   <message id="trad.Novidades"><source/><translation>Nouveautés</translation></message>
-  <message id="trad.NovaVisita"><source/><translation>Nouvelle visite</translation></message>
   <message id="trad.Novo"><source/><translation>Nouveau</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>Nouvel article</translation></message>
   <message id="trad.NovoAssunto"><source/><translation>Nouvel objet</translation></message>
@@ -177,10 +177,10 @@
   <message id="trad.Portugues"><source/><translation>Portugais</translation></message>
   <message id="trad.Prc"><source/><translation>Prix</translation></message>
   <message id="trad.Preco"><source/><translation>Prix</translation></message>
+  <message id="trad.PrecoLiquido"><source/><translation>Net</translation></message>
   <message id="trad.Preferencias"><source/><translation>Préférences</translation></message>
   <message id="trad.Promocao"><source/><translation>Promo</translation></message>
   <message id="trad.Promocoes"><source/><translation>Promotions</translation></message>
-  <message id="trad.PrecoLiquido"><source/><translation>Net</translation></message>
   <message id="trad.ProntoParaEnviar"><source/><translation>Prêt à envoyer</translation></message>
   <message id="trad.Qtd"><source/><translation>Qté</translation></message>
   <message id="trad.Quant"><source/><translation>Qté</translation></message>
@@ -209,9 +209,9 @@
   <message id="trad.Sincronizar"><source/><translation>Synchroniser</translation></message>
   <message id="trad.SincronizarDadosGerais"><source/><translation>Synchroniser les données générales</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Synchroniser les images</translation></message>
+  <message id="trad.SoEstaCor"><source/><translation>Cette couleur seulement</translation></message>
   <message id="trad.Stock"><source/><translation>Stock</translation></message>
   <message id="trad.Tamanho"><source/><translation>Taille</translation></message>
-  <message id="trad.SoEstaCor"><source/><translation>Cette couleur seulement</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Tailles</translation></message>
   <message id="trad.Telefone"><source/><translation>Téléphone</translation></message>
   <message id="trad.Tipo"><source/><translation>Type</translation></message>
@@ -240,7 +240,7 @@
   <message id="trad.msn1"><source/><translation>Veuillez d’abord renseigner votre nom, votre e-mail et le dossier des images dans les paramètres.</translation></message>
   <message id="trad.msn10"><source/><translation>L’e-mail n’a pas pu être envoyé.</translation></message>
   <message id="trad.msn11"><source/><translation>Voulez-vous aussi recevoir les documents des clients ? Cela peut prendre quelques minutes.</translation></message>
-  <message id="trad.msn12"><source/><translation>Cet enregistrement a déjà été synchronisé et ne peut pas être supprimé.</translation></message>
+  <message id="trad.msn12"><source/><translation>Cet enregistrement ne peut plus être supprimé.</translation></message>
   <message id="trad.msn13"><source/><translation>Voulez-vous supprimer ce document et toutes ses lignes ?</translation></message>
   <message id="trad.msn14"><source/><translation>Cette commande a déjà été synchronisée et ne peut pas être supprimée.</translation></message>
   <message id="trad.msn15"><source/><translation>Ce devis a déjà été synchronisé et ne peut pas être supprimé.</translation></message>

@@ -44,8 +44,8 @@
   <message id="trad.Codigo"><source/><translation>Código</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Por sincronização</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Concluído com sucesso</translation></message>
-  <message id="trad.Concluidas"><source/><translation>Concluídos</translation></message>
   <message id="trad.Complemento"><source/><translation>Complemento</translation></message>
+  <message id="trad.Concluidas"><source/><translation>Concluídos</translation></message>
   <message id="trad.Concluir"><source/><translation>Concluído</translation></message>
   <message id="trad.CondEntrega"><source/><translation>Condições de entrega</translation></message>
   <message id="trad.CondPagamento"><source/><translation>Condições de pagamento</translation></message>
@@ -89,8 +89,8 @@
   <message id="trad.EnviarEmail"><source/><translation>Enviar e-mail</translation></message>
   <message id="trad.ErroDados"><source/><translation>Não foi possível ler ou gravar os dados deste dispositivo.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>Não foi possível salvar a alteração. Nada foi alterado.</translation></message>
-  <message id="trad.EscolhaSincronizacao"><source/><translation>Escolha o que sincronizar.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Escolha um cliente</translation></message>
+  <message id="trad.EscolhaSincronizacao"><source/><translation>Escolha o que sincronizar.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Espanhol</translation></message>
   <message id="trad.Estado"><source/><translation>Estado</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>A conexão com o servidor falhou.</translation></message>
@@ -149,9 +149,9 @@
   <message id="trad.NovaEncomenda"><source/><translation>Novo pedido</translation></message>
   <message id="trad.NovaMarcacao"><source/><translation>Novo agendamento</translation></message>
   <message id="trad.NovaMorada"><source/><translation>Novo endereço</translation></message>
+  <message id="trad.NovaVisita"><source/><translation>Nova visita</translation></message>
   <message id="trad.Novidade"><source/><translation>Novo</translation></message>
   <message id="trad.Novidades"><source/><translation>Novidades</translation></message>
-  <message id="trad.NovaVisita"><source/><translation>Nova visita</translation></message>
   <message id="trad.Novo"><source/><translation>Novo</translation></message>
   <message id="trad.NovoArtigo"><source/><translation>Novo artigo</translation></message>
   <message id="trad.NovoAssunto"><source/><translation>Novo assunto</translation></message>
@@ -177,10 +177,10 @@
   <message id="trad.Portugues"><source/><translation>Português</translation></message>
   <message id="trad.Prc"><source/><translation>Preço</translation></message>
   <message id="trad.Preco"><source/><translation>Preço</translation></message>
+  <message id="trad.PrecoLiquido"><source/><translation>Líquido</translation></message>
   <message id="trad.Preferencias"><source/><translation>Preferências</translation></message>
   <message id="trad.Promocao"><source/><translation>Oferta</translation></message>
   <message id="trad.Promocoes"><source/><translation>Promoções</translation></message>
-  <message id="trad.PrecoLiquido"><source/><translation>Líquido</translation></message>
   <message id="trad.ProntoParaEnviar"><source/><translation>Pronto para enviar</translation></message>
   <message id="trad.Qtd"><source/><translation>Qtd.</translation></message>
   <message id="trad.Quant"><source/><translation>Qtd.</translation></message>
@@ -209,9 +209,9 @@
   <message id="trad.Sincronizar"><source/><translation>Sincronizar</translation></message>
   <message id="trad.SincronizarDadosGerais"><source/><translation>Sincronizar dados gerais</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Sincronizar imagens</translation></message>
+  <message id="trad.SoEstaCor"><source/><translation>Somente esta cor</translation></message>
   <message id="trad.Stock"><source/><translation>Estoque</translation></message>
   <message id="trad.Tamanho"><source/><translation>Tamanho</translation></message>
-  <message id="trad.SoEstaCor"><source/><translation>Somente esta cor</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Tamanhos</translation></message>
   <message id="trad.Telefone"><source/><translation>Telefone</translation></message>
   <message id="trad.Tipo"><source/><translation>Tipo</translation></message>
@@ -240,7 +240,7 @@
   <message id="trad.msn1"><source/><translation>Informe primeiro seu nome, seu e-mail e a pasta de imagens nas configurações.</translation></message>
   <message id="trad.msn10"><source/><translation>Não foi possível enviar o e-mail.</translation></message>
   <message id="trad.msn11"><source/><translation>Deseja receber também os documentos dos clientes? Isso pode levar alguns minutos.</translation></message>
-  <message id="trad.msn12"><source/><translation>Este registro já foi sincronizado e não pode ser excluído.</translation></message>
+  <message id="trad.msn12"><source/><translation>Este registro já não pode ser excluído.</translation></message>
   <message id="trad.msn13"><source/><translation>Deseja excluir este documento e todas as suas linhas?</translation></message>
   <message id="trad.msn14"><source/><translation>Este pedido já foi sincronizado e não pode ser excluído.</translation></message>
   <message id="trad.msn15"><source/><translation>Este orçamento já foi sincronizado e não pode ser excluído.</translation></message>

@@ -111,7 +111,10 @@ TEST_F(Download, LateAnswerIsStoredButCountsTowardsNoOtherProcedure)
     server.once("SincronizadoTamanhos", Fault{});
     server.once("SincronizadoCores", Hold{});
     run(Mode::Articles);
-    waitUntilHeld("SincronizadoCores");
+    // Or a call of this procedure would meet a mishap that is meant for the next.
+    for (const char *operation :
+         {"SincronizadoArtigos", "SincronizadoCores", "SincronizadoTamanhos", "SincronizadoFamilias"})
+        ASSERT_TRUE(waitUntil([&] { return !server.calls(operation).isEmpty(); }));
 
     server.once("SincronizadoCores", Reply{});
     server.once("SincronizadoFamilias", Hold{});
