@@ -35,16 +35,19 @@ struct Download
     const char *separator = ":";
 };
 
-// clang-format off
-constexpr Download
-    clientes{&WebService1::SincronizadoClientes, ClienteDAO::populateDatabase, "CLI", "trad.ClientesSincronizados"},
-    artigos{&WebService1::SincronizadoArtigos, ArtigoDAO::populateDatabase, "ART", "trad.Artigos"},
-    cores{&WebService1::SincronizadoCores, CorDAO::populateDatabase, "COR", "trad.Cores"},
-    tamanhos{&WebService1::SincronizadoTamanhos, TamanhoDAO::populateDatabase, "TAM", "trad.Tamanhos"},
-    familias{&WebService1::SincronizadoFamilias, FamiliaDAO::populateDatabase, "FAM", "trad.Familias"},
-    documentosLinha{&WebService1::SincronizadoDocumentosLinha, DocumentoLinhaDAO::populateDatabase, "DLI"},
-    documentos{&WebService1::SincronizadoDocumentos, DocumentoDAO::populateDatabase, "DOC", "trad.Documentos", ": "};
-// clang-format on
+constexpr Download clientes{&WebService1::SincronizadoClientes, ClienteDAO::populateDatabase, "CLI",
+                            "trad.ClientesSincronizados"};
+constexpr Download artigos{&WebService1::SincronizadoArtigos, ArtigoDAO::populateDatabase, "ART",
+                           "trad.Artigos"};
+constexpr Download cores{&WebService1::SincronizadoCores, CorDAO::populateDatabase, "COR", "trad.Cores"};
+constexpr Download tamanhos{&WebService1::SincronizadoTamanhos, TamanhoDAO::populateDatabase, "TAM",
+                            "trad.Tamanhos"};
+constexpr Download familias{&WebService1::SincronizadoFamilias, FamiliaDAO::populateDatabase, "FAM",
+                            "trad.Familias"};
+constexpr Download documentosLinha{&WebService1::SincronizadoDocumentosLinha,
+                                   DocumentoLinhaDAO::populateDatabase, "DLI"};
+constexpr Download documentos{&WebService1::SincronizadoDocumentos, DocumentoDAO::populateDatabase, "DOC",
+                              "trad.Documentos", ": "};
 
 constexpr Download articleData[] = {artigos, cores, tamanhos, familias};
 

@@ -140,6 +140,13 @@ TEST_F(SoapClient, RequestFollowsTheDescription)
                                 "<r>true</r><s>AP8=</s></Wrap>")));
 }
 
+TEST_F(SoapClient, LongBytesAreOneBase64Text)
+{
+    const QByteArray bytes = QByteArray("seven b").repeated(20'000);
+    call({"", "", false, bytes});
+    EXPECT_TRUE(requests.last().contains("<s>" + bytes.toBase64() + "</s>"));
+}
+
 TEST_F(SoapClient, CallsShareOneDescriptionAndOutliveTheClientButNotTheirContext)
 {
     int answers = 0;

@@ -90,7 +90,7 @@ QByteArray writeRequest(const Operation &operation, const QVariantList &argument
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const Parameter &parameter = operation.parameters[i];
         request += startTag(parameter.name, operation.request.space);
-        request += writeValue(parameter.type, arguments[i]);
+        writeValue(request, parameter.type, arguments[i]);
         request += endTag(parameter.name);
     }
     request += endTag(operation.request) + "</soap:Body></soap:Envelope>";

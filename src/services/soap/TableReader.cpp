@@ -115,10 +115,20 @@ QVariant TableReader::readCell(ValueType type)
         m_xml.skipCurrentElement();
         return {};
     }
-    QString text = m_xml.readElementText(QXmlStreamReader::SkipChildElements);
-    if (m_xml.hasError())
-        return {};
-    return type == ValueType::Text && !text.isEmpty() ? QVariant(text) : readValue(type, text);
+    const bool isBytes = type == ValueType::Base64 || type == ValueType::Hex;
+    QByteArray encoded;
+    m_text.resize(0);
+    for (auto token = m_xml.readNext(); token != QXmlStreamReader::EndElement; token = m_xml.readNext()) {
+        if (token == QXmlStreamReader::Characters && isBytes)
+            encoded += m_xml.text().toLatin1();
+        else if (token == QXmlStreamReader::Characters)
+            m_text += m_xml.text();
+        else if (token == QXmlStreamReader::StartElement)
+            m_xml.skipCurrentElement();
+        else if (m_xml.atEnd())
+            return {};
+    }
+    return isBytes ? readBytes(type, std::move(encoded)) : readValue(type, m_text);
 }
 
 formats::TableResult TableReader::result() const

@@ -37,6 +37,7 @@ private:
 
     QXmlStreamReader &m_xml;
     std::map<QString, Table, std::less<>> m_tables;
+    QString m_text; ///< Of the cell being read; one buffer serves them all.
 };
 
 /// Whether the element that the reader stands on says that it has no value.

@@ -57,19 +57,9 @@ Parsed readDate(QStringView text)
     return date.isValid() ? Parsed(QDateTime(date, time, Qt::OffsetFromUTC, offset)) : Parsed();
 }
 
-Parsed readBase64(QStringView text)
-{
-    QByteArray encoded = text.toLatin1();
-    encoded.removeIf([](char character) { return uchar(character) <= ' '; });
-    auto bytes = QByteArray::fromBase64Encoding(std::move(encoded), QByteArray::AbortOnBase64DecodingErrors);
-    return bytes ? Parsed(*bytes) : Parsed();
-}
-
 Parsed parse(ValueType type, QStringView text)
 {
     switch (type) {
-    case ValueType::Text:
-        break;
     case ValueType::Whole:
         return readWhole(text);
     case ValueType::Real:
@@ -78,12 +68,19 @@ Parsed parse(ValueType type, QStringView text)
         return readFlag(text);
     case ValueType::Date:
         return readDate(text);
-    case ValueType::Base64:
-        return readBase64(text);
-    case ValueType::Hex:
-        return QVariant(QByteArray::fromHex(text.toLatin1()));
+    default:
+        return QVariant(text.isEmpty() ? QString("") : text.toString());
     }
-    return QVariant(text.isEmpty() ? QString("") : text.toString());
+}
+
+/// A slice at a time, so that a whole database is not in memory a third time.
+void writeBytes(QByteArray &xml, ValueType type, const QByteArray &bytes)
+{
+    constexpr qsizetype sliceSize = 3 << 14; // Base64 pads anything but a multiple of 3.
+    for (qsizetype at = 0; at < bytes.size(); at += sliceSize) {
+        const QByteArray slice = bytes.mid(at, sliceSize);
+        xml += type == ValueType::Hex ? slice.toHex() : slice.toBase64();
+    }
 }
 
 } // namespace
@@ -127,13 +124,28 @@ QVariant readValue(ValueType type, QStringView text)
     return std::move(*value);
 }
 
-QByteArray writeValue(ValueType type, const QVariant &value)
+QVariant readBytes(ValueType type, QByteArray encoded)
+{
+    encoded.removeIf([](char character) { return uchar(character) <= ' '; });
+    if (encoded.isEmpty())
+        return {};
+    if (type == ValueType::Hex)
+        return QByteArray::fromHex(encoded);
+    const auto bytes =
+        QByteArray::fromBase64Encoding(std::move(encoded), QByteArray::AbortOnBase64DecodingErrors);
+    if (!bytes)
+        throw Fault::badAnswer("Bytes are not in base64.");
+    return *bytes;
+}
+
+void writeValue(QByteArray &xml, ValueType type, const QVariant &value)
 {
     if (value.typeId() == QMetaType::QByteArray)
-        return type == ValueType::Hex ? value.toByteArray().toHex() : value.toByteArray().toBase64();
-    if (value.typeId() == QMetaType::Bool && type == ValueType::Whole)
-        return QByteArray::number(value.toInt());
-    return formats::escapeXml(value.toString()).toUtf8();
+        writeBytes(xml, type, value.toByteArray());
+    else if (value.typeId() == QMetaType::Bool && type == ValueType::Whole)
+        xml += QByteArray::number(value.toInt());
+    else
+        xml += formats::escapeXml(value.toString()).toUtf8();
 }
 
 } // namespace soap

@@ -13,7 +13,10 @@ ValueType valueTypeNamed(const QString &name);
 /// `Fault` when the text is not of that type.
 QVariant readValue(ValueType type, QStringView text);
 
-/// A text, a flag or bytes as the content of an element.
-QByteArray writeValue(ValueType type, const QVariant &value);
+/// The same for bytes, which may be a whole database and so are never held as a wide text.
+QVariant readBytes(ValueType type, QByteArray encoded);
+
+/// Appends a text, a flag or bytes as the content of an element.
+void writeValue(QByteArray &xml, ValueType type, const QVariant &value);
 
 } // namespace soap
