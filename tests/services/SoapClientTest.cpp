@@ -162,9 +162,11 @@ TEST_F(SoapClient, CallsShareOneDescriptionAndOutliveTheClientButNotTheirContext
 TEST_F(SoapClient, CellsAreTypedByTheAnswersOwnSchema)
 {
     response =
-        http(tables("<Table><Id>7</Id><id> 007 </id><Unit_x0020_price>9.9900</Unit_x0020_price>"
+        http(tables("<Table><Id>+7</Id><id> 007 </id><Unit_x0020_price>9.9900</Unit_x0020_price>"
                     "<Day>2025-06-28T23:59:59.9999999-11:00</Day><New>1</New><Photo>AP\n8=</Photo></Table>"
-                    "<Table><New i:nil='true'/><id/><Day>2025-03-30</Day><Extra>a&amp;b</Extra></Table>"));
+                    "<Table><New "
+                    "i:nil='true'/><Unit_x0020_price>-INF</Unit_x0020_price><id/><Day>2025-03-30</"
+                    "Day><Extra>a&amp;b</Extra></Table>"));
 
     const TableResult tables = call<TableResult>().value.value();
 
@@ -178,6 +180,7 @@ TEST_F(SoapClient, CellsAreTypedByTheAnswersOwnSchema)
     EXPECT_EQ(table[0]["New"], true);
     EXPECT_EQ(table[0]["Photo"], QByteArray("\0\xff", 2));
     EXPECT_FALSE(table[1]["Id"].isValid() || table[1]["New"].isValid() || table[0]["Extra"].isValid());
+    EXPECT_FALSE(table[1]["Unit price"].isValid());
     EXPECT_EQ(table[1]["id"], "");
     EXPECT_EQ(table[1]["Day"].toDate(), QDate(2025, 3, 30));
     EXPECT_EQ(table[1]["Extra"], "a&b");

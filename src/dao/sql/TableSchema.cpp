@@ -7,6 +7,8 @@
 namespace dao {
 namespace {
 
+constexpr qsizetype loadBatchSize = 500;
+
 /// Within one column of a bulk insert, values are null or all of one kind.
 bool valueBefore(const QVariant &a, const QVariant &b)
 {
@@ -98,23 +100,30 @@ void TableSchema::load(const formats::Table &rows) const
         }
     }
 
-    QList<QVariantList> values;
-    values.reserve(rows.size());
-    for (const formats::Table::Row row : rows) {
-        QVariantList &cells = values.emplace_back();
-        cells.reserve(names.size());
-        for (const CellReader &read : readers)
-            cells << read(row);
-    }
-
+    QSet<QString> kept;
     if (!unsent().isEmpty()) {
         const QStringList keys =
             Sql(QString("SELECT %1 FROM %2 WHERE %3").arg(m_key, m_name, unsent())).toTexts();
-        const QSet<QString> kept(keys.begin(), keys.end());
-        const qsizetype key = names.indexOf(m_key);
-        values.removeIf([&](const QVariantList &cells) { return kept.contains(text(cells[key])); });
+        kept = {keys.begin(), keys.end()};
     }
-    insertRows(names, std::move(values));
+    const qsizetype key = names.indexOf(m_key);
+
+    // Batches spare a long answer a second copy in memory, but rows that are equal must meet in one.
+    const qsizetype batchSize = m_options.duplicates == Duplicates::Replace ? loadBatchSize : rows.size();
+    Transaction transaction;
+    for (qsizetype first = 0; first < rows.size(); first += batchSize) {
+        QList<QVariantList> values;
+        for (qsizetype row = first; row < qMin(first + batchSize, rows.size()); ++row) {
+            QVariantList cells;
+            cells.reserve(names.size());
+            for (const CellReader &read : readers)
+                cells << read(rows[row]);
+            if (kept.isEmpty() || !kept.contains(text(cells[key])))
+                values << std::move(cells);
+        }
+        insertRows(names, std::move(values));
+    }
+    transaction.commit();
 }
 
 Sql TableSchema::whereKey(const QVariant &key) const

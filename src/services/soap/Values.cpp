@@ -3,6 +3,9 @@
 #include "formats/Xml.h"
 #include "services/soap/Fault.h"
 
+#include <QVarLengthArray>
+
+#include <charconv>
 #include <cmath>
 
 namespace soap {
@@ -11,20 +14,30 @@ namespace {
 
 using Parsed = std::optional<QVariant>;
 
+/// Several times quicker than Qt's conversions, and most cells of a large table are numbers.
+template <typename Number>
+std::optional<Number> readNumber(QStringView text)
+{
+    QVarLengthArray<char, 64> digits;
+    for (const QChar character : text.startsWith('+') ? text.mid(1) : text)
+        digits.append(character.toLatin1());
+    Number number{};
+    const auto [end, error] = std::from_chars(digits.cbegin(), digits.cend(), number);
+    return error == std::errc() && end == digits.cend() ? std::optional(number) : std::nullopt;
+}
+
 Parsed readReal(QStringView text)
 {
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    if (!ok)
+    const auto number = readNumber<double>(text);
+    if (!number)
         return {};
-    return std::isfinite(number) ? QVariant(number) : QVariant();
+    return std::isfinite(*number) ? QVariant(*number) : QVariant();
 }
 
 Parsed readWhole(QStringView text)
 {
-    bool ok = false;
-    const qlonglong number = text.toLongLong(&ok);
-    return ok ? QVariant(number) : readReal(text);
+    const auto number = readNumber<qlonglong>(text);
+    return number ? QVariant(*number) : readReal(text);
 }
 
 Parsed readFlag(QStringView text)
