@@ -35,6 +35,8 @@ public:
     Session(QUrl address, std::chrono::milliseconds patience)
         : QObject(QCoreApplication::instance()), m_address(std::move(address)), m_transport(patience)
     {
+        // The network must be shut down while the application object is still whole.
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &QObject::deleteLater);
     }
 
     void call(const Request &request)
