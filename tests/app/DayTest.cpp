@@ -140,12 +140,16 @@ TEST_F(Day, EverythingTakenOfflineReachesTheBackOfficeExactlyOnce)
     firstRun();
     synchronise();
 
-    const auto callsWhileOnline = server.calls().size();
+    // The last acknowledgement may still be on its way when the report shows.
+    const auto requests = [this] {
+        return server.calls().size() - server.calls("SincronizadoRecebido").size();
+    };
+    const auto callsWhileOnline = requests();
     newClientWithAnAddress();
     visitWithAnOrder();
     quote();
     appointment();
-    EXPECT_EQ(server.calls().size(), callsWhileOnline);
+    EXPECT_EQ(requests(), callsWhileOnline);
 
     for (int evening = 0; evening < 2; ++evening) {
         restart();
