@@ -45,7 +45,7 @@ function(olvamo_library name)
 endfunction()
 
 # olvamo_qml_module(<name> URI ... SOURCES ... LAYOUTS ... LINKS ...): a static library olvamo_<name> that is
-# also a QML module. Its layouts are linted whenever they or the types they use change.
+# also a QML module and part of the application. The target `lint` checks its layouts.
 function(olvamo_qml_module name)
     cmake_parse_arguments(ARG "" "URI" "SOURCES;LAYOUTS;RESOURCES;LINKS" ${ARGN})
     set(target olvamo_${name})
@@ -83,6 +83,7 @@ function(olvamo_qml_module name)
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${target} URI ${ARG_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_LINT ${compilation}
         SOURCES ${ARG_SOURCES} QML_FILES ${ARG_LAYOUTS} RESOURCES ${ARG_RESOURCES} DEPENDENCIES ${dependencies})
+    set_property(GLOBAL APPEND PROPERTY OLVAMO_MODULES ${target} ${target}plugin)
 
     # A compiled layout is only an array of bytes, so one run of the compiler does for all of them.
     get_target_property(compiled ${target} SOURCES)

@@ -30,10 +30,10 @@
 
 Q_IMPORT_QML_PLUGIN(Olvamo_AgendaPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_AgendaSkinsPlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_ChartsPanelsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_CataloguePanelsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_CataloguePlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_CatalogueSkinsPlugin)
+Q_IMPORT_QML_PLUGIN(Olvamo_ChartsPanelsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_ClientsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_ClientsSkinsPlugin)
 Q_IMPORT_QML_PLUGIN(Olvamo_ComponentsPlugin)
@@ -47,29 +47,33 @@ Q_IMPORT_QML_PLUGIN(Olvamo_SyncPlugin)
 void addRoutes(components::Navigator &navigator)
 {
     navigator.add<views::TamiroHomeView>(routes::TamiroHomeView);
-    navigator.add<views::EncomendaLista>(routes::EncomendaLista);
     navigator.add<views::Configuracoes>(routes::Configuracoes);
     navigator.add<views::Sincronizar>(routes::Sincronizar);
-    navigator.add<views::Analises>(routes::Analises);
-    navigator.add<views::ClienteListaDocumentos>(routes::ClienteListaDocumentos);
+
+    navigator.add<views::ClientesLista>(routes::ClientesLista);
+    navigator.add<views::ClientesDetails>(routes::ClientesDetails);
+    navigator.add<views::ClienteMoradas>(routes::ClienteMoradas);
+    navigator.add<views::ClienteMorada>(routes::ClienteMorada);
+
     navigator.add<views::ClienteListaEncomendas>(routes::ClienteListaEncomendas);
-    navigator.add<views::ClientesListaProdVendidos>(routes::ClientesListaProdVendidos);
     navigator.add<views::ContasCorrente>(routes::ContasCorrente);
+    navigator.add<views::ClienteListaDocumentos>(routes::ClienteListaDocumentos);
     navigator.add<views::DocumentoLinhas>(routes::DocumentoLinhas);
+    navigator.add<views::ClientesListaProdVendidos>(routes::ClientesListaProdVendidos);
     navigator.add<views::ClienteGrafico>(routes::ClienteGrafico);
+    navigator.add<views::Analises>(routes::Analises);
     navigator.add<views::VendasGrafico>(routes::VendasGrafico);
+
     navigator.add<views::ArtigosLista>(routes::ArtigosLista);
     navigator.add<views::ArtigoDetails>(routes::ArtigoDetails);
+
+    navigator.add<views::EncomendaLista>(routes::EncomendaLista);
+    navigator.add<views::Encomenda>(routes::Encomenda);
+
     navigator.add<views::VisitasLista>(routes::VisitasLista);
     navigator.add<views::Visita>(routes::Visita);
     navigator.add<views::MarcacoesLista>(routes::MarcacoesLista);
     navigator.add<views::Marcacao>(routes::Marcacao);
     navigator.add<views::MarcacaoClone>(routes::MarcacaoClone);
     navigator.add<views::MarcacaoClientes>(routes::MarcacaoClientes);
-
-    navigator.add<views::ClientesLista>(routes::ClientesLista);
-    navigator.add<views::ClientesDetails>(routes::ClientesDetails);
-    navigator.add<views::ClienteMoradas>(routes::ClienteMoradas);
-    navigator.add<views::ClienteMorada>(routes::ClienteMorada);
-    navigator.add<views::Encomenda>(routes::Encomenda);
 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Olvamo.Components
 
-// The foot of a screen: its actions in a row, the primary one last.
+// A strip along the foot of a screen, with its children in a row.
 Rectangle {
     id: bar
 

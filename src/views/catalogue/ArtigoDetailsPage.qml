@@ -116,28 +116,19 @@ ScreenPage {
         }
     }
 
-    footer: BottomBar {
+    footer: ActionBar {
         visible: page.view.offersPictures || page.view.offersStock
 
-        Item {
-            Layout.fillWidth: true
-            visible: page.wide
-        }
-
-        ActionButton {
+        FooterButton {
             objectName: "butSincro"
-            Layout.fillWidth: !page.wide
-            Layout.preferredWidth: 180
             visible: page.view.offersPictures
             text: qsTrId("trad.Imagem")
             glyph: "download"
             onClicked: page.view.butSincro_clickHandler()
         }
 
-        ActionButton {
+        FooterButton {
             objectName: "butStock"
-            Layout.fillWidth: !page.wide
-            Layout.preferredWidth: 180
             visible: page.view.offersStock
             text: qsTrId("trad.Stock")
             glyph: "inventory"

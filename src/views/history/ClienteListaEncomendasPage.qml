@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Olvamo.Components
 import Olvamo.History
 import Olvamo.OrdersSkins
@@ -26,40 +25,29 @@ ScreenPage {
     }
 
     // Always open: a pop-up would hide the very row that it works on.
-    footer: BottomBar {
-        Item {
-            Layout.fillWidth: true
-            visible: page.wide
-        }
-
-        MenuButton {
+    footer: ActionBar {
+        FooterButton {
             objectName: "Consultar"
             enabled: list.count > 0
             text: qsTrId("trad.Consultar")
-            glyph: page.wide ? "visibility" : ""
+            glyph: wide ? "visibility" : ""
             onClicked: page.view.consultar_clickHandler()
         }
 
-        MenuButton {
+        FooterButton {
             objectName: "Editar"
             enabled: list.count > 0
             text: qsTrId("trad.Editar")
-            glyph: page.wide ? "edit" : ""
+            glyph: wide ? "edit" : ""
             onClicked: page.view.editar_clickHandler()
         }
 
-        MenuButton {
+        FooterButton {
             objectName: "Nova"
             text: qsTrId("trad.Nova")
             glyph: "add"
             primary: true
             onClicked: page.view.nova_clickHandler()
         }
-    }
-
-    component MenuButton: ActionButton {
-        Layout.fillWidth: true
-        Layout.maximumWidth: 200
-        horizontalPadding: Theme.gapSmall
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Olvamo.Components
 import Olvamo.Orders
 import Olvamo.OrdersSkins
@@ -31,12 +30,9 @@ ScreenPage {
         }
     }
 
-    footer: BottomBar {
-        ActionButton {
+    footer: ActionBar {
+        FooterButton {
             objectName: "butNova"
-            Layout.alignment: Qt.AlignRight
-            Layout.fillWidth: !page.wide
-            Layout.minimumWidth: 200
             text: page.view.quotes ? qsTrId("trad.Novo") : qsTrId("trad.Nova")
             glyph: "add"
             primary: true

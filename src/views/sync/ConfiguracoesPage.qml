@@ -190,25 +190,17 @@ ScreenPage {
         }
     }
 
-    footer: BottomBar {
-        Item {
-            Layout.fillWidth: true
-            visible: page.wide
-        }
-
-        ActionButton {
+    footer: ActionBar {
+        FooterButton {
             objectName: "butCancelar"
-            Layout.fillWidth: !page.wide
-            Layout.preferredWidth: 180
             text: qsTrId("trad.Cancelar")
             onClicked: page.view.back()
         }
 
-        ActionButton {
+        FooterButton {
             objectName: "butConfirmar"
-            Layout.fillWidth: !page.wide
-            Layout.preferredWidth: 180
             text: qsTrId("trad.Gravar")
+            glyph: "check"
             primary: true
             onClicked: page.view.butConfirmar_clickHandler()
         }

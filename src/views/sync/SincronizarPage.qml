@@ -109,12 +109,9 @@ ScreenPage {
         }
     }
 
-    footer: BottomBar {
-        ActionButton {
+    footer: ActionBar {
+        FooterButton {
             objectName: "butCancelar"
-            Layout.alignment: Qt.AlignRight
-            Layout.fillWidth: !page.wide
-            Layout.preferredWidth: 180
             text: qsTrId("trad.Cancelar")
             onClicked: page.view.back()
         }

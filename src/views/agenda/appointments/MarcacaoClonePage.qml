@@ -44,17 +44,18 @@ ScreenPage {
         }
     }
 
-    footer: BottomBar {
-        ActionButton {
+    footer: ActionBar {
+        FooterButton {
             objectName: "butCancelar"
             text: qsTrId("trad.Cancelar")
             onClicked: page.view.back()
         }
 
-        MainButton {
+        FooterButton {
             objectName: "butGravar"
             text: qsTrId("trad.Gravar")
             glyph: "check"
+            primary: true
             onClicked: page.view.butGravar_clickHandler()
         }
     }

@@ -116,11 +116,12 @@ ScreenPage {
         }
     }
 
-    footer: BottomBar {
-        MainButton {
+    footer: ActionBar {
+        FooterButton {
             objectName: "butOk"
             text: qsTrId("trad.Gravar")
             glyph: "check"
+            primary: true
             onClicked: page.view.butOk_clickHandler()
         }
     }

@@ -29,11 +29,12 @@ ScreenPage {
         }
     }
 
-    footer: BottomBar {
-        MainButton {
+    footer: ActionBar {
+        FooterButton {
             objectName: "butNova"
             text: qsTrId("trad.NovaMarcacao")
             glyph: "add"
+            primary: true
             onClicked: page.view.butNova_clickHandler()
         }
     }

@@ -113,18 +113,19 @@ ScreenPage {
         }
     }
 
-    footer: BottomBar {
-        ActionButton {
+    footer: ActionBar {
+        FooterButton {
             objectName: "butVerCatalogo"
             text: page.view.hasOrder ? qsTrId("trad.Encomenda") : qsTrId("trad.Catalogo")
             glyph: page.view.hasOrder ? "shopping_cart" : "style"
             onClicked: page.view.butVerCatalogo_clickHandler()
         }
 
-        MainButton {
+        FooterButton {
             objectName: "butOk"
             text: qsTrId("trad.Gravar")
             glyph: "check"
+            primary: true
             onClicked: page.view.butOk_clickHandler()
         }
     }

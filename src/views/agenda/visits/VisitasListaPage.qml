@@ -27,11 +27,12 @@ ScreenPage {
         }
     }
 
-    footer: BottomBar {
-        MainButton {
+    footer: ActionBar {
+        FooterButton {
             objectName: "butNova"
             text: qsTrId("trad.NovaVisita")
             glyph: "add"
+            primary: true
             onClicked: page.view.butNova_clickHandler()
         }
     }

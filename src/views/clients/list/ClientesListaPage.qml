@@ -38,13 +38,14 @@ ScreenPage {
         }
     }
 
-    footer: BottomBar {
+    footer: ActionBar {
         visible: page.view.podeCriarClientes
 
-        MainButton {
+        FooterButton {
             objectName: "butNov"
             text: qsTrId("trad.NovoCliente")
             glyph: "add"
+            primary: true
             onClicked: page.view.butNov_clickHandler()
         }
     }
