@@ -23,6 +23,6 @@ StockRow {
     StockCell {
         text: row.quant
         font.underline: row.hovered
-        horizontalAlignment: row.selected ? Text.AlignHCenter : Text.AlignRight
+        horizontalAlignment: Text.AlignRight
     }
 }
