@@ -8,6 +8,8 @@ T.TextArea {
     id: field
 
     property string label
+    // The `objectName` of the caption.
+    property string labelName
 
     signal textEdited
 
@@ -35,6 +37,7 @@ T.TextArea {
         id: frame
 
         label: field.label
+        labelName: field.labelName
         active: field.activeFocus
         readOnly: field.readOnly
     }

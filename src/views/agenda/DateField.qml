@@ -5,5 +5,6 @@ import Olvamo.Components
 PickerField {
     objectName: "txtData"
     label: qsTrId("trad.Data")
+    labelName: "lblData"
     glyph: "event"
 }

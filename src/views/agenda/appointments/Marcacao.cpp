@@ -139,10 +139,7 @@ void Marcacao::setUpSubjects()
 
 void Marcacao::loadSubjects()
 {
-    QList<Choice> subjects;
-    for (const dao::Assunto &assunto : dao::AssuntoDAO::getAllAssuntos())
-        subjects << Choice{assunto.ID, assunto.Descricao};
-    m_cboAssunto.setDados(subjects);
+    m_cboAssunto.setDados(components::choicesOf(dao::AssuntoDAO::getAllAssuntos()));
 }
 
 void Marcacao::takeSubject(const Choice &subject)

@@ -39,6 +39,7 @@ ScreenPage {
             NotesField {
                 objectName: "txtDescricao"
                 label: qsTrId("trad.Descricao") + ":"
+                labelName: "lblObs"
                 onTextEdited: page.view.txtDescricao_changeHandler(text)
             }
         }

@@ -38,6 +38,7 @@ ScreenPage {
             PickerField {
                 objectName: "butClientes"
                 label: qsTrId("trad.Cliente")
+                labelName: "lblCliente"
                 text: page.view.clienteNome
                 glyph: "chevron_right"
                 onClicked: page.view.butClientes_clickHandler()
@@ -54,6 +55,7 @@ ScreenPage {
                 PickerField {
                     objectName: "butHoraIni"
                     label: qsTrId("trad.Inicio")
+                    labelName: "lblInicio"
                     text: page.view.hinicio
                     glyph: "schedule"
                     onClicked: page.view.butHoraIni_clickHandler()
@@ -62,6 +64,7 @@ ScreenPage {
                 PickerField {
                     objectName: "butHoraFim"
                     label: qsTrId("trad.Fim")
+                    labelName: "lblDuracao"
                     text: page.view.hfim
                     glyph: "schedule"
                     onClicked: page.view.butHoraFim_clickHandler()
@@ -76,6 +79,7 @@ ScreenPage {
                 objectName: "txtRelatorio"
                 Layout.minimumHeight: page.wide ? 120 : 0
                 label: qsTrId("trad.Relatorio")
+                labelName: "lblRelatorio"
                 text: page.view.relatorio
                 onTextEdited: page.view.txtRelatorio_changeHandler(text)
             }
