@@ -261,7 +261,7 @@
   <message id="trad.msn3"><source/><translation>Die Synchronisierung ist für dieses Gerät gesperrt. Bitte wenden Sie sich an die Zentrale.</translation></message>
   <message id="trad.msn4"><source/><translation>Möchten Sie die Datenbank auf diesem Gerät löschen? Noch nicht gesendete Daten gehen verloren.</translation></message>
   <message id="trad.msn6"><source/><translation>Die Verbindung ist gültig. Sie können jetzt synchronisieren.</translation></message>
-  <message id="trad.msn7"><source/><translation>Dieser Eintrag liegt der Zentrale bereits vor und kann nur dort geändert werden.</translation></message>
+  <message id="trad.msn7"><source/><translation>Von der Zentrale gesperrt: Auf diesem Gerät sind keine Änderungen möglich.</translation></message>
   <message id="trad.msn8"><source/><translation>Möchten Sie die Bearbeitung ohne Speichern beenden? Ihre Änderungen gehen verloren.</translation></message>
   <message id="trad.msn9"><source/><translation>Die Zentrale hat die Anfrage zum Versand der E-Mail angenommen.</translation></message>
 </context>

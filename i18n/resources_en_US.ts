@@ -261,7 +261,7 @@
   <message id="trad.msn3"><source/><translation>Synchronization is locked for this device. Please contact the back office.</translation></message>
   <message id="trad.msn4"><source/><translation>Delete the database on this device? Anything not yet sent will be lost.</translation></message>
   <message id="trad.msn6"><source/><translation>The connection is valid. You can synchronize now.</translation></message>
-  <message id="trad.msn7"><source/><translation>This record is already held by the back office and can only be changed there.</translation></message>
+  <message id="trad.msn7"><source/><translation>Locked by the back office: nothing can be changed from this device.</translation></message>
   <message id="trad.msn8"><source/><translation>Leave without saving? Your changes will be lost.</translation></message>
   <message id="trad.msn9"><source/><translation>The back office has accepted the request to send the email.</translation></message>
 </context>

@@ -261,7 +261,7 @@
   <message id="trad.msn3"><source/><translation>La sincronización está bloqueada para este dispositivo. Póngase en contacto con la central.</translation></message>
   <message id="trad.msn4"><source/><translation>¿Desea eliminar la base de datos de este dispositivo? Se perderán los datos aún no enviados.</translation></message>
   <message id="trad.msn6"><source/><translation>La conexión es válida. Ya puede sincronizar.</translation></message>
-  <message id="trad.msn7"><source/><translation>Este registro ya consta en la central y solo puede modificarse allí.</translation></message>
+  <message id="trad.msn7"><source/><translation>Bloqueado por la central: no se puede cambiar nada desde este dispositivo.</translation></message>
   <message id="trad.msn8"><source/><translation>¿Desea salir sin guardar? Se perderán los cambios.</translation></message>
   <message id="trad.msn9"><source/><translation>La central ha aceptado la solicitud de envío del correo.</translation></message>
 </context>

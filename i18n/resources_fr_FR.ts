@@ -261,7 +261,7 @@
   <message id="trad.msn3"><source/><translation>La synchronisation est bloquée pour cet appareil. Veuillez contacter le siège.</translation></message>
   <message id="trad.msn4"><source/><translation>Voulez-vous supprimer la base de données de cet appareil ? Les données non envoyées seront perdues.</translation></message>
   <message id="trad.msn6"><source/><translation>La connexion est valide. Vous pouvez synchroniser.</translation></message>
-  <message id="trad.msn7"><source/><translation>Cet enregistrement figure déjà au siège, qui seul peut le modifier.</translation></message>
+  <message id="trad.msn7"><source/><translation>Verrouillé par le siège : aucune modification n’est possible depuis cet appareil.</translation></message>
   <message id="trad.msn8"><source/><translation>Voulez-vous quitter sans enregistrer ? Vos modifications seront perdues.</translation></message>
   <message id="trad.msn9"><source/><translation>Le siège a accepté la demande d’envoi de l’e-mail.</translation></message>
 </context>

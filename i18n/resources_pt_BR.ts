@@ -261,7 +261,7 @@
   <message id="trad.msn3"><source/><translation>A sincronização está bloqueada para este dispositivo. Entre em contato com a central.</translation></message>
   <message id="trad.msn4"><source/><translation>Deseja excluir o banco de dados deste dispositivo? Os dados ainda não enviados serão perdidos.</translation></message>
   <message id="trad.msn6"><source/><translation>A conexão é válida. Você já pode sincronizar.</translation></message>
-  <message id="trad.msn7"><source/><translation>Este registro já consta na central e só pode ser alterado lá.</translation></message>
+  <message id="trad.msn7"><source/><translation>Bloqueado pela central: nada pode ser alterado neste dispositivo.</translation></message>
   <message id="trad.msn8"><source/><translation>Deseja sair sem salvar? Suas alterações serão perdidas.</translation></message>
   <message id="trad.msn9"><source/><translation>A central aceitou a solicitação de envio do e-mail.</translation></message>
 </context>

@@ -155,7 +155,7 @@ void Navigator::createLayout(View *view, const char *suffix, QVariantMap propert
     properties["view"] = QVariant::fromValue(view);
     properties["parent"] = QVariant::fromValue(m_stage);
     QQmlComponent component(qmlEngine(m_stage), findLayout(*view, suffix));
-    QObject *layout = component.createWithInitialProperties(properties);
+    QObject *layout = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
     if (!layout)
         qFatal("%s", qPrintable(component.errorString()));
 
