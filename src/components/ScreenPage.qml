@@ -70,6 +70,8 @@ T.Page {
                     Layout.fillWidth: true
                     text: page.title
                     color: Theme.textOnBar
+                    wrapMode: Text.Wrap
+                    maximumLineCount: page.subtitle === "" ? 2 : 1
                 }
 
                 Caption {

@@ -49,7 +49,7 @@ ListRow {
                 Caption {
                     required property int index
 
-                    width: row.wide ? 0.36 * row.width / row.details.length : undefined
+                    width: row.wide ? 0.36 * row.width / row.details.length : implicitWidth
                     text: row.details[index]
                 }
             }
