@@ -24,8 +24,9 @@ public:
     /// The fields' texts, by `Field`.
     const QStringList &texts() const { return m_texts; }
     Field focus() const { return m_focus; }
-    /// The first key after this replaces the field's text.
     void setFocus(Field field);
+    /// The next key replaces the field's text: the field or the size has only just been chosen.
+    bool novoFocus() const { return m_novoFocus; }
 
     /// A digit or ".".
     void AdicionaValor(QChar key);

@@ -31,7 +31,6 @@ protected:
 private:
     const Book m_book = makeBook(
         {.clients = 32, .articles = 44, .documents = 4, .openItems = 3, .appointments = 2, .orders = 3});
-    const qsizetype m_idleObjects = QCoreApplication::instance()->children().size();
     QByteArray m_file;
 };
 

@@ -35,6 +35,7 @@ public:
     Session(QUrl address, std::chrono::milliseconds patience)
         : QObject(QCoreApplication::instance()), m_address(std::move(address)), m_transport(patience)
     {
+        setObjectName("soap session");
         // The network must be shut down while the application object is still whole.
         connect(qApp, &QCoreApplication::aboutToQuit, this, &QObject::deleteLater);
     }

@@ -71,6 +71,19 @@ TEST_F(OrderEditor, ThePictureGivesWayToTheKeypadOfTheTappedField)
     EXPECT_EQ(text("txtPreco"), "8.50");
 }
 
+TEST_F(OrderEditor, ARealKeyboardTypesOverASizeThatWasJustChosen)
+{
+    storeOrder();
+    openStored();
+    openArticle(shirt);
+    tap("txtQuantidadeTam");
+    typeOn("5");
+    tapRow("listTamanhos", 2);
+    typeOn("12");
+    EXPECT_THAT(rowTexts("listTamanhos", 0), ElementsAre("S", "5"));
+    EXPECT_THAT(rowTexts("listTamanhos", 2), ElementsAre("L", "12"));
+}
+
 TEST_F(OrderEditor, AFreeTextLineNeedsItsDescription)
 {
     varGlobal().EncomendasDetalhes = 1;

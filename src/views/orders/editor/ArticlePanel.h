@@ -26,6 +26,7 @@ class ArticlePanel : public QObject
     Q_PROPERTY(int colourRow READ colourRow NOTIFY changed)
     Q_PROPERTY(int sizeRow READ sizeRow NOTIFY changed)
     Q_PROPERTY(QStringList texts READ texts NOTIFY changed)
+    Q_PROPERTY(bool novoFocus READ novoFocus NOTIFY changed)
     Q_PROPERTY(int markedField READ markedField NOTIFY changed)
     Q_PROPERTY(bool keypadShown MEMBER m_keypadShown NOTIFY changed)
     Q_PROPERTY(QString precoLiq READ precoLiq NOTIFY changed)
@@ -63,6 +64,7 @@ public:
 
     /// The texts of the number fields, by `Field`.
     QStringList texts() const { return m_keypad.texts(); }
+    bool novoFocus() const { return m_keypad.novoFocus(); }
     /// The field that the keypad types into; -1 while the picture has the keypad's place.
     int markedField() const { return m_keypadShown ? m_keypad.focus() : -1; }
     Q_INVOKABLE bool isEnabled(int field) const;

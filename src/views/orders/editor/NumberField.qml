@@ -15,7 +15,6 @@ Field {
     function startEntry() {
         forceActiveFocus();
         panel.field_clickHandler(field);
-        selectAll();
     }
 
     Layout.preferredHeight: Theme.touch
@@ -30,6 +29,10 @@ Field {
     onActiveFocusChanged: {
         if (activeFocus)
             startEntry();
+    }
+    Keys.onPressed: {
+        if (panel.novoFocus)
+            selectAll();
     }
 
     background: FieldFrame {
