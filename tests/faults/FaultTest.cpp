@@ -19,10 +19,8 @@ Book firstRowsOf(Book book)
 
 void FaultTest::settle()
 {
-    // A service client that is gone leaves its session with the application until its last call has ended.
-    const auto isSession = [](const QObject *child) { return child->objectName() == "soap session"; };
     reopen();
-    EXPECT_TRUE(waitUntil([&] { return std::ranges::none_of(qApp->children(), isSession); }));
+    waitForCallsToEnd();
 }
 
 void FaultTest::startOver()

@@ -27,8 +27,15 @@ Sandbox::Sandbox()
 
 Sandbox::~Sandbox()
 {
+    waitForCallsToEnd(); // Or their answers would arrive in the next test.
     restartProcess();
     platform::device() = {};
+}
+
+void Sandbox::waitForCallsToEnd()
+{
+    const auto isSession = [](const QObject *child) { return child->objectName() == "soap session"; };
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::none_of(qApp->children(), isSession); }));
 }
 
 void Sandbox::restartProcess()

@@ -18,6 +18,9 @@ protected:
     /// Forgets everything that is not in a file, as ending the process and starting it again would.
     static void restartProcess();
 
+    /// Waits until the service clients that are gone have no call under way any more.
+    static void waitForCallsToEnd();
+
     QDateTime now{QDate(2025, 3, 12), QTime(10, 30)};
     QList<QUrl> openedLinks;
     bool exited = false;

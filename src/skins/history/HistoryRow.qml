@@ -36,11 +36,11 @@ ListRow {
             minimumPixelSize: Theme.fontBody
         }
 
-        Row {
+        RowLayout {
             Layout.row: row.wide ? 0 : 1
             Layout.column: row.wide ? 1 : 0
             Layout.columnSpan: row.wide || row.longAmount ? 1 : 2
-            Layout.fillWidth: !row.wide
+            Layout.fillWidth: false
             spacing: Theme.gap
 
             Repeater {
@@ -49,7 +49,7 @@ ListRow {
                 Caption {
                     required property int index
 
-                    width: row.wide ? 0.36 * row.width / row.details.length : implicitWidth
+                    Layout.preferredWidth: row.wide ? 0.36 * row.width / row.details.length : -1
                     text: row.details[index]
                 }
             }
