@@ -25,9 +25,7 @@ QtObject {
     readonly property color textOnAccent: "#ffffff"
 
     readonly property color success: "#1b6e43"
-    readonly property color successSoft: "#e0f3e8"
     readonly property color warning: "#8a5200"
-    readonly property color warningSoft: "#fdf0d9"
     readonly property color danger: "#b3261e"
     readonly property color dangerSoft: "#fce8e6"
 

@@ -55,7 +55,6 @@ public:
     /// Ends with a message, or silently for an empty one. Only the first failure is told. What is under way
     /// goes on.
     void fail(const QString &message);
-    bool hasFailed() const { return m_failed; }
 
     /// Nobody listens any more: the answers under way are stored, but start nothing further.
     void abandon();

@@ -12,7 +12,7 @@ ListRow {
     required property string entrega
     required property string picture
 
-    text: title
+    text: qsTrId("trad.NEnc") + " " + title
 
     OrderStateIcon {
         id: stateIcon
