@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QMetaProperty>
 
+#include <algorithm>
 #include <functional>
 
 namespace components {
@@ -62,6 +63,14 @@ public:
     const T &at(int row) const { return m_records.at(row); }
     bool isEmpty() const { return m_records.isEmpty(); }
     bool hasRow(int row) const { return row >= 0 && row < rowCount(); }
+
+    /// The first row whose `key`, a member or a function of the record, has that value; -1 when none has.
+    template <typename Value, typename Key>
+    int rowOf(const Value &value, Key key) const
+    {
+        const auto found = std::ranges::find(m_records, value, key);
+        return found != m_records.end() ? int(found - m_records.begin()) : -1;
+    }
 
     /// Another list: the view starts again from the top.
     void assign(QList<T> records)

@@ -10,7 +10,6 @@ T.TextField {
     property string label
     // The `objectName` of the caption.
     property string labelName
-    property bool invalid
 
     Layout.fillWidth: true
     implicitWidth: frame.implicitWidth
@@ -35,6 +34,5 @@ T.TextField {
         labelName: field.labelName
         active: field.activeFocus
         readOnly: field.readOnly
-        invalid: field.invalid
     }
 }

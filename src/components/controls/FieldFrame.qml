@@ -9,7 +9,6 @@ Rectangle {
     property alias labelName: caption.objectName
     property bool active
     property bool readOnly
-    property bool invalid
     property color labelColor: active && !readOnly ? Theme.accent : Theme.textMuted
     // Where the field's own text starts.
     readonly property int textTop: label !== "" ? 24 : 14
@@ -18,8 +17,8 @@ Rectangle {
     implicitHeight: label !== "" ? 52 : Theme.touch
     radius: Theme.radius
     color: readOnly ? Theme.background : Theme.surface
-    border.width: readOnly ? 0 : active || invalid ? 2 : 1
-    border.color: invalid ? Theme.danger : active ? Theme.accent : Theme.outline
+    border.width: readOnly ? 0 : active ? 2 : 1
+    border.color: active ? Theme.accent : Theme.outline
 
     Caption {
         id: caption

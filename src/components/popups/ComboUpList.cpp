@@ -6,18 +6,18 @@ namespace components {
 
 ComboUpList::ComboUpList(Navigator &navigator, int number, const QList<Choice> &dados,
                          const QString &currentID, std::function<void(const Choice &)> chosen)
-    : Popup(navigator), m_dados(dados), m_number(number)
+    : Popup(navigator),
+      m_dados(dados),
+      m_chosen(std::move(chosen)),
+      m_number(number),
+      m_currentRow(m_dados.rowOf(currentID, &Choice::ID))
 {
     m_dados.addRole("label", &Choice::text);
-    if (const auto current = std::ranges::find(dados, currentID, &Choice::ID); current != dados.end())
-        m_currentRow = int(current - dados.begin());
-    onCommit([this, chosen] { chosen(m_dados.at(m_tappedRow)); });
 }
 
 void ComboUpList::list_changeHandler(int row)
 {
-    m_tappedRow = row;
-    commit();
+    onCommit(std::bind_front(m_chosen, m_dados.at(row))).commit();
 }
 
 void ComboUpList::creationComplete()

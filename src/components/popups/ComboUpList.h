@@ -28,9 +28,9 @@ private:
     bool closesOnTurn() const override { return false; }
 
     RecordList<Choice> m_dados;
+    std::function<void(const Choice &)> m_chosen;
     int m_number;
-    int m_currentRow = -1;
-    int m_tappedRow = -1;
+    int m_currentRow;
 };
 
 } // namespace components

@@ -14,12 +14,6 @@ Observable<int> &chosenGroup(bool tipoCatalogo)
     return tipoCatalogo ? varGlobal().IDCatalogo : varGlobal().IDFamiliaPai;
 }
 
-int rowOf(int id, const QList<FilterEntry> &entries)
-{
-    const auto found = std::ranges::find(entries, id, &FilterEntry::ID);
-    return found == entries.end() ? noRow : int(found - entries.begin());
-}
-
 } // namespace
 
 PopupList2::PopupList2(components::Navigator &navigator, catalogue::Marks marks)
@@ -28,8 +22,8 @@ PopupList2::PopupList2(components::Navigator &navigator, catalogue::Marks marks)
       m_marks(marks),
       m_groups(catalogue::groups(m_tipoCatalogo)),
       m_families(catalogue::familiesOf(chosenGroup(m_tipoCatalogo)(), m_tipoCatalogo)),
-      m_groupRow(rowOf(chosenGroup(m_tipoCatalogo)(), m_groups.records())),
-      m_familyRow(rowOf(varGlobal().IDFamilia(), m_families.records()))
+      m_groupRow(m_groups.rowOf(chosenGroup(m_tipoCatalogo)(), &FilterEntry::ID)),
+      m_familyRow(m_families.rowOf(varGlobal().IDFamilia(), &FilterEntry::ID))
 {
     m_groups.addRole("label", &FilterEntry::Descricao);
     m_families.addRole("label", &FilterEntry::Descricao);
@@ -39,7 +33,7 @@ void PopupList2::list_clickHandler(int row)
 {
     m_families.assign(catalogue::familiesOf(m_groups.at(row).ID, m_tipoCatalogo));
     m_groupRow = row;
-    m_familyRow = rowOf(VariaveisGlobais::all, m_families.records());
+    m_familyRow = m_families.rowOf(VariaveisGlobais::all, &FilterEntry::ID);
     emit changed();
 }
 

@@ -60,9 +60,8 @@ void PopupListCli::Choices::offer(QList<Choice> choices, const QString &selected
 {
     if (!choices.isEmpty())
         choices.prepend({todas, "Todas"});
-    const auto selected = std::ranges::find(choices, selectedID, &Choice::ID);
-    row = selected != choices.end() ? int(selected - choices.begin()) : -1;
     assign(std::move(choices));
+    row = rowOf(selectedID, &Choice::ID);
 }
 
 } // namespace views

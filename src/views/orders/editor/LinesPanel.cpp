@@ -44,7 +44,7 @@ void LinesPanel::refresh()
     const std::optional<orders::LineKey> before = selected();
     select(-1);
     m_rows.update(currentRows());
-    select(firstRow([&](const Row &row) { return row.key == before; }));
+    select(before ? m_rows.rowOf(*before, &Row::key) : -1);
 }
 
 std::optional<orders::LineKey> LinesPanel::selected() const
@@ -61,17 +61,10 @@ void LinesPanel::select(int row)
 bool LinesPanel::selectArticle(const QString &refArtigo)
 {
     refresh();
-    const int first = firstRow([&](const Row &row) { return row.key.refArtigo == refArtigo; });
+    const int first = m_rows.rowOf(refArtigo, [](const Row &row) { return row.key.refArtigo; });
     if (first >= 0)
         select(first);
     return first >= 0;
-}
-
-int LinesPanel::firstRow(const std::function<bool(const Row &)> &matches) const
-{
-    const QList<Row> &rows = m_rows.records();
-    const auto found = std::ranges::find_if(rows, matches);
-    return found != rows.end() ? int(found - rows.begin()) : -1;
 }
 
 } // namespace views

@@ -45,7 +45,6 @@ private:
     };
 
     QList<Row> currentRows() const;
-    int firstRow(const std::function<bool(const Row &)> &matches) const;
 
     const orders::Draft &m_draft;
     bool m_bySize;
