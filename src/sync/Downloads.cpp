@@ -33,6 +33,8 @@ struct Download
     const char *code = nullptr;  ///< To acknowledge it with, if any.
     const char *label = nullptr; ///< Of its report line, if any: a key, or a text for every language.
     const char *separator = ":";
+    /// The table holds only what the last answer sent, so an answer without a value empties it.
+    bool replaces = false;
 };
 
 constexpr Download clientes{&WebService1::SincronizadoClientes, ClienteDAO::populateDatabase, "CLI",
@@ -64,7 +66,8 @@ constexpr Download generalData[] = {
     {&WebService1::SincronizadoAssuntos, AssuntoDAO::populateDatabase, "ASS", "trad.Assuntos"},
     {&WebService1::SincronizadoMoradas, MoradaDAO::populateDatabase, "MOR", "trad.Moradas"},
     {&WebService1::SincronizadoTiposClientes, TipoDAO::populateDatabase, "TAB", "trad.Tipos"},
-    {&WebService1::SincronizadoPendentes, ContaCorrenteDAO::replaceAll, "CCR", "trad.ContasCorrentes"},
+    {&WebService1::SincronizadoPendentes, ContaCorrenteDAO::replaceAll, "CCR", "trad.ContasCorrentes", ":",
+     true},
     {&WebService1::SincronizadoZonas, ZonaDAO::populateDatabase, "ZON", "trad.Zonas", " :"},
     {&WebService1::SincronizadoCatalogos, CatalogoDAO::populateDatabase, nullptr, "trad.Catalogos", " :"},
     {&WebService1::SincronizadoCentros, CentroDAO::populateDatabase, nullptr, "Centros", " :"},
@@ -82,8 +85,11 @@ void fetch(Procedure &procedure, const Download &download, const std::function<v
 {
     const auto call = std::invoke(download.request, procedure.service(), procedure.device());
     procedure.await(call, [&download, onStored](const Tables &result) {
-        if (!result)
+        if (!result) {
+            if (download.replaces)
+                download.store({});
             return onStored({});
+        }
         const formats::Table rows = services::tableOf(result);
         download.store(rows);
         onStored(rows.size());

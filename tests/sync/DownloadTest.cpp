@@ -3,6 +3,7 @@
 #include "Classes/VariaveisGlobais.h"
 #include "catalogue/Pictures.h"
 #include "dao/ArtigoDAO.h"
+#include "dao/ContaCorrenteDAO.h"
 #include "dao/EncomendaDAO.h"
 
 namespace {
@@ -64,18 +65,23 @@ TEST_F(Download, GeneralSynchronisationStoresReportsAndAcknowledgesEveryTable)
 
 TEST_F(Download, AnswerWithoutAValueCountsAsZeroAndIsNotAcknowledged)
 {
-    for (const char *operation : {"SincronizadoClientes", "SincronizadoZonas", "SincronizadoDocumentosLinha"})
+    dao::ContaCorrenteDAO::replaceAll(Table({"ID", "Debito"}, {{"paid since", 1.0}}));
+    for (const char *operation : {"SincronizadoClientes", "SincronizadoZonas", "SincronizadoPendentes",
+                                  "SincronizadoDocumentosLinha"})
         server.always(operation, Reply{});
 
     run(Mode::General);
     sync->answerDocuments(true);
     waitUntilIdle();
 
-    ASSERT_THAT(reports, ElementsAre(AllOf(HasLine("trad.ClientesSincronizados", ":0"),
-                                           HasLine("trad.Zonas", " :0"))));
+    ASSERT_THAT(reports,
+                ElementsAre(AllOf(HasLine("trad.ClientesSincronizados", ":0"), HasLine("trad.Zonas", " :0"),
+                                  HasLine("trad.ContasCorrentes", ":0"))));
+    // The open items are what the back office holds now: none.
+    EXPECT_EQ(count("ContasCorrentes"), 0);
     EXPECT_TRUE(reports[0].endsWith(Traduz("trad.Documentos") + ": 0"));
     EXPECT_THAT(server.calls("SincronizadoDocumentos"), IsEmpty());
-    EXPECT_THAT(acknowledged(), Each(Not(AnyOf("CLI", "ZON", "DLI"))));
+    EXPECT_THAT(acknowledged(), Each(Not(AnyOf("CLI", "ZON", "CCR", "DLI"))));
 }
 
 TEST_F(Download, BadAnswerEndsTheProcedureAndKeepsTheOldItems)
