@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace catalogue {
 
@@ -20,21 +21,27 @@ const QString extension = ".jpg";
 const QStringList pictureColumns = {"Imagem",  "Imagem2", "Imagem3", "Imagem4",
                                     "Imagem5", "Imagem6", "Imagem7", "Imagem8"};
 
-QString pathOf(const QString &fileName)
+/// Where the pictures lie, whether or not the folder's setting ends with a separator.
+QString picturesFolder()
 {
     const platform::Device &device = platform::device();
-    return QDir::cleanPath(
-        platform::isIos() ? device.storageDirectory + '/' + fileName
-                          : QDir(device.desktopDirectory).absoluteFilePath(varGlobal().Imagens() + fileName));
+    return QDir::cleanPath(platform::isIos()
+                               ? device.storageDirectory
+                               : QDir(device.desktopDirectory).absoluteFilePath(varGlobal().Imagens()));
 }
 
-/// Empty for a code, such as "../x", that would lead out of the folder where the pictures lie.
-QString picturePath(const QString &codigo, int index)
+QString fileName(const QString &codigo, int index)
 {
     const QString suffix = index == 0 ? "" : '@' + QString::number(index);
-    const QString path = pathOf(formats::DevolveCodigoImagem(codigo) + suffix + extension);
-    const QString start = pathOf(extension).chopped(extension.size());
-    return !codigo.isEmpty() && path.startsWith(start) ? path : QString();
+    return formats::DevolveCodigoImagem(codigo) + suffix + extension;
+}
+
+/// Empty for a code, such as "../x" or "a/b", whose file would not lie in the pictures folder itself.
+QString picturePath(const QString &codigo, int index)
+{
+    const QString folder = picturesFolder();
+    const QString path = QDir::cleanPath(folder + '/' + fileName(codigo, index));
+    return !codigo.isEmpty() && QFileInfo(path).path() == folder ? path : QString();
 }
 
 QString underUserDirectory(const QString &folder)
@@ -101,14 +108,24 @@ PictureEvents &pictureEvents()
     return events;
 }
 
-void clearPictures(const QString &folder)
+void clearPictures()
 {
+    const QString folder = varGlobal().Imagens();
     QDir directory(underUserDirectory(folder));
     if (folder.trimmed().isEmpty() || !directory.exists())
         return;
     dao::ArtigoDAO::UpdateStatusImagens(false);
-    for (const QString &name : directory.entryList({'*' + extension}, QDir::Files | QDir::Hidden))
-        directory.remove(name);
+
+    // Only what this application would have named so: any other file belongs to someone else.
+    QSet<QString> ours;
+    for (const QString &codigo : dao::ArtigoDAO::getAllCodigos()) {
+        for (int index = 0; index < maxPictures; ++index)
+            ours << fileName(codigo, index);
+    }
+    for (const QString &name : directory.entryList(QDir::Files | QDir::Hidden)) {
+        if (ours.contains(name))
+            directory.remove(name);
+    }
     QDir().rmdir(directory.path());
 }
 

@@ -40,8 +40,9 @@ signals:
 
 PictureEvents &pictureEvents();
 
-/// Marks every article as without pictures, removes the picture files of the folder, and then the folder if
-/// that has left it empty. Does nothing unless the text names a folder.
-void clearPictures(const QString &folder);
+/// Marks every article as without pictures and removes, from the saved images folder, the files named as the
+/// pictures of a stored article, and then the folder if that has left it empty. Does nothing unless the
+/// setting names a folder.
+void clearPictures();
 
 } // namespace catalogue

@@ -9,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 
 namespace components {
 namespace {
@@ -33,6 +34,11 @@ bool moveFocusOn(QQuickItem *focused)
     return true;
 }
 
+bool isLandscape(Qt::ScreenOrientation orientation)
+{
+    return orientation == Qt::LandscapeOrientation || orientation == Qt::InvertedLandscapeOrientation;
+}
+
 } // namespace
 
 Navigator::Navigator(bool animated) : m_animated(animated)
@@ -48,8 +54,15 @@ Navigator::Navigator(bool animated) : m_animated(animated)
 void Navigator::attach(QQuickItem *stage)
 {
     m_stage = stage;
-    m_landscape = stage->window()->width() > stage->window()->height();
-    stage->window()->installEventFilter(this);
+    QQuickWindow *window = stage->window();
+    m_landscape = window->width() > window->height();
+    window->installEventFilter(this);
+    if (followsScreen()) {
+        QScreen *screen = window->screen();
+        m_landscape = isLandscape(screen->orientation());
+        connect(screen, &QScreen::orientationChanged, this,
+                [this](Qt::ScreenOrientation orientation) { followOrientation(isLandscape(orientation)); });
+    }
 }
 
 void Navigator::detach()
@@ -179,6 +192,13 @@ bool Navigator::attempt(const std::function<void()> &action, const char *failure
     }
 }
 
+bool Navigator::followsScreen()
+{
+    // Where the screen itself turns, it says so; a desktop's screen stays as it is while windows change.
+    static const bool turning = QStringList{"android", "ios"}.contains(QGuiApplication::platformName());
+    return turning;
+}
+
 void Navigator::setKeyboardHeight(int height)
 {
     if (std::exchange(m_keyboardHeight, height) != height)
@@ -187,11 +207,11 @@ void Navigator::setKeyboardHeight(int height)
 
 bool Navigator::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() == QEvent::Resize) {
-        // Some systems make room for the keyboard by shortening the window, which is no turn of the device.
+    if (event->type() == QEvent::Resize && !followsScreen()) {
+        // A window that only grows shorter or taller, as for a keyboard, has not been turned.
         const auto *resize = static_cast<QResizeEvent *>(event);
-        if (!isKeyboardShown() || resize->size().width() != resize->oldSize().width())
-            followOrientation(resize->size());
+        if (resize->size().width() != resize->oldSize().width())
+            followOrientation(resize->size().width() > resize->size().height());
     }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
@@ -207,9 +227,8 @@ bool Navigator::eventFilter(QObject *, QEvent *event)
     return true;
 }
 
-void Navigator::followOrientation(QSize size)
+void Navigator::followOrientation(bool landscape)
 {
-    const bool landscape = size.width() > size.height();
     if (std::exchange(m_landscape, landscape) == landscape)
         return;
     const QList<Popup *> popups = m_popups;

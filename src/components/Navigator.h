@@ -97,7 +97,10 @@ private:
     /// Makes `entry` the top of the stack, above the `depth` entries that stay.
     bool enter(Entry entry, qsizetype depth, bool backwards = false);
     void createLayout(View *view, const char *suffix, QVariantMap properties);
-    void followOrientation(QSize size);
+    /// Cancels what a turn of the device closes, when `landscape` differs from what it was.
+    void followOrientation(bool landscape);
+    /// Whether the device's turns come from its screen rather than from the window's shape.
+    static bool followsScreen();
 
     QHash<QString, std::function<Screen *(void *)>> m_builders;
     QList<Entry> m_stack;

@@ -31,12 +31,16 @@ QtObject {
 
     readonly property var chartColors: [accent, "#e08600", "#23996a", "#9141ac", "#d0434a", outline]
 
+    // Beside a picture whose shape is not its frame's.
+    readonly property color pictureBackdrop: surface
+
     readonly property color novelty: success
     readonly property color promotion: danger
 
     // A client's row, and that of a client who has not been invoiced for a year.
     readonly property color corBranca: "#ffffff"
     readonly property color corVermelha: "#db8c79"
+    readonly property color corVermelhaEscolhida: "#d27a66"
 
     readonly property color activeTimeField: "#08a6f0"
     readonly property color idleTimeField: "#b2d0ed"

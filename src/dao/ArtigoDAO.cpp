@@ -50,7 +50,12 @@ QStringList ArtigoDAO::getCodigosArtigos(const ArtigoFilter &filter)
 
 QList<Artigo> ArtigoDAO::getAllArtigosRelacionados(const QStringList &codigos)
 {
-    return tables::artigos.select(Sql("WHERE codigo IN") + Sql::list(codigos) + Sql("ORDER BY codigo"));
+    return tables::artigos.select(Sql("WHERE codigo IN") + Sql::list(codigos) + Sql("ORDER BY rowid"));
+}
+
+QStringList ArtigoDAO::getAllCodigos()
+{
+    return Sql("SELECT codigo FROM Artigos").toTexts();
 }
 
 std::optional<Artigo> ArtigoDAO::getArtigoByCodigo(const QString &codigo)

@@ -29,9 +29,11 @@ public:
     static QList<Artigo> getAllArtigos(const ArtigoFilter &filter = {});
     /// The codes of the same list, many times quicker: a screen reads the articles in view by their codes.
     static QStringList getCodigosArtigos(const ArtigoFilter &filter = {});
-    /// The articles with these codes, active or not, each once, by code.
+    /// The articles with these codes, active or not, each once, in the order in which they were stored.
     static QList<Artigo> getAllArtigosRelacionados(const QStringList &codigos);
 
+    /// The codes of every stored article, whatever its situation.
+    static QStringList getAllCodigos();
     static std::optional<Artigo> getArtigoByCodigo(const QString &codigo);
     static QString GetDescricaoArtigo(const QString &codigo);
     static QString GetUnidadeArtigo(const QString &codigo);

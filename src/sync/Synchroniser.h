@@ -31,6 +31,8 @@ public:
     void abandon();
 
     bool isBusy() const { return m_state == State::Working; }
+    /// While the documents question is open.
+    bool isAsking() const { return m_state == State::Asking; }
     /// The last report line, or the end text.
     QString status() const { return m_status; }
     /// The article whose pictures are being fetched, or the end text.

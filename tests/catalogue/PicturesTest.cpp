@@ -71,8 +71,8 @@ TEST_F(Pictures, PlaceDependsOnTheSystemAndTheFolderSetting)
     EXPECT_EQ(mainPicture("A#1"), cached);
     varGlobal().ImagensDrop = false;
 
-    const QUrl relative = put(home + "/Desktop/img/art-A#1.jpg");
-    varGlobal().Imagens = "img/art-";
+    const QUrl relative = put(home + "/Desktop/img/art/A#1.jpg");
+    varGlobal().Imagens = "img/art";
     EXPECT_EQ(mainPicture("A#1"), relative);
 
     const QUrl stored = put(platform::storagePath("A#1.jpg"));
@@ -103,22 +103,47 @@ TEST_F(Pictures, ArticleIsNotMarkedWhenNothingMayOrCanBeWritten)
     EXPECT_THAT(marked(), IsEmpty());
 }
 
-TEST_F(Pictures, ClearingRemovesPicturesOnlyAndThenAnEmptyFolder)
+TEST_F(Pictures, HostileCodesStayOutOfTheFolderAndPlainOnesGoInWhicheverWayItIsWritten)
+{
+    put(home + "/x15.jpg");
+    for (const QString &written : {folder, folder.chopped(1)}) {
+        varGlobal().Imagens = written;
+        for (const char *codigo : {"x14", "../x15", "../pictures-2/x16", "a/b", "x/../../x17"})
+            receive(codigo);
+        EXPECT_THAT(files(), UnorderedElementsAre("x15.jpg", "pictures/x14.jpg", "pictures/x14@7.jpg"))
+            << qPrintable(written);
+        EXPECT_EQ(mainPicture("x14"), QUrl::fromLocalFile(folder + "x14.jpg"));
+        EXPECT_EQ(picture("../x15", 0), QUrl());
+        QDir(folder).removeRecursively();
+    }
+}
+
+TEST_F(Pictures, ClearingRemovesOnlyArticlePicturesFromTheSavedFolderAndThenTheEmptyFolder)
 {
     receive("AB 12 X");
+    put(folder + "AB_12 X@9.jpg");
+    const QStringList others{"holiday.jpg", "AB_12 X.JPG", "AB 12 X.jpg", "AB_12 X@10.jpg", "notes.txt"};
+    for (const QString &other : others)
+        put(folder + other);
     put(home + "/me.jpg");
-    put(folder + "notes.txt");
 
-    clearPictures("");
-    clearPictures("LOCAL");
+    for (const char *other : {"", "LOCAL"}) {
+        varGlobal().Imagens = other;
+        clearPictures();
+    }
     EXPECT_THAT(marked(), SizeIs(1));
 
-    clearPictures("pictures");
-    EXPECT_THAT(files(), UnorderedElementsAre("me.jpg", "pictures/notes.txt"));
+    varGlobal().Imagens = folder.chopped(1);
+    clearPictures();
+    EXPECT_THAT(files(), UnorderedElementsAre("me.jpg", "pictures/holiday.jpg", "pictures/AB_12 X.JPG",
+                                              "pictures/AB 12 X.jpg", "pictures/AB_12 X@10.jpg",
+                                              "pictures/notes.txt"));
     EXPECT_THAT(marked(), IsEmpty());
 
-    QFile::remove(folder + "notes.txt");
-    clearPictures(folder);
+    receive("AB 12 X");
+    for (const QString &other : others)
+        QFile::remove(folder + other);
+    clearPictures();
     EXPECT_FALSE(QFile::exists(folder));
 }
 

@@ -78,14 +78,21 @@ TEST_F(Popups, QuestionIsDeclinedByItsButtonByBackAndByATurn)
     EXPECT_EQ(navigator().routes().size(), 2);
 }
 
-TEST_F(Popups, WindowShortenedForTheKeyboardIsNoTurnButATurnWithTheKeyboardUpIs)
+TEST_F(Popups, WindowThatOnlyGrowsShorterIsNoTurnWhateverTheKeyboardSays)
 {
-    ask();
-    navigator().setKeyboardHeight(100);
-    resize({360, 330});
-    EXPECT_EQ(popup(), "Alert");
-    resize(phone.transposed());
-    EXPECT_THAT(answers, ElementsAre("no"));
+    for (const int keyboard : {0, 100}) {
+        ask();
+        navigator().setKeyboardHeight(keyboard);
+        resize({360, 330});
+        resize({360, 200});
+        resize(phone);
+        resize({360, 330});
+        EXPECT_EQ(popup(), "Alert") << keyboard;
+        resize({640, 200});
+        EXPECT_EQ(popup(), "") << keyboard;
+        resize(phone);
+    }
+    EXPECT_THAT(answers, ElementsAre("no", "no"));
 }
 
 TEST_F(Popups, NothingUnderAPopupCanBeTouched)

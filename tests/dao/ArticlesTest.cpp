@@ -53,11 +53,12 @@ TEST_F(Articles, ListHoldsTheActiveOnesThatMatch)
         EXPECT_EQ(listed(test.first), test.second) << &test - cases;
 }
 
-TEST_F(Articles, RelatedOnesAreFoundOnceWhateverTheirStatus)
+TEST_F(Articles, RelatedOnesAreFoundOnceWhateverTheirStatusInTheStoresOrder)
 {
+    ArtigoDAO::populateDatabase(Table({"Codigo"}, {{"0"}}));
     EXPECT_THAT(
-        each(ArtigoDAO::getAllArtigosRelacionados({"D", "A", "D", " B", "') OR ('1"}), &Artigo::codigo),
-        ElementsAre("A", "D"));
+        each(ArtigoDAO::getAllArtigosRelacionados({"0", "D", "A", "D", " B", "') OR ('1"}), &Artigo::codigo),
+        ElementsAre("A", "D", "0"));
     EXPECT_THAT(ArtigoDAO::getAllArtigosRelacionados({}), IsEmpty());
 }
 

@@ -10,6 +10,9 @@ Item {
     required property ArticleBrowser browser
     property alias listName: list.objectName
     property alias pictureName: page.pictureName
+    property Component rowSkin: CustomListSkinArtigos {
+    }
+    property alias cellSkin: page.cellSkin
 
     RowList {
         id: list
@@ -22,8 +25,7 @@ Item {
         emptyGlyph: "search_off"
         onRowTapped: row => view.browser.list_clickHandler(row)
 
-        delegate: CustomListSkinArtigos {
-        }
+        delegate: view.rowSkin
     }
 
     PicturePage {

@@ -51,18 +51,18 @@ void ArticlePicture::updatePolish()
     m_stale = false;
     if (m_codigo.isEmpty())
         return show({});
-    decode(m_number == 0 ? catalogue::mainPicture(m_codigo) : catalogue::picture(m_codigo, m_number), pixels,
-           m_radius * density);
+    decode(m_number == 0 ? catalogue::mainPicture(m_codigo) : catalogue::picture(m_codigo, m_number), pixels);
 }
 
-void ArticlePicture::decode(const QUrl &source, QSize pixels, qreal radius)
+void ArticlePicture::decode(const QUrl &source, QSize pixels)
 {
+    const qreal radius = m_radius * window()->effectiveDevicePixelRatio();
     const auto promise = std::make_shared<QPromise<QImage>>();
     promise->start();
     m_decoding.setFuture(promise->future());
-    const auto work = [promise, source, pixels, radius] {
+    const auto work = [promise, source, pixels, radius, backdrop = m_backdrop] {
         if (!promise->isCanceled())
-            promise->addResult(framedPicture(source, pixels, radius));
+            promise->addResult(framedPicture(source, pixels, radius, backdrop));
         promise->finish();
     };
     const int largestFirst = pixels.height();

@@ -4,6 +4,7 @@ import Olvamo.Components
 import Olvamo.CatalogueSkins
 
 // An article of the list: its picture, description, reference and price, and its mark or else an arrow.
+// Given a message, the row shows it in place of the reference and the price.
 ListRow {
     id: row
 
@@ -13,7 +14,9 @@ ListRow {
     required property string preco
     required property bool novidade
     required property bool promocao
+    property string message: ""
     readonly property bool wide: width >= Theme.wide
+    readonly property bool joined: message !== ""
 
     text: descricao
     rightPadding: Theme.gap
@@ -28,26 +31,26 @@ ListRow {
     }
 
     GridLayout {
-        columns: row.wide ? 3 : 2
+        columns: row.joined ? 1 : row.wide ? 3 : 2
         columnSpacing: Theme.gapSmall
         rowSpacing: Theme.gapTiny
 
         RowTitle {
-            Layout.columnSpan: row.wide ? 1 : 2
+            Layout.columnSpan: row.wide || row.joined ? 1 : 2
             row: row
             text: row.descricao
         }
 
         Caption {
-            Layout.fillWidth: !row.wide
-            Layout.preferredWidth: row.wide ? 220 : -1
-            text: row.referencia
+            Layout.fillWidth: !row.wide || row.joined
+            Layout.preferredWidth: row.wide && !row.joined ? 220 : -1
+            text: row.joined ? row.message : row.referencia
             font.pixelSize: row.wide ? Theme.fontBody : Theme.fontCaption
         }
 
         Body {
             Layout.preferredWidth: row.wide ? 150 : -1
-            visible: text !== ""
+            visible: text !== "" && !row.joined
             text: row.preco
             font.pixelSize: row.wide ? Theme.fontBody : Theme.fontCaption
             font.weight: Font.Medium

@@ -44,8 +44,6 @@ ScreenPage {
         }
 
         Card {
-            visible: page.view.preco !== "" || page.view.observacoes !== ""
-
             RowLayout {
                 objectName: "grpPreco"
                 visible: page.view.preco !== ""
@@ -66,7 +64,6 @@ ScreenPage {
             }
 
             ColumnLayout {
-                visible: page.view.observacoes !== ""
                 spacing: Theme.gapTiny
 
                 Caption {

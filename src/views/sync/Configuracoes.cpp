@@ -15,6 +15,14 @@ namespace {
 
 const QString downloadFolder = "//mnt/sdcard/OlvamoImages/";
 
+/// Whether the text is a number that is 0, or no text at all; a missing setting is no text.
+bool readsAsZero(const QString &text)
+{
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    return !text.isNull() && (text.isEmpty() || (isNumber && value == 0));
+}
+
 } // namespace
 
 Configuracoes::Configuracoes(components::Navigator &navigator) : Screen(navigator)
@@ -24,6 +32,8 @@ Configuracoes::Configuracoes(components::Navigator &navigator) : Screen(navigato
         global.Lingua = file->text("lingua");
         loadConnectionSettings(*file);
         loadDisplaySettings(*file);
+        // Here any way of writing 0, nothing included, orders by description; at start-up only "0" does.
+        global.OrdemCodigo = !readsAsZero(file->text("ordemArtigos"));
     }
 
     m_lingua.setDados({{"en_US", Traduz("trad.Ingles")},
@@ -62,7 +72,7 @@ void Configuracoes::butValidar_clickHandler()
 
 void Configuracoes::butLimparImgens_clickHandler()
 {
-    catalogue::clearPictures(m_imagens);
+    ask(Traduz("trad.LimparImgPergunta"), catalogue::clearPictures);
 }
 
 void Configuracoes::butEliminarBD_clickHandler()

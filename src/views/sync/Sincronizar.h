@@ -15,6 +15,7 @@ class Sincronizar : public components::Screen
     Q_PROPERTY(bool offersEncomendas MEMBER m_offersEncomendas CONSTANT)
     Q_PROPERTY(bool offersImagens MEMBER m_offersImagens CONSTANT)
     Q_PROPERTY(bool busy READ isBusy NOTIFY changed)
+    Q_PROPERTY(bool asking READ isAsking NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(QString imageStatus READ imageStatus NOTIFY changed)
 
@@ -23,6 +24,7 @@ public:
     Sincronizar(components::Navigator &navigator, bool firstRun);
 
     bool isBusy() const { return m_synchroniser.isBusy(); }
+    bool isAsking() const { return m_synchroniser.isAsking(); }
     QString status() const { return m_synchroniser.status(); }
     QString imageStatus() const { return m_synchroniser.imageStatus(); }
 

@@ -48,8 +48,9 @@ ScreenPage {
                 Layout.bottomMargin: page.wide ? Theme.gapLarge : 0
                 implicitHeight: Theme.touch
 
+                // Nothing speaks while the documents question waits for its answer.
                 StatusLine {
-                    visible: page.view.status === "" && page.view.imageStatus === ""
+                    visible: page.view.status === "" && page.view.imageStatus === "" && !page.view.asking
                     text: page.view.busy ? qsTrId("trad.Aguarde") : qsTrId("trad.EscolhaSincronizacao")
                     color: Theme.textMuted
                 }

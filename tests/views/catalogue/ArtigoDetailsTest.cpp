@@ -1,6 +1,7 @@
 #include "backoffice/Rows.h"
 #include "components/Screen.h"
 #include "dao/ArtigoDAO.h"
+#include "dao/sql/Sql.h"
 #include "panels/catalogue/stock/LiveStock.h"
 #include "views/catalogue/CatalogueTest.h"
 
@@ -33,10 +34,30 @@ TEST_F(ArticleDetails, ShowWhatTheArticleHasAndTheSettingsAllow)
     varGlobal().comStoks = 0;
     varGlobal().ImagensDrop = true;
     writePicture("LIV_01.jpg/large.jpg", plain(Qt::green));
+    dao::Sql("UPDATE Artigos SET observacoes = NULL WHERE codigo = 'LIV 01'").run();
     openDetails("LIV 01");
     EXPECT_EQ(shown("targetImage"), "green");
+    EXPECT_EQ(text("lblObservacoes"), "Notes");
     for (const char *name : {"vCor", "vTamanho", "grpPreco", "butStock", "butSincro"})
         EXPECT_FALSE(isShown(name)) << name;
+}
+
+TEST_F(ArticleDetails, PictureOfAnotherShapeIsShownWholeOnAPlainBackdrop)
+{
+    writePicture("CAM_01.jpg", plain(Qt::red, {20, 120}));
+    for (const QSize size : {phone, tablet}) {
+        resize(size);
+        openDetails("CAM 01");
+        ASSERT_EQ(shown("targetImage"), "red");
+        const QQuickItem *picture = control("targetImage");
+        const QImage drawn = window().grabWindow();
+        const QPointF middle = picture->boundingRect().center();
+        for (const qreal x : {12.0, picture->width() - 12})
+            EXPECT_EQ(drawn.pixelColor(picture->mapToScene({x, middle.y()}).toPoint()).name(), "#ffffff")
+                << x;
+        EXPECT_GT(drawn.pixelColor(picture->mapToScene({middle.x(), 4}).toPoint()).saturation(), 200);
+        back();
+    }
 }
 
 TEST_F(ArticleDetails, DownloadedPictureReplacesTheShownOneAtOnce)

@@ -18,9 +18,9 @@ void CatalogueTest::writePicture(const QString &name, const QByteArray &bytes)
     ASSERT_TRUE(platform::writeFile(varGlobal().Imagens() + name, bytes));
 }
 
-QByteArray CatalogueTest::plain(Qt::GlobalColor colour)
+QByteArray CatalogueTest::plain(Qt::GlobalColor colour, QSize size)
 {
-    QImage picture(40, 30, QImage::Format_RGB32);
+    QImage picture(size, QImage::Format_RGB32);
     picture.fill(colour);
     QBuffer file;
     picture.save(&file, "JPEG");

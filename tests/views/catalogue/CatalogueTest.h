@@ -17,7 +17,7 @@ protected:
     /// Puts a file into the images folder.
     static void writePicture(const QString &name, const QByteArray &bytes);
     /// A picture file of one colour.
-    static QByteArray plain(Qt::GlobalColor colour);
+    static QByteArray plain(Qt::GlobalColor colour, QSize size = {40, 30});
     /// What is drawn in the middle of a picture: "red", "green", "blue", "fallback" or "nothing".
     QString shown(QQuickItem *picture);
     QString shown(const QString &name) { return shown(control(name)); }

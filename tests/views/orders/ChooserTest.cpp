@@ -21,7 +21,8 @@ TEST_F(OrderEditor, TheChooserHasTheClientsPricesAndItsOwnSearch)
     tap("chkNovidade");
 
     type("txtFiltroPR", styleBook);
-    EXPECT_THAT(rowTexts("listProdutos", 0), Contains("Price: 30€"));
+    EXPECT_THAT(rowTexts("listProdutos", 0),
+                Contains(Traduz("trad.Ref") + ": " + styleBook + "   Price: 30€"));
     tapRow("listProdutos", 0);
     EXPECT_EQ(text("txtPreco"), "30.00");
     back();

@@ -1,5 +1,7 @@
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
+#include "components/Screen.h"
+#include "dao/ArtigoDAO.h"
 #include "dao/ClienteDAO.h"
 #include "dao/DocumentoDAO.h"
 #include "dao/GlobalDAO.h"
@@ -68,6 +70,9 @@ TEST_F(SyncScreens, QuestionDecidesOnTheDocumentsAndTheReportLeavesTheScreen)
         tap("entradaSincronizar");
         tap("butContinuar");
         EXPECT_EQ(nextMessage(), Traduz("trad.msn11"));
+        auto *layout = qobject_cast<QQuickItem *>(navigator().screen()->layout());
+        EXPECT_THAT(texts(layout), Not(Contains(Traduz("trad.EscolhaSincronizacao"))));
+        EXPECT_EQ(layout->findChild<QQuickItem *>("lblInformacao")->property("text").toString(), "");
         wanted ? tap("butSim") : turn();
 
         EXPECT_EQ(nextMessage().endsWith("; "), !wanted);
@@ -116,6 +121,20 @@ TEST_F(SyncScreens, SettingsAreStoredOnlyBySaving)
     EXPECT_NE(text("entradaConfiguracoes"), "Settings");
 }
 
+TEST_F(SyncScreens, SettingsScreenReadsAnyZeroAndNothingAsTheOrderByDescription)
+{
+    const std::pair<QString, bool> cases[] = {
+        {"0", false}, {"", false}, {"0.0", false}, {"00", false}, {"1", true}, {"2", true}, {"code", true},
+    };
+    for (const auto &[stored, byCode] : cases) {
+        ASSERT_TRUE(settings::ConfFile::update({{"ordemArtigos", stored}}));
+        tap("entradaConfiguracoes");
+        EXPECT_EQ(varGlobal().OrdemCodigo(), byCode) << qPrintable(stored);
+        EXPECT_EQ(control("rdOrdemCodigo")->property("ticked").toBool(), byCode) << qPrintable(stored);
+        tap("butCancelar");
+    }
+}
+
 TEST_F(SyncScreens, ValidationCallsTheAddressJustSaved)
 {
     Server other;
@@ -131,16 +150,22 @@ TEST_F(SyncScreens, ValidationCallsTheAddressJustSaved)
     EXPECT_EQ(screen(), "Configuracoes");
 }
 
-TEST_F(SyncScreens, ClearingTakesTheFolderAsItIsTyped)
+TEST_F(SyncScreens, ClearingAsksFirstAndTakesTheSavedFolderOnly)
 {
-    const QString picture = varGlobal().Imagens() + "other/A.jpg";
-    ASSERT_TRUE(platform::writeFile(picture, "picture"));
+    dao::ArtigoDAO::populateDatabase(formats::Table({"Codigo"}, {{"CAM 01"}}));
+    const QString saved = varGlobal().Imagens() + "CAM_01.jpg";
+    const QString typed = varGlobal().Imagens() + "other/CAM_01.jpg";
+    ASSERT_TRUE(platform::writeFile(saved, "picture") && platform::writeFile(typed, "picture"));
     tap("entradaConfiguracoes");
     type("txtImagens", "OlvamoImages/other");
 
-    tap("butLimparImgens");
-
-    EXPECT_FALSE(QFile::exists(picture));
+    for (const bool yes : {false, true}) {
+        tap("butLimparImgens");
+        EXPECT_EQ(message(), Traduz("trad.LimparImgPergunta"));
+        tap(yes ? "butSim" : "butNao");
+        EXPECT_EQ(QFile::exists(saved), !yes);
+    }
+    EXPECT_TRUE(QFile::exists(typed));
 }
 
 TEST_F(SyncScreens, DatabaseIsSentAtOnceButDeletedAndReceivedOnlyAfterAYes)

@@ -12,6 +12,8 @@ Rectangle {
 
     required property ArticleBrowser browser
     property alias pictureName: stage.pictureName
+    property Component cellSkin: CustomListSkinMiniaturas {
+    }
     readonly property bool lying: width >= 560 && width > height
     // Too low for the strip to run under the picture.
     readonly property bool low: lying && height < 400
@@ -143,8 +145,7 @@ Rectangle {
                 revealMode: ListView.Center
                 onRowTapped: row => page.browser.turnTo(row)
 
-                delegate: CustomListSkinMiniaturas {
-                }
+                delegate: page.cellSkin
 
                 Divider {
                 }

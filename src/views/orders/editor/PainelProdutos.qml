@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Olvamo.Components
 import Olvamo.CataloguePanels
 import Olvamo.Orders
+import Olvamo.OrdersSkins
 
 // The article chooser of the order editor.
 ColumnLayout {
@@ -41,5 +42,9 @@ ColumnLayout {
         browser: chooser.view.produtos
         listName: "listProdutos"
         pictureName: "targetImage1"
+        rowSkin: CustomListSkinArtigosEnc {
+        }
+        cellSkin: CustomListSkinMiniaturasEnc {
+        }
     }
 }
