@@ -36,16 +36,18 @@ T.Page {
 
             readonly property real titleRoom: width - titles.x - Theme.gapTiny
             readonly property bool crowded: titleRoom - actions.width < Math.min(titles.implicitWidth, 120)
+            // A title that needs its second line makes the bar taller rather than lose its end.
+            readonly property real titleHeight: Math.max(Theme.barHeight, titles.implicitHeight + 2 * Theme.gapTiny)
 
             width: parent.width
-            height: Theme.barHeight + (crowded ? Theme.touch : 0)
+            height: titleHeight + (crowded ? Theme.touch : 0)
             color: Theme.bar
 
             Row {
                 id: leading
 
                 x: Theme.gapTiny
-                y: (Theme.barHeight - height) / 2
+                y: (bar.titleHeight - height) / 2
 
                 BarButton {
                     id: backButton
@@ -61,7 +63,7 @@ T.Page {
                 id: titles
 
                 x: leading.x + leading.width + Theme.gapTiny
-                y: (Theme.barHeight - height) / 2
+                y: (bar.titleHeight - height) / 2
                 width: bar.titleRoom - (bar.crowded ? Theme.gapSmall : actions.width)
                 spacing: 0
 
@@ -71,7 +73,7 @@ T.Page {
                     text: page.title
                     color: Theme.textOnBar
                     wrapMode: Text.Wrap
-                    maximumLineCount: page.subtitle === "" ? 2 : 1
+                    maximumLineCount: 2
                 }
 
                 Caption {

@@ -213,6 +213,16 @@ QStringList Driver::texts(QQuickItem *item)
     return found;
 }
 
+QStringList Driver::cutTexts()
+{
+    QStringList cut;
+    for (const QQuickItem *item : shownItems()) {
+        if (item->inherits("QQuickText") && item->property("truncated").toBool())
+            cut << item->property("text").toString();
+    }
+    return cut;
+}
+
 int Driver::rowCount(const QString &list)
 {
     return control(list)->property("count").toInt();

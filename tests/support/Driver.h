@@ -62,6 +62,8 @@ public:
     /// Scrolls to a row.
     QQuickItem *row(const QString &list, int row);
     QStringList rowTexts(const QString &list, int index) { return texts(row(list, index)); }
+    /// The texts on show that are cut short.
+    QStringList cutTexts();
 
     /// Lets the events that are due happen and the layouts take their places.
     void settle();

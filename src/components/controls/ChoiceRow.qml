@@ -14,6 +14,9 @@ ListRow {
         Layout.fillWidth: true
         text: row.label
         font.pixelSize: Theme.fontRow
+        // A narrow column may need a third line for a long name, and more so beside the mark.
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
     }
 
     Icon {

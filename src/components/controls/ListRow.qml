@@ -13,6 +13,8 @@ T.ItemDelegate {
     property bool selected: list !== null && list.selectedRow === index
     property color fill: Theme.surface
     property color selectedFill: Theme.accentSoft
+    // For a row whose fill says something else, a selection that a change of colour alone would not show.
+    property bool marksSelection: false
 
     width: list ? list.width : implicitWidth
     implicitHeight: Math.max(Theme.touch, layout.implicitHeight + topPadding + bottomPadding)
@@ -28,6 +30,22 @@ T.ItemDelegate {
 
         Divider {
             anchors.bottom: parent.bottom
+        }
+
+        // A frame with a broad edge on the leading side.
+        Rectangle {
+            objectName: "selectionMark"
+            anchors.fill: parent
+            visible: row.marksSelection && row.selected
+            color: Theme.none
+            border.width: 3
+            border.color: Theme.accent
+
+            Rectangle {
+                width: Theme.gapTiny + 2
+                height: parent.height
+                color: Theme.accent
+            }
         }
     }
 

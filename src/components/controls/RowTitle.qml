@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Olvamo.Components
 
-// The title of a list row: underlined while the row is hovered, indented while it is selected.
+// The title of a list row: underlined while the row is hovered, indented while it is selected. A long one
+// takes a second line.
 Body {
     required property ListRow row
 
@@ -11,4 +12,6 @@ Body {
     font.pixelSize: Theme.fontRow
     font.weight: Font.DemiBold
     font.underline: row.hovered
+    wrapMode: Text.Wrap
+    maximumLineCount: 2
 }

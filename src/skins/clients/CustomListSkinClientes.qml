@@ -19,7 +19,8 @@ ListRow {
 
     text: nome
     fill: dormant ? Theme.corVermelha : Theme.corBranca
-    selectedFill: dormant ? fill : Theme.accentSoft
+    selectedFill: dormant ? Theme.corVermelhaEscolhida : Theme.accentSoft
+    marksSelection: dormant
 
     IconDisc {
         objectName: row.active ? "image1" : "image2"

@@ -97,12 +97,22 @@ TEST_P(Gallery, Clients)
 {
     setUpRepresentative();
     loadBook();
+    // On a phone, long names take a second line rather than lose their end.
+    dao::Sql("UPDATE Zonas SET descricao = 'Minho & Trás-os-Montes' WHERE codigo = 'N'").run();
+    dao::Sql(
+        "UPDATE clientes SET nome = 'Berço da Moda, Confeções Infantis do Norte, Lda.' WHERE codigo = '1026'")
+        .run();
     startAtHome();
     tap("entradaClientes");
     look("ClientesLista");
+    EXPECT_THAT(cutTexts(), IsEmpty());
+    tapRow("list", 3);
+    back();
+    look("ClientesLista-dormant-selected");
     tap("butFiltroRegCam");
-    tapRow("list", "North");
+    tapRow("list", "Minho & Trás-os-Montes");
     look("PopupListCli");
+    EXPECT_THAT(cutTexts(), IsEmpty());
     tap("butSim");
     tapRow("list", 0);
     look("ClientesOpcoes");

@@ -33,6 +33,31 @@ TEST_F(Clients, SearchAndPositionSurviveTheScreensAbove)
     EXPECT_EQ(control("list")->property("selectedRow"), -1);
 }
 
+TEST_F(Clients, SelectedRowStandsOutAtLeastAsMuchWhenItIsRed)
+{
+    // How much of the row's look its selection changes, on average per pixel.
+    const auto change = [this](int index) {
+        QQuickItem *item = row("list", index);
+        const QRect box = item->mapRectToScene(item->boundingRect()).toAlignedRect();
+        const QImage before = window().grabWindow().copy(box);
+        tapRow("list", index);
+        back();
+        const QImage after = window().grabWindow().copy(box);
+        qint64 difference = 0;
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x) {
+                const QColor was = before.pixelColor(x, y), is = after.pixelColor(x, y);
+                difference += std::abs(was.red() - is.red()) + std::abs(was.green() - is.green())
+                              + std::abs(was.blue() - is.blue());
+            }
+        }
+        return double(difference) / (box.width() * box.height());
+    };
+    ASSERT_EQ(rowTexts("list", 2).first(), "Atelier Maré Alta, Lda.");
+    ASSERT_TRUE(row("list", 3)->property("dormant").toBool());
+    EXPECT_GE(change(3), change(2));
+}
+
 TEST_F(Clients, FilterOffersTheValuesOfTheChosenZoneAndIsNamedOnItsButton)
 {
     const int everybody = rowCount("list");

@@ -104,4 +104,5 @@ TEST_P(Gallery, Charts)
     look("VendasGrafico");
     open(routes::ClienteGrafico, dao::ClienteDAO::getClienteByCodigo(sample::client).value());
     look("ClienteGrafico");
+    EXPECT_THAT(cutTexts(), IsEmpty());
 }

@@ -5,6 +5,7 @@
 #include "dao/ContaCorrenteDAO.h"
 #include "dao/DocumentoDAO.h"
 #include "dao/DocumentoLinhaDAO.h"
+#include "dao/sql/Sql.h"
 #include "support/Demonstration.h"
 #include "support/Gallery.h"
 
@@ -199,8 +200,10 @@ TEST_P(Gallery, Documents)
     startAtHome();
     loadBook();
     const dao::Cliente cliente = dao::ClienteDAO::getClienteByCodigo(sample::client).value();
+    dao::Sql("UPDATE ContasCorrentes SET descricaomov = 'Fatura simplificada n.º ' || documento").run();
     open(routes::ContasCorrente, cliente);
     look("ContasCorrente");
+    EXPECT_THAT(cutTexts(), IsEmpty());
     open(routes::ClienteListaDocumentos, cliente);
     look("ClienteListaDocumentos");
     tapRow("list", 1);

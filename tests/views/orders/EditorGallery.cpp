@@ -33,6 +33,7 @@ TEST_P(Gallery, OrderEditor)
     tap("txtQuantidadeTam");
     pressKeys(*this, "2>12>6>>>3");
     look("Encomenda-keypad");
+    EXPECT_THAT(cutTexts(), testing::IsEmpty());
     tap("butEliminarArt");
     look("Encomenda-removal");
     back();
