@@ -40,6 +40,7 @@
   <message id="trad.ClienteJaExiste"><source/><translation>Ein Kunde mit dieser Nummer ist bereits vorhanden.</translation></message>
   <message id="trad.Clientes"><source/><translation>Kunden</translation></message>
   <message id="trad.ClientesEnviados"><source/><translation>Gesendete Kunden</translation></message>
+  <message id="trad.ClientesRecusados"><source/><translation>Von der Zentrale abgelehnte Kunden, werden erneut gesendet</translation></message>
   <message id="trad.ClientesSincronizados"><source/><translation>Empfangene Kunden</translation></message>
   <message id="trad.Codigo"><source/><translation>Nummer</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Per Synchronisierung</translation></message>
@@ -82,6 +83,7 @@
   <message id="trad.EncCli"><source/><translation>Kundenreferenz</translation></message>
   <message id="trad.Encomenda"><source/><translation>Auftrag</translation></message>
   <message id="trad.Encomendas"><source/><translation>Aufträge</translation></message>
+  <message id="trad.EncomendasRecusadas"><source/><translation>Von der Zentrale abgelehnte Aufträge, werden erneut gesendet</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>Die Dienstadresse muss mit http:// oder https:// beginnen.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Zeitraum</translation></message>
   <message id="trad.Entrega"><source/><translation>Lieferung</translation></message>
@@ -140,6 +142,7 @@
   <message id="trad.Morada"><source/><translation>Adresse</translation></message>
   <message id="trad.Moradas"><source/><translation>Adressen</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Gesendete Adressen</translation></message>
+  <message id="trad.MoradasRecusadas"><source/><translation>Von der Zentrale abgelehnte Adressen, werden erneut gesendet</translation></message>
   <message id="trad.NEnc"><source/><translation>Nr.</translation></message>
   <message id="trad.Nao"><source/><translation>Nein</translation></message>
   <message id="trad.Nenhum"><source/><translation>Keine Angabe</translation></message>

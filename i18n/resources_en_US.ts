@@ -40,6 +40,7 @@
   <message id="trad.ClienteJaExiste"><source/><translation>A client with this code already exists.</translation></message>
   <message id="trad.Clientes"><source/><translation>Clients</translation></message>
   <message id="trad.ClientesEnviados"><source/><translation>Clients sent</translation></message>
+  <message id="trad.ClientesRecusados"><source/><translation>Clients refused by the back office, to be sent again</translation></message>
   <message id="trad.ClientesSincronizados"><source/><translation>Clients received</translation></message>
   <message id="trad.Codigo"><source/><translation>Code</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>With synchronization</translation></message>
@@ -82,6 +83,7 @@
   <message id="trad.EncCli"><source/><translation>Client ref.</translation></message>
   <message id="trad.Encomenda"><source/><translation>Order</translation></message>
   <message id="trad.Encomendas"><source/><translation>Orders</translation></message>
+  <message id="trad.EncomendasRecusadas"><source/><translation>Orders refused by the back office, to be sent again</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>The service address must begin with http:// or https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Date range</translation></message>
   <message id="trad.Entrega"><source/><translation>Delivery</translation></message>
@@ -140,6 +142,7 @@
   <message id="trad.Morada"><source/><translation>Address</translation></message>
   <message id="trad.Moradas"><source/><translation>Addresses</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Addresses sent</translation></message>
+  <message id="trad.MoradasRecusadas"><source/><translation>Addresses refused by the back office, to be sent again</translation></message>
   <message id="trad.NEnc"><source/><translation>No.</translation></message>
   <message id="trad.Nao"><source/><translation>No</translation></message>
   <message id="trad.Nenhum"><source/><translation>None</translation></message>

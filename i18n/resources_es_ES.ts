@@ -40,6 +40,7 @@
   <message id="trad.ClienteJaExiste"><source/><translation>Ya existe un cliente con este código.</translation></message>
   <message id="trad.Clientes"><source/><translation>Clientes</translation></message>
   <message id="trad.ClientesEnviados"><source/><translation>Clientes enviados</translation></message>
+  <message id="trad.ClientesRecusados"><source/><translation>Clientes rechazados por la central, se enviarán de nuevo</translation></message>
   <message id="trad.ClientesSincronizados"><source/><translation>Clientes recibidos</translation></message>
   <message id="trad.Codigo"><source/><translation>Código</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Por sincronización</translation></message>
@@ -82,6 +83,7 @@
   <message id="trad.EncCli"><source/><translation>Ref. del cliente</translation></message>
   <message id="trad.Encomenda"><source/><translation>Pedido</translation></message>
   <message id="trad.Encomendas"><source/><translation>Pedidos</translation></message>
+  <message id="trad.EncomendasRecusadas"><source/><translation>Pedidos rechazados por la central, se enviarán de nuevo</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>La dirección del servicio debe empezar por http:// o https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Período</translation></message>
   <message id="trad.Entrega"><source/><translation>Entrega</translation></message>
@@ -140,6 +142,7 @@
   <message id="trad.Morada"><source/><translation>Dirección</translation></message>
   <message id="trad.Moradas"><source/><translation>Direcciones</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Direcciones enviadas</translation></message>
+  <message id="trad.MoradasRecusadas"><source/><translation>Direcciones rechazadas por la central, se enviarán de nuevo</translation></message>
   <message id="trad.NEnc"><source/><translation>N.º</translation></message>
   <message id="trad.Nao"><source/><translation>No</translation></message>
   <message id="trad.Nenhum"><source/><translation>Ninguno</translation></message>

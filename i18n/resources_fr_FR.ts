@@ -40,6 +40,7 @@
   <message id="trad.ClienteJaExiste"><source/><translation>Un client portant ce code existe déjà.</translation></message>
   <message id="trad.Clientes"><source/><translation>Clients</translation></message>
   <message id="trad.ClientesEnviados"><source/><translation>Clients envoyés</translation></message>
+  <message id="trad.ClientesRecusados"><source/><translation>Clients refusés par le siège, renvoyés à la prochaine synchronisation</translation></message>
   <message id="trad.ClientesSincronizados"><source/><translation>Clients reçus</translation></message>
   <message id="trad.Codigo"><source/><translation>Code</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Par synchronisation</translation></message>
@@ -82,6 +83,7 @@
   <message id="trad.EncCli"><source/><translation>Réf. client</translation></message>
   <message id="trad.Encomenda"><source/><translation>Commande</translation></message>
   <message id="trad.Encomendas"><source/><translation>Commandes</translation></message>
+  <message id="trad.EncomendasRecusadas"><source/><translation>Commandes refusées par le siège, renvoyées à la prochaine synchronisation</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>L'adresse du service doit commencer par http:// ou https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Période</translation></message>
   <message id="trad.Entrega"><source/><translation>Livraison</translation></message>
@@ -140,6 +142,7 @@
   <message id="trad.Morada"><source/><translation>Adresse</translation></message>
   <message id="trad.Moradas"><source/><translation>Adresses</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Adresses envoyées</translation></message>
+  <message id="trad.MoradasRecusadas"><source/><translation>Adresses refusées par le siège, renvoyées à la prochaine synchronisation</translation></message>
   <message id="trad.NEnc"><source/><translation>N°</translation></message>
   <message id="trad.Nao"><source/><translation>Non</translation></message>
   <message id="trad.Nenhum"><source/><translation>Aucun</translation></message>

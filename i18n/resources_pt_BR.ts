@@ -40,6 +40,7 @@
   <message id="trad.ClienteJaExiste"><source/><translation>Já existe um cliente com este código.</translation></message>
   <message id="trad.Clientes"><source/><translation>Clientes</translation></message>
   <message id="trad.ClientesEnviados"><source/><translation>Clientes enviados</translation></message>
+  <message id="trad.ClientesRecusados"><source/><translation>Clientes recusados pela central, serão enviados novamente</translation></message>
   <message id="trad.ClientesSincronizados"><source/><translation>Clientes recebidos</translation></message>
   <message id="trad.Codigo"><source/><translation>Código</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Por sincronização</translation></message>
@@ -82,6 +83,7 @@
   <message id="trad.EncCli"><source/><translation>Ref. do cliente</translation></message>
   <message id="trad.Encomenda"><source/><translation>Pedido</translation></message>
   <message id="trad.Encomendas"><source/><translation>Pedidos</translation></message>
+  <message id="trad.EncomendasRecusadas"><source/><translation>Pedidos recusados pela central, serão enviados novamente</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>O endereço do serviço deve começar com http:// ou https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Período</translation></message>
   <message id="trad.Entrega"><source/><translation>Entrega</translation></message>
@@ -140,6 +142,7 @@
   <message id="trad.Morada"><source/><translation>Endereço</translation></message>
   <message id="trad.Moradas"><source/><translation>Endereços</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Endereços enviados</translation></message>
+  <message id="trad.MoradasRecusadas"><source/><translation>Endereços recusados pela central, serão enviados novamente</translation></message>
   <message id="trad.NEnc"><source/><translation>Nº</translation></message>
   <message id="trad.Nao"><source/><translation>Não</translation></message>
   <message id="trad.Nenhum"><source/><translation>Nenhum</translation></message>

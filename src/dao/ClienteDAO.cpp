@@ -116,6 +116,11 @@ QList<Cliente> ClienteDAO::getNovosClientes()
     return tables::clientes.selectUnsent();
 }
 
+QStringList ClienteDAO::getTodosCodigos()
+{
+    return Sql("SELECT codigo FROM clientes").toTexts();
+}
+
 void ClienteDAO::UpdateCodigoCliente(const QString &previous, const QString &codigo)
 {
     tables::clientes.changeKey(previous, codigo);

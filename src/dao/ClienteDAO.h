@@ -45,6 +45,8 @@ public:
 
     /// The clients to upload.
     static QList<Cliente> getNovosClientes();
+    /// Every stored code, listed or not.
+    static QStringList getTodosCodigos();
     /// This table's share of `renumberClient`.
     static void UpdateCodigoCliente(const QString &previous, const QString &codigo);
     /// Leaves alone the clients that wait for their upload.

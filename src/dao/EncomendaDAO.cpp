@@ -104,6 +104,11 @@ void EncomendaDAO::UpdateNumServidor(int nEncomenda, int nServidor)
     Sql("UPDATE Encomendas SET nServidor = ? WHERE nEncomenda = ?", nServidor, nEncomenda).run();
 }
 
+bool EncomendaDAO::existeNumServidor(int nServidor, int besides)
+{
+    return tables::encomendas.count(Sql("nServidor = ? AND nEncomenda <> ?", nServidor, besides)) > 0;
+}
+
 void EncomendaDAO::UpdateCodigoCliente(const QString &previous, const QString &codigo)
 {
     tables::encomendas.replaceValue("cliente", previous, codigo);

@@ -37,6 +37,8 @@ public:
     /// The orders and quotes to upload: released and not yet sent.
     static QList<Encomenda> getNovasEncomendas();
     static void UpdateNumServidor(int nEncomenda, int nServidor);
+    /// Whether an order other than that one has the back office's number.
+    static bool existeNumServidor(int nServidor, int besides);
     /// This table's share of `renumberClient`.
     static void UpdateCodigoCliente(const QString &previous, const QString &codigo);
     /// This table's share of `renumberAddresses`.

@@ -76,4 +76,22 @@ void MarcacaoDAO::populateDatabase(const formats::Table &rows)
     tables::marcacoes.load(rows);
 }
 
+QHash<int, int> MarcacaoDAO::getTipos()
+{
+    QHash<int, int> tipos;
+    Sql("SELECT id, tipo FROM Marcacoes WHERE tipo <> 0").forEachRow([&](const QSqlQuery &row) {
+        tipos.insert(row.value(0).toInt(), row.value(1).toInt());
+    });
+    return tipos;
+}
+
+void MarcacaoDAO::restoreTipos(const QHash<int, int> &tipos)
+{
+    QList<QVariantList> rows;
+    for (const auto &[id, tipo] : tipos.asKeyValueRange())
+        rows.append({tipo, id});
+    if (!rows.isEmpty())
+        Sql("UPDATE Marcacoes SET tipo = ? WHERE id = ?").runForEach(rows);
+}
+
 } // namespace dao

@@ -80,6 +80,11 @@ QList<Morada> MoradaDAO::getNovasMoradas()
     return tables::moradas.selectUnsent();
 }
 
+QStringList MoradaDAO::getTodasChaves()
+{
+    return Sql("SELECT chave FROM Moradas").toTexts();
+}
+
 void MoradaDAO::UpdateCodigoCliente(const QString &previous, const QString &codigo)
 {
     tables::moradas.replaceValue("cliente", previous, codigo);

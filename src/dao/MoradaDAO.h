@@ -33,6 +33,8 @@ public:
 
     /// The addresses to upload.
     static QList<Morada> getNovasMoradas();
+    /// The keys of every client's addresses.
+    static QStringList getTodasChaves();
     /// This table's share of `renumberClient`. The keys stay as they are.
     static void UpdateCodigoCliente(const QString &previous, const QString &codigo);
     /// This table's share of `renumberAddresses`.

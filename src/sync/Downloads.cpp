@@ -15,6 +15,8 @@
 #include "dao/MoradaDAO.h"
 #include "dao/TamanhoDAO.h"
 #include "dao/TaxasIVADAO.h"
+#include "dao/Transaction.h"
+#include "sync/Acceptances.h"
 
 namespace synchronisation {
 
@@ -35,10 +37,26 @@ struct Download
     const char *separator = ":";
     /// The table holds only what the last answer sent, so an answer without a value empties it.
     bool replaces = false;
+    std::optional<Uploaded> uploaded = {}; ///< For records that the device sends too.
 };
 
-constexpr Download clientes{&WebService1::SincronizadoClientes, ClienteDAO::populateDatabase, "CLI",
-                            "trad.ClientesSincronizados"};
+/// The back office neither receives nor sends an appointment's type: the device's stays.
+void storeMarcacoes(const formats::Table &rows)
+{
+    Transaction transaction;
+    const QHash<int, int> tipos = MarcacaoDAO::getTipos();
+    MarcacaoDAO::populateDatabase(rows);
+    MarcacaoDAO::restoreTipos(tipos);
+    transaction.commit();
+}
+
+constexpr Download clientes{&WebService1::SincronizadoClientes,
+                            ClienteDAO::populateDatabase,
+                            "CLI",
+                            "trad.ClientesSincronizados",
+                            ":",
+                            false,
+                            Uploaded::Clientes};
 constexpr Download artigos{&WebService1::SincronizadoArtigos, ArtigoDAO::populateDatabase, "ART",
                            "trad.Artigos"};
 constexpr Download cores{&WebService1::SincronizadoCores, CorDAO::populateDatabase, "COR", "trad.Cores"};
@@ -62,9 +80,11 @@ constexpr Download generalData[] = {
     tamanhos,
     familias,
     {&WebService1::SincronizadaTabelaIVA, TaxasIVADAO::populateDatabase},
-    {&WebService1::SincronizadoMarcacoes, MarcacaoDAO::populateDatabase, "MAR", "trad.Marcacoes"},
+    {&WebService1::SincronizadoMarcacoes, storeMarcacoes, "MAR", "trad.Marcacoes", ":", false,
+     Uploaded::Marcacoes},
     {&WebService1::SincronizadoAssuntos, AssuntoDAO::populateDatabase, "ASS", "trad.Assuntos"},
-    {&WebService1::SincronizadoMoradas, MoradaDAO::populateDatabase, "MOR", "trad.Moradas"},
+    {&WebService1::SincronizadoMoradas, MoradaDAO::populateDatabase, "MOR", "trad.Moradas", ":", false,
+     Uploaded::Moradas},
     {&WebService1::SincronizadoTiposClientes, TipoDAO::populateDatabase, "TAB", "trad.Tipos"},
     {&WebService1::SincronizadoPendentes, ContaCorrenteDAO::replaceAll, "CCR", "trad.ContasCorrentes", ":",
      true},
@@ -83,15 +103,19 @@ using Stored = std::optional<qsizetype>;
 
 void fetch(Procedure &procedure, const Download &download, const std::function<void(Stored)> &onStored)
 {
+    const acceptances::Moment asked = acceptances::now();
     const auto call = std::invoke(download.request, procedure.service(), procedure.device());
-    procedure.await(call, [&download, onStored](const Tables &result) {
+    procedure.await(call, [&download, onStored, asked](const Tables &result) {
         if (!result) {
             if (download.replaces)
                 download.store({});
             return onStored({});
         }
         const formats::Table rows = services::tableOf(result);
-        download.store(rows);
+        if (download.uploaded)
+            download.store(acceptances::withoutAcceptedSince(asked, *download.uploaded, rows));
+        else
+            download.store(rows);
         onStored(rows.size());
     });
 }

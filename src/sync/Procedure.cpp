@@ -48,8 +48,14 @@ void Procedure::report(const QString &line)
 {
     m_lines << line + "; ";
     emit lineReported(line);
-    if (m_lines.size() == m_expectedLines && !m_failed && !m_abandoned)
+    if (++m_countedLines == m_expectedLines && !m_failed && !m_abandoned)
         m_onComplete();
+}
+
+void Procedure::note(const QString &line)
+{
+    m_lines << line + "; ";
+    emit lineReported(line);
 }
 
 void Procedure::finish(const QString &closing)

@@ -50,6 +50,8 @@ public:
     /// `onComplete` runs when the report has that many lines, unless the procedure has failed.
     void expectLines(qsizetype count, Step onComplete);
     void report(const QString &line);
+    /// A line of the report that the count of `expectLines` leaves out.
+    void note(const QString &line);
     /// Ends with the report, followed by the closing text.
     void finish(const QString &closing = {});
     /// Ends with a message, or silently for an empty one. Only the first failure is told. What is under way
@@ -69,6 +71,7 @@ private:
     std::shared_ptr<services::WebService1> m_service;
     QString m_device;
     QStringList m_lines;
+    qsizetype m_countedLines = 0;
     qsizetype m_expectedLines = 0;
     Step m_onComplete;
     bool m_failed = false;

@@ -87,6 +87,14 @@ int numberForNew(dao::Encomenda received)
     return dao::EncomendaDAO::proximoNumero();
 }
 
+/// A received order may name a local one that was never sent: after the database was deleted and the numbers
+/// began again, or by the back office's mistake. That one is the representative's work, and stays.
+bool isUnsent(int nEncomenda)
+{
+    const auto stored = dao::EncomendaDAO::getEncomendaByNumero(nEncomenda);
+    return stored && !stored->sincronizada;
+}
+
 /// Gives the local number that the order is stored under.
 int storeOrder(const Table::Row &header, const Table &lines)
 {
@@ -97,7 +105,7 @@ int storeOrder(const Table::Row &header, const Table &lines)
         encomenda.valor += linhas.last().valor;
     }
     encomenda.valor = roundToCents(encomenda.valor);
-    if (encomenda.nEncomenda == 0)
+    if (encomenda.nEncomenda == 0 || isUnsent(encomenda.nEncomenda))
         encomenda.nEncomenda = numberForNew(encomenda);
     dao::EncomendaDAO::create(encomenda, linhas);
     return encomenda.nEncomenda;

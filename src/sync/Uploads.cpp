@@ -11,7 +11,10 @@
 #include "dao/Transaction.h"
 #include "formats/Cells.h"
 #include "orders/OrderXml.h"
+#include "sync/Acceptances.h"
 #include "sync/UploadRecords.h"
+
+#include <QRegularExpression>
 
 namespace synchronisation {
 
@@ -56,19 +59,97 @@ void renumberAddresses(const Table &answer)
     dao::renumberAddresses(renumberings);
 }
 
+/// A code that the back office gives a client: a whole number, as the device's own temporary codes are not.
+bool isClientCode(const Table::Row &row)
+{
+    static const QRegularExpression digits("^[0-9]+$");
+    return digits.match(cellText(row["CodigoNovo"])).hasMatch();
+}
+
+bool isAddressKey(const Table::Row &row)
+{
+    const auto numero = formats::cellNumber(row["Numero"]);
+    return !cellText(row["ChaveNova"]).isEmpty() && numero && *numero >= 1
+           && *numero == cellWhole(row["Numero"]);
+}
+
 /// Records of one kind that go in one call.
 struct Batch
 {
     services::TablesCall (WebService1::*request)(const QString &device, const QString &document);
     const char *verdictColumn;
     const char *label;
+    Uploaded kind;
+    /// For records that the back office gives keys of its own: the columns of the previous and the new key,
+    /// what checks the new one, and what applies them.
+    const char *previousColumn = nullptr;
+    const char *newColumn = nullptr;
+    bool (*isSound)(const Table::Row &row) = nullptr;
     void (*renumber)(const Table &answer) = nullptr;
+    const char *refusedLabel = nullptr;
 };
 
-constexpr Batch clientes{&WebService1::AdicionaClientes, "CodigoAnt", "trad.ClientesEnviados",
-                         renumberClients};
-constexpr Batch moradas{&WebService1::AdicionaMoradas, "ChaveAnt", "trad.MoradasEnviadas", renumberAddresses};
-constexpr Batch marcacoes{&WebService1::AdicionaMarcacoes, "IDAnt", "trad.MarcacoesEnviadas"};
+constexpr Batch clientes{&WebService1::AdicionaClientes,
+                         "CodigoAnt",
+                         "trad.ClientesEnviados",
+                         Uploaded::Clientes,
+                         "CodigoAnt",
+                         "CodigoNovo",
+                         isClientCode,
+                         renumberClients,
+                         "trad.ClientesRecusados"};
+constexpr Batch moradas{&WebService1::AdicionaMoradas,
+                        "ChaveAnt",
+                        "trad.MoradasEnviadas",
+                        Uploaded::Moradas,
+                        "ChaveAnt",
+                        "ChaveNova",
+                        isAddressKey,
+                        renumberAddresses,
+                        "trad.MoradasRecusadas"};
+constexpr Batch marcacoes{&WebService1::AdicionaMarcacoes, "IDAnt", "trad.MarcacoesEnviadas",
+                          Uploaded::Marcacoes};
+
+QString keyOf(const dao::Cliente &cliente)
+{
+    return cliente.codigo;
+}
+
+QString keyOf(const dao::Morada &morada)
+{
+    return morada.chave;
+}
+
+QString keyOf(const dao::Marcacao &marcacao)
+{
+    return QString::number(marcacao.id);
+}
+
+/// A record made on the device has a temporary key, and only the back office's own one accepts it.
+bool needsKey(const dao::Cliente &cliente)
+{
+    return cliente.novo;
+}
+
+bool needsKey(const dao::Morada &morada)
+{
+    return morada.nova;
+}
+
+bool needsKey(const dao::Marcacao &)
+{
+    return false;
+}
+
+/// The keys that the records of one kind had when their upload went.
+QStringList heldKeys(const Batch &batch)
+{
+    if (batch.kind == Uploaded::Clientes)
+        return dao::ClienteDAO::getTodosCodigos();
+    if (batch.kind == Uploaded::Moradas)
+        return dao::MoradaDAO::getTodasChaves();
+    return {};
+}
 
 /// Throws unless the store could mark the records as accepted. If they went all the same, from a full disk or
 /// a read-only store, they would go again at every synchronisation.
@@ -110,40 +191,112 @@ void storeOwedAnswers()
     }
 }
 
-/// Whether the answer accepts the records.
-template <typename Record>
-bool storeAnswer(const Batch &batch, const QList<Record> &sent, const Table &answer)
+/// How an answer took the records that went.
+struct Outcome
 {
-    const bool accepted = isTrue(answer[0][batch.verdictColumn]);
-    storeOrOwe([=] {
-        if (accepted) {
-            for (const Record &record : sent)
-                markAccepted(record);
+    qsizetype accepted = 0;
+    /// Accepted by the verdict, but without a key that the device can take: they stay unsent.
+    qsizetype refused = 0;
+};
+
+/// What an answer does to each record that went: which of them it accepts, and the rows that give them keys.
+template <typename Record>
+struct Reading
+{
+    QList<Record> accepted;
+    qsizetype refused = 0;
+    Table renumberings;
+    QHash<QString, QString> keys; ///< The key that each accepted record has from now on, by the one it had.
+};
+
+/// A new key is sound when the device can take it: the back office gives it once, and no other record had it
+/// when the upload went, unless that one gives it up in the same answer.
+template <typename Record>
+Reading<Record> read(const Batch &batch, const QList<Record> &sent, const QStringList &held,
+                     const Table &answer)
+{
+    Reading<Record> reading{.renumberings = Table(answer.columns())};
+    QSet<QString> sentKeys;
+    for (const Record &record : sent)
+        sentKeys << keyOf(record);
+
+    QHash<QString, QList<qsizetype>> rowsOf; ///< By the key that they take away, of records that went.
+    QHash<QString, int> times;               ///< How often each new key is given.
+    QSet<QString> givenUp;
+    if (batch.previousColumn) {
+        for (qsizetype index = 1; index < answer.size(); ++index) {
+            const QString previous = cellText(answer[index][batch.previousColumn]);
+            if (!sentKeys.contains(previous))
+                continue;
+            rowsOf[previous] << index;
+            ++times[cellText(answer[index][batch.newColumn])];
+            givenUp << previous;
         }
-        if (batch.renumber && answer.size() > 1)
-            batch.renumber(answer);
-    });
-    return accepted;
+    }
+    const QSet<QString> heldBefore(held.begin(), held.end());
+    const auto isSound = [&](const Table::Row &row) {
+        const QString key = cellText(row[batch.newColumn]);
+        return batch.isSound(row) && times[key] == 1 && (!heldBefore.contains(key) || givenUp.contains(key));
+    };
+
+    const bool verdict = isTrue(answer[0][batch.verdictColumn]);
+    for (const Record &record : sent) {
+        const QList<qsizetype> rows = rowsOf.value(keyOf(record));
+        const bool sound = rows.isEmpty() ? !needsKey(record) : rows.size() == 1 && isSound(answer[rows[0]]);
+        if (!sound) {
+            if (verdict)
+                ++reading.refused;
+            continue;
+        }
+        QString key = keyOf(record);
+        if (!rows.isEmpty()) {
+            const Table::Row row = answer[rows[0]];
+            QVariantList cells;
+            for (qsizetype column = 0; column < answer.columns().size(); ++column)
+                cells << row.at(column);
+            reading.renumberings.append(cells);
+            key = cellText(row[batch.newColumn]);
+        }
+        if (verdict) {
+            reading.accepted << record;
+            reading.keys[keyOf(record)] = key;
+        }
+    }
+    return reading;
 }
 
-/// Whether the answer accepts the order.
-bool storeAnswer(const dao::Encomenda &sent, const Table &answer)
+template <typename Record>
+Outcome storeAnswer(const Batch &batch, const QList<Record> &sent, const QStringList &held,
+                    const Table &answer)
 {
-    const bool namesAnother = answer.size() > 1 && cellWhole(answer[1]["NumEncomenda"]) != sent.nEncomenda;
-    const bool accepted = formats::cellNumber(answer[0]["NumEncomenda"]) == 0 && !namesAnother;
+    const Reading<Record> reading = read(batch, sent, held, answer);
     storeOrOwe([=] {
-        const bool deleted = accepted && !markAccepted(sent);
-        if (answer.size() > 1 && !deleted) {
-            for (const Table::Row row : answer)
-                dao::EncomendaDAO::UpdateNumServidor(cellWhole(row["NumEncomenda"]),
-                                                     cellWhole(row["NumServidor"]));
-        }
+        for (const Record &record : reading.accepted)
+            markAccepted(record);
+        if (batch.renumber && !reading.renumberings.isEmpty())
+            batch.renumber(reading.renumberings);
     });
+    for (const QString &key : reading.keys)
+        acceptances::note(batch.kind, key);
+    return {reading.accepted.size(), reading.refused};
+}
 
-    // Told only now, because the back office has the order all the same.
-    if (accepted && answer.size() == 1)
-        throw missingRow();
-    return accepted;
+/// Whether the answer accepts the order. It does only with the order's number from the back office: a whole
+/// number that no other order has.
+Outcome storeAnswer(const dao::Encomenda &sent, const Table &answer)
+{
+    const auto number = answer.size() > 1 ? formats::cellNumber(answer[1]["NumServidor"]) : std::nullopt;
+    const bool numbered =
+        number && *number >= 1 && *number == cellWhole(answer[1]["NumServidor"])
+        && !dao::EncomendaDAO::existeNumServidor(cellWhole(answer[1]["NumServidor"]), sent.nEncomenda);
+    const bool namesAnother = answer.size() > 1 && cellWhole(answer[1]["NumEncomenda"]) != sent.nEncomenda;
+    const bool verdict = formats::cellNumber(answer[0]["NumEncomenda"]) == 0 && !namesAnother;
+    const bool accepted = verdict && numbered;
+    storeOrOwe([=] {
+        if (accepted && markAccepted(sent))
+            dao::EncomendaDAO::UpdateNumServidor(sent.nEncomenda, cellWhole(answer[1]["NumServidor"]));
+    });
+    return {accepted, verdict && !numbered};
 }
 
 class UploadChain : public std::enable_shared_from_this<UploadChain>
@@ -177,21 +330,24 @@ private:
     void send(const Batch &batch, const QList<Record> &records, Step next = nullptr)
     {
         rehearseAcceptance(records);
+        const QStringList held = heldKeys(batch);
         const auto call =
             std::invoke(batch.request, m_procedure.service(), m_procedure.device(), uploadDocument(records));
-        m_procedure.await(call,
-                          [this, self = shared_from_this(), &batch, records, next](const Tables &result) {
-                              const bool accepted = storeAnswer(batch, records, answerOf(result));
-                              if (next && !m_procedure.isAbandoned())
-                                  (this->*next)();
-                              report(batch.label, accepted ? records.size() : 0);
-                          });
+        m_procedure.await(
+            call, [this, self = shared_from_this(), &batch, records, held, next](const Tables &result) {
+                const Outcome outcome = storeAnswer(batch, records, held, answerOf(result));
+                if (next && !m_procedure.isAbandoned())
+                    (this->*next)();
+                if (outcome.refused > 0)
+                    report(batch.refusedLabel, outcome.refused, &Procedure::note);
+                report(batch.label, outcome.accepted);
+            });
     }
 
     /// The call is made even when there is nothing to send.
     void sendNoOrder()
     {
-        sendOrder({"", ""}, [](const Table &) { return false; });
+        sendOrder({"", ""}, [](const Table &) { return Outcome{}; });
     }
 
     void sendNextOrder()
@@ -203,29 +359,36 @@ private:
                   [order](const Table &answer) { return storeAnswer(order, answer); });
     }
 
-    void sendOrder(const orders::OrderXml &xml, const std::function<bool(const Table &)> &store)
+    void sendOrder(const orders::OrderXml &xml, const std::function<Outcome(const Table &)> &store)
     {
         const auto onResult = [this, self = shared_from_this(), store](const Tables &result) {
-            m_acceptedOrders += store(answerOf(result));
-            if (m_orders.isEmpty())
+            const Outcome outcome = store(answerOf(result));
+            m_acceptedOrders += outcome.accepted;
+            m_refusedOrders += outcome.refused;
+            if (m_orders.isEmpty()) {
+                if (m_refusedOrders > 0)
+                    report("trad.EncomendasRecusadas", m_refusedOrders, &Procedure::note);
                 report("trad.Encomendas", m_acceptedOrders);
-            else if (!m_procedure.isAbandoned())
+            } else if (!m_procedure.isAbandoned()) {
                 sendNextOrder();
+            }
         };
         m_procedure.await(
             m_procedure.service().AdicionaEncomendas(m_procedure.device(), xml.encomenda, xml.linhas),
             onResult, Procedure::FaultText::WithoutDetail);
     }
 
-    void report(const char *label, qsizetype count)
+    void report(const char *label, qsizetype count,
+                void (Procedure::*told)(const QString &) = &Procedure::report)
     {
-        m_procedure.report(Traduz(label) + ':' + QString::number(count));
+        (m_procedure.*told)(Traduz(label) + ':' + QString::number(count));
     }
 
     Procedure &m_procedure;
     Procedure::Turn m_turn;
     QList<dao::Encomenda> m_orders; ///< Still to be sent.
-    int m_acceptedOrders = 0;
+    qsizetype m_acceptedOrders = 0;
+    qsizetype m_refusedOrders = 0; ///< Accepted without a number of the back office's.
 };
 
 } // namespace

@@ -142,9 +142,12 @@ TEST_F(Download, LateAnswerIsStoredButCountsTowardsNoOtherProcedure)
 
 TEST_F(Download, ReceivedOrdersAreStoredOneByOneAndAcknowledgedWithTheirLocalNumber)
 {
-    dao::EncomendaDAO::create(
-        {.nEncomenda = 57, .tipo = dao::TipoDossie::Orcamento, .encCliente = "PO", .idVisita = 3},
-        {{.refArtigo = "old"}});
+    dao::EncomendaDAO::create({.nEncomenda = 57,
+                               .tipo = dao::TipoDossie::Orcamento,
+                               .encCliente = "PO",
+                               .sincronizada = true,
+                               .idVisita = 3},
+                              {{.refArtigo = "old"}});
     const QDateTime lateEvening({2026, 3, 2}, {23, 30}, Qt::OffsetFromUTC, -11 * 3600);
     const QDateTime midnight({2026, 4, 6}, {0, 0}, Qt::OffsetFromUTC, 13 * 3600);
     server.office.book.encomendas = Table(
@@ -178,6 +181,47 @@ TEST_F(Download, ReceivedOrdersAreStoredOneByOneAndAcknowledgedWithTheirLocalNum
         UnorderedElementsAre("58|A||Un|Blue|M|3|10|2.5|2.5|2.5|10.25|10.25|23|2",
                              "58||Wrap||-||1|0|4.125|4.125|4.125|4.125|4.125|23|2",
                              "57|B||Un|Red|S|1|0|2|2|2|2|2|6|1"));
+}
+
+TEST_F(Download, ReceivedOrderNamingAnUnsentOneIsStoredUnderANumberOfItsOwn)
+{
+    makeRecords();
+    const QDateTime day({2026, 4, 6}, {0, 0}, Qt::UTC);
+    server.office.book.encomendas =
+        Table(QString("Enc IDOlvamo Data DataEntrega Cliente SerieNum Pos IVA").split(' '),
+              {{305LL, 1LL, day, day, "1001", "6305", 0LL, 23.0}});
+    server.office.book.encomendasLinhas =
+        Table(QString("Enc Artigo Quant Preco Valor").split(' '), {{305LL, "B", 2.0, 3.0, 6.0}});
+    // The acknowledgement is lost, so the order is offered again.
+    server.once("SincronizadoRecebido", Drop{});
+
+    run(Mode::Orders);
+    run(Mode::Orders);
+
+    EXPECT_EQ(server.office.deliveredOrders, (QMap<int, int>{{305, 2}}));
+    EXPECT_THAT(query("SELECT nEncomenda, cliente, status, sincronizada FROM Encomendas ORDER BY 1"),
+                ElementsAre("1|-9999|0|0", "2|1001|0|1"));
+    EXPECT_THAT(query("SELECT nEncomenda, refArtigo, quant FROM EncomendaLinhas ORDER BY 1"),
+                ElementsAre("1|A|1", "2|B|2"));
+
+    synchronise();
+    ASSERT_THAT(server.office.orders, SizeIs(1));
+    EXPECT_EQ(server.office.orders[0].header["nEncomenda"], "1");
+    EXPECT_THAT(server.office.orders[0].lines, SizeIs(1));
+}
+
+TEST_F(Download, AppointmentKeepsTheTypeChosenOnTheDevice)
+{
+    synchronise();
+    query("UPDATE Marcacoes SET tipo = 2, descricao = 'Overwritten' WHERE id = (SELECT min(id) FROM "
+          "Marcacoes)");
+    query("UPDATE Marcacoes SET tipo = 1, alterado = 1 WHERE id = (SELECT max(id) FROM Marcacoes)");
+
+    synchronise();
+    EXPECT_THAT(query("SELECT tipo, descricao = 'Overwritten' FROM Marcacoes WHERE tipo <> 0 ORDER BY id"),
+                ElementsAre("2|0", "1|0"));
+    EXPECT_EQ(waiting()[2], 0);
+    EXPECT_THAT(server.office.appointments, SizeIs(1));
 }
 
 TEST_F(Download, OrderIsReceivedOnceWhenItCannotBeStoredOrTheScreenIsLeft)

@@ -1,5 +1,6 @@
 #include "sync/SyncTest.h"
 
+#include "dao/EncomendaDAO.h"
 #include "sync/UploadRecords.h"
 
 #include <QRegularExpression>
@@ -150,5 +151,151 @@ TEST_F(Upload, OrderUnderWayWhenTheScreenIsLeftIsNotSentByTheNextSynchronisation
     EXPECT_THAT(server.office.orders, SizeIs(2));
     EXPECT_THAT(query("SELECT nServidor FROM Encomendas WHERE sincronizada"), ElementsAre("70001", "70002"));
 }
+
+struct Race
+{
+    QString upload;
+    QString download;
+    QString edit;  ///< Of a record that came from the back office.
+    QString shown; ///< The edited record, as the device shows it.
+};
+
+TEST_F(Upload, SentChangeStaysWhenADownloadAskedForBeforeItsAnswerIsStoredAfterIt)
+{
+    synchronise();
+    const Race races[] = {
+        {"AdicionaClientes", "SincronizadoClientes",
+         "clientes SET nome = 'New', alterado = 1 WHERE codigo = (SELECT min(codigo) FROM clientes)",
+         "SELECT nome, alterado FROM clientes WHERE nome = 'New'"},
+        {"AdicionaMoradas", "SincronizadoMoradas",
+         "Moradas SET nome = 'New', alterada = 1 WHERE chave = (SELECT min(chave) FROM Moradas)",
+         "SELECT nome, alterada FROM Moradas WHERE nome = 'New'"},
+        {"AdicionaMarcacoes", "SincronizadoMarcacoes",
+         "Marcacoes SET descricao = 'New', alterado = 1 WHERE id = (SELECT max(id) FROM Marcacoes)",
+         "SELECT descricao, alterado FROM Marcacoes WHERE descricao = 'New'"},
+    };
+
+    for (const Race &race : races) {
+        SCOPED_TRACE(race.upload.toStdString());
+        query("UPDATE " + race.edit);
+        // The back office serves the download before it takes the upload.
+        server.once(race.upload, Hold{.late = true});
+        server.once(race.download, Hold{});
+        sync->start(Mode::General);
+        waitUntilHeld(race.upload);
+        waitUntilHeld(race.download);
+        server.release(race.upload);
+        ASSERT_TRUE(waitUntil([&] { return query(race.shown) == QStringList{"New|0"}; }));
+        server.release(race.download);
+        waitUntilIdle();
+        sync->answerDocuments(false);
+
+        EXPECT_THAT(query(race.shown), ElementsAre("New|0"));
+    }
+    EXPECT_THAT(uploaded(), ElementsAre(1, 1, 1, 0));
+
+    // A later download brings what the back office holds.
+    synchronise();
+    EXPECT_THAT(query("SELECT count(*) FROM clientes WHERE nome = 'New'"), ElementsAre("1"));
+    EXPECT_THAT(uploaded(), ElementsAre(1, 1, 1, 0));
+}
+
+/// An answer that accepts the upload, but gives a record no key that the device can take.
+struct Unusable
+{
+    const char *name;
+    QString operation;
+    Table answer;
+    const char *refusal;
+    int kind; ///< Of the `uploads`.
+};
+
+/// Of each of the `uploads` with a key from the back office: its report line, and how the device still holds
+/// the record that `makeRecords` made.
+const std::pair<const char *, QString> unsent[] = {
+    {"trad.ClientesEnviados", "SELECT count(*) FROM clientes WHERE codigo = '-9999' AND novo"},
+    {"trad.MoradasEnviadas", "SELECT count(*) FROM Moradas WHERE chave = '7-9999' AND nova"},
+    {},
+    {"trad.Encomendas",
+     "SELECT count(*) FROM Encomendas WHERE nEncomenda = 1 AND nServidor = 0 AND NOT sincronizada"},
+};
+
+void PrintTo(const Unusable &unusable, std::ostream *out)
+{
+    *out << unusable.name;
+}
+
+class UnusableKey : public SyncTest, public WithParamInterface<Unusable>
+{
+};
+
+TEST_P(UnusableKey, LeavesTheRecordUnsentUnderItsKeyAndItGoesAgain)
+{
+    makeRecords();
+    // What the back office may mistake for free.
+    query("INSERT INTO clientes (codigo, nome, novo, alterado) VALUES ('17', 'Other', 0, 0)");
+    query("INSERT INTO Moradas (chave, cliente, numero, nova, alterada) VALUES ('117', '17', 1, 0, 0)");
+    dao::EncomendaDAO::create({.nEncomenda = 5, .nServidor = 123, .cliente = "17", .sincronizada = true}, {});
+    const Unusable &unusable = GetParam();
+    server.once(unusable.operation, Reply{TableResult{{"Table1", unusable.answer}}});
+
+    const QString report = synchronise();
+    const auto &[line, stillUnsent] = unsent[unusable.kind];
+    EXPECT_THAT(report, AllOf(HasLine(unusable.refusal, ":1"), HasLine(line, ":0")));
+    EXPECT_THAT(query(stillUnsent), ElementsAre("1"));
+    EXPECT_THAT(query("SELECT count(*) FROM clientes WHERE codigo = '17' AND nome = 'Other'"),
+                ElementsAre("1"));
+    EXPECT_THAT(query("SELECT count(*) FROM Moradas WHERE chave = '117' AND cliente = '17'"),
+                ElementsAre("1"));
+
+    synchronise();
+    EXPECT_EQ(waiting()[unusable.kind], 0);
+    EXPECT_EQ(uploaded()[unusable.kind], 1);
+    EXPECT_THAT(query("SELECT codigo FROM clientes WHERE nome = 'Lãs'"), ElementsAre("90001"));
+    EXPECT_THAT(query("SELECT count(*) FROM Moradas WHERE cliente IN ('-9999', '90001')"), ElementsAre("1"));
+    EXPECT_THAT(query("SELECT count(*) FROM Encomendas WHERE nServidor = 70001"), ElementsAre("1"));
+}
+
+Table clientAnswer(const QVariant &codigo)
+{
+    return Table({"CodigoAnt", "CodigoNovo"}, {{"True", ""}, {"-9999", codigo}});
+}
+
+/// A column holds one type: a number typed as a text is a text in every row.
+Table addressAnswer(const QVariant &chave, const QVariant &numero)
+{
+    const QVariant none = numero.typeId() == QMetaType::QString ? QVariant("0") : QVariant(0LL);
+    return Table({"ChaveAnt", "ChaveNova", "Numero"}, {{"True", "", none}, {"7-9999", chave, numero}});
+}
+
+Table orderAnswer(const QList<QVariantList> &rows)
+{
+    return Table({"NumEncomenda", "NumServidor"}, rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UnusableKey,
+    Values(Unusable{"EmptyClientCode", "AdicionaClientes", clientAnswer(""), "trad.ClientesRecusados", 0},
+           Unusable{"NoClientCode", "AdicionaClientes", clientAnswer({}), "trad.ClientesRecusados", 0},
+           Unusable{"ClientCodeNotANumber", "AdicionaClientes", clientAnswer("C-1"), "trad.ClientesRecusados",
+                    0},
+           Unusable{"AnotherClientsCode", "AdicionaClientes", clientAnswer("17"), "trad.ClientesRecusados",
+                    0},
+           Unusable{"NoRowForANewClient", "AdicionaClientes",
+                    Table({"CodigoAnt", "CodigoNovo"}, {{"True", ""}}), "trad.ClientesRecusados", 0},
+           Unusable{"EmptyAddressKey", "AdicionaMoradas", addressAnswer("", 2LL), "trad.MoradasRecusadas", 1},
+           Unusable{"AddressNumberNotANumber", "AdicionaMoradas", addressAnswer("290001", "two"),
+                    "trad.MoradasRecusadas", 1},
+           Unusable{"AnotherAddressesKey", "AdicionaMoradas", addressAnswer("117", 1LL),
+                    "trad.MoradasRecusadas", 1},
+           Unusable{"EmptyOrderNumber", "AdicionaEncomendas", orderAnswer({{0LL, 0LL}, {1LL, {}}}),
+                    "trad.EncomendasRecusadas", 3},
+           Unusable{"OrderNumberNotANumber", "AdicionaEncomendas", orderAnswer({{0LL, "0"}, {1LL, "N/A"}}),
+                    "trad.EncomendasRecusadas", 3},
+           Unusable{"AnotherOrdersNumber", "AdicionaEncomendas", orderAnswer({{0LL, 0LL}, {1LL, 123LL}}),
+                    "trad.EncomendasRecusadas", 3},
+           Unusable{"NoRowForTheOrder", "AdicionaEncomendas", orderAnswer({{0LL, 0LL}}),
+                    "trad.EncomendasRecusadas", 3}),
+    [](const auto &info) { return info.param.name; });
 
 } // namespace

@@ -74,13 +74,28 @@ void Server::serve(const HttpRequest &request, const HttpServer::Respond &respon
         m_calls << call;
 
         QList<Mishap> mishaps = mishapsOf(call);
-        const bool hold = mishaps.removeIf([](const Mishap &m) { return std::holds_alternative<Hold>(m); });
+        bool late = false;
+        const bool hold = mishaps.removeIf([&late](const Mishap &mishap) {
+            const auto *hold = std::get_if<Hold>(&mishap);
+            late |= hold && hold->late;
+            return hold != nullptr;
+        });
         const QString endpoint = "http://" + request.headers["host"] + request.path;
-        const auto response = responseTo(call, endpoint, mishaps.isEmpty() ? nullptr : &mishaps.last());
-        if (hold)
-            m_held.append({call.operation, std::bind_front(respond, response)});
+        const auto answer = [this, call, endpoint, mishaps] {
+            return responseTo(call, endpoint, mishaps.isEmpty() ? nullptr : &mishaps.last());
+        };
+        if (late)
+            m_held.append({call.operation, [respond, answer] {
+                               try {
+                                   respond(answer());
+                               } catch (const BadRequest &error) {
+                                   respond(faultResponse("soap:Client", error.reason));
+                               }
+                           }});
+        else if (hold)
+            m_held.append({call.operation, std::bind_front(respond, answer())});
         else
-            respond(response);
+            respond(answer());
     } catch (const BadRequest &error) {
         respond(faultResponse("soap:Client", error.reason));
     }

@@ -42,6 +42,9 @@ struct Truncate
 /// Keeps the answer back until `Server::release`. Combines with any other mishap of the same call.
 struct Hold
 {
+    /// The call takes effect only when it is released, after those that came in the meantime, as in a back
+    /// office that works on several calls at once.
+    bool late = false;
 };
 
 /// What can go wrong with a call. It still takes effect in the office with `Truncate`, `Hold` and

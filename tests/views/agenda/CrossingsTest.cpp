@@ -1,3 +1,4 @@
+#include "dao/ClienteDAO.h"
 #include "dao/EncomendaDAO.h"
 #include "dao/MarcacaoDAO.h"
 #include "views/agenda/AgendaScreens.h"
@@ -29,6 +30,13 @@ struct Crossings : AgendaScreens
     {
         tap("butConfirmar", 2);
         tap("butNao");
+    }
+
+    void goHome()
+    {
+        for (int depth = 0; depth < 5 && screen() != "TamiroHomeView"; ++depth)
+            back();
+        ASSERT_EQ(screen(), "TamiroHomeView");
     }
 
     void recordVisitWithOrder()
@@ -122,6 +130,62 @@ TEST_F(Crossings, NewClientsAppointmentAndItsCloneArriveUnderTheDefinitiveCode)
         arrived << appointment["cliente"] + " " + appointment["data"];
     EXPECT_THAT(arrived, UnorderedElementsAre(codigo + " 2025-03-12", codigo + " 2025-03-13"));
     EXPECT_THAT(dao::MarcacaoDAO::getNovasMarcacoes(), IsEmpty());
+}
+
+TEST_F(Crossings, EditedNameAndAppointmentTypeShowAfterTheSynchronisationThatSendsThem)
+{
+    const QString codigo = "1001";
+    const QString nome = dao::ClienteDAO::GetNomeCliente(codigo) + " Nova";
+    tap("entradaClientes");
+    tapClient(dao::ClienteDAO::GetNomeCliente(codigo));
+    tap("imgEditar");
+    type("txtNome", nome);
+    tap("butGravar");
+    goHome();
+    tap("entradaMarcacoes");
+    tapRow("list", 0);
+    const int id = dao::MarcacaoDAO::getAllMarcacoesAbertas(dao::Estado::InProgress, "").value(0).id;
+    tap("tipo2");
+    tap("butOk");
+    goHome();
+
+    // The back office serves each download before it takes the upload that was sent before it.
+    const std::pair<QString, QString> races[] = {{"AdicionaClientes", "SincronizadoClientes"},
+                                                 {"AdicionaMarcacoes", "SincronizadoMarcacoes"}};
+    for (const auto &[upload, download] : races) {
+        server.once(upload, backoffice::Hold{.late = true});
+        server.once(download, backoffice::Hold{});
+    }
+    tap("entradaSincronizar");
+    tap("butContinuar");
+    const std::function<bool()> accepted[] = {
+        [&] { return !dao::ClienteDAO::getClienteByCodigo(codigo)->alterado; },
+        [&] { return !dao::MarcacaoDAO::getMarcacao(id)->alterado; }};
+    for (int race = 0; race < 2; ++race) {
+        const auto &[upload, download] = races[race];
+        ASSERT_TRUE(waitUntil([&] { return server.held(upload) > 0 && server.held(download) > 0; }));
+        server.release(upload);
+        ASSERT_TRUE(waitUntil(accepted[race]));
+        server.release(download);
+    }
+    ASSERT_TRUE(waitUntil([this] { return popup() == "Alert"; })) << message().toStdString();
+    tap("butNao");
+    tap("butFechar");
+
+    tap("entradaClientes");
+    type("key", nome);
+    ASSERT_EQ(rowCount("list"), 1);
+    EXPECT_THAT(rowTexts("list", 0), Contains(nome));
+    goHome();
+    tap("entradaMarcacoes");
+    tapRow("list", 0);
+    EXPECT_TRUE(control("tipo2")->property("chosen").toBool());
+    EXPECT_FALSE(control("tipo0")->property("chosen").toBool());
+
+    ASSERT_THAT(server.office.clients, SizeIs(1));
+    EXPECT_EQ(server.office.clients[0]["nome"], nome);
+    ASSERT_THAT(server.office.appointments, SizeIs(1));
+    EXPECT_EQ(server.office.appointments[0]["id"], QString::number(id));
 }
 
 } // namespace
