@@ -40,9 +40,11 @@ void note(Uploaded kind, const QString &key)
 
 formats::Table withoutAcceptedSince(Moment asked, Uploaded kind, const formats::Table &rows)
 {
-    const QHash<QString, Moment> &keys = accepted[kind];
-    if (std::ranges::none_of(keys, [asked](Moment moment) { return moment > asked; }))
+    const auto found = accepted.constFind(kind);
+    if (found == accepted.cend()
+        || std::ranges::none_of(*found, [asked](Moment moment) { return moment > asked; }))
         return rows;
+    const QHash<QString, Moment> &keys = *found;
 
     const qsizetype key = rows.columnIndex(keyColumn(kind));
     formats::Table kept(rows.columns());
