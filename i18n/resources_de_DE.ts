@@ -82,6 +82,7 @@
   <message id="trad.Email"><source/><translation>E-Mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Kundenreferenz</translation></message>
   <message id="trad.Encomenda"><source/><translation>Auftrag</translation></message>
+  <message id="trad.EncomendaEmEnvio"><source/><translation>Dieser Auftrag wird gerade an die Zentrale gesendet. Ihre Eingaben bleiben erhalten: Versuchen Sie es erneut, sobald die Synchronisierung die Antwort hat.</translation></message>
   <message id="trad.Encomendas"><source/><translation>Aufträge</translation></message>
   <message id="trad.EncomendasRecusadas"><source/><translation>Von der Zentrale abgelehnte Aufträge, werden erneut gesendet</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>Die Dienstadresse muss mit http:// oder https:// beginnen.</translation></message>
@@ -166,6 +167,7 @@
   <message id="trad.Observacoes"><source/><translation>Notizen</translation></message>
   <message id="trad.Opcoes"><source/><translation>Optionen</translation></message>
   <message id="trad.Orcamento"><source/><translation>Angebot</translation></message>
+  <message id="trad.OrcamentoEmEnvio"><source/><translation>Dieses Angebot wird gerade an die Zentrale gesendet. Ihre Eingaben bleiben erhalten: Versuchen Sie es erneut, sobald die Synchronisierung die Antwort hat.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Angebote</translation></message>
   <message id="trad.OrdenarArtigos"><source/><translation>Artikel sortieren</translation></message>
   <message id="trad.PVendidos"><source/><translation>Verkaufte Artikel</translation></message>

@@ -82,6 +82,7 @@
   <message id="trad.Email"><source/><translation>Email</translation></message>
   <message id="trad.EncCli"><source/><translation>Client ref.</translation></message>
   <message id="trad.Encomenda"><source/><translation>Order</translation></message>
+  <message id="trad.EncomendaEmEnvio"><source/><translation>This order is being sent to the back office right now. What you typed is kept: try again once the synchronization has its answer.</translation></message>
   <message id="trad.Encomendas"><source/><translation>Orders</translation></message>
   <message id="trad.EncomendasRecusadas"><source/><translation>Orders refused by the back office, to be sent again</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>The service address must begin with http:// or https://.</translation></message>
@@ -166,6 +167,7 @@
   <message id="trad.Observacoes"><source/><translation>Notes</translation></message>
   <message id="trad.Opcoes"><source/><translation>Options</translation></message>
   <message id="trad.Orcamento"><source/><translation>Quote</translation></message>
+  <message id="trad.OrcamentoEmEnvio"><source/><translation>This quote is being sent to the back office right now. What you typed is kept: try again once the synchronization has its answer.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Quotes</translation></message>
   <message id="trad.OrdenarArtigos"><source/><translation>Sort articles</translation></message>
   <message id="trad.PVendidos"><source/><translation>Articles sold</translation></message>

@@ -82,6 +82,7 @@
   <message id="trad.Email"><source/><translation>Correo electrónico</translation></message>
   <message id="trad.EncCli"><source/><translation>Ref. del cliente</translation></message>
   <message id="trad.Encomenda"><source/><translation>Pedido</translation></message>
+  <message id="trad.EncomendaEmEnvio"><source/><translation>Este pedido se está enviando a la central en este momento. Lo que ha escrito se conserva: inténtelo de nuevo cuando la sincronización tenga la respuesta.</translation></message>
   <message id="trad.Encomendas"><source/><translation>Pedidos</translation></message>
   <message id="trad.EncomendasRecusadas"><source/><translation>Pedidos rechazados por la central, se enviarán de nuevo</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>La dirección del servicio debe empezar por http:// o https://.</translation></message>
@@ -166,6 +167,7 @@
   <message id="trad.Observacoes"><source/><translation>Observaciones</translation></message>
   <message id="trad.Opcoes"><source/><translation>Opciones</translation></message>
   <message id="trad.Orcamento"><source/><translation>Presupuesto</translation></message>
+  <message id="trad.OrcamentoEmEnvio"><source/><translation>Este presupuesto se está enviando a la central en este momento. Lo que ha escrito se conserva: inténtelo de nuevo cuando la sincronización tenga la respuesta.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Presupuestos</translation></message>
   <message id="trad.OrdenarArtigos"><source/><translation>Ordenar artículos</translation></message>
   <message id="trad.PVendidos"><source/><translation>Artículos vendidos</translation></message>

@@ -82,6 +82,7 @@
   <message id="trad.Email"><source/><translation>E-mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Réf. client</translation></message>
   <message id="trad.Encomenda"><source/><translation>Commande</translation></message>
+  <message id="trad.EncomendaEmEnvio"><source/><translation>Cette commande est en cours d’envoi au siège. Votre saisie est conservée : réessayez dès que la synchronisation a reçu la réponse.</translation></message>
   <message id="trad.Encomendas"><source/><translation>Commandes</translation></message>
   <message id="trad.EncomendasRecusadas"><source/><translation>Commandes refusées par le siège, renvoyées à la prochaine synchronisation</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>L'adresse du service doit commencer par http:// ou https://.</translation></message>
@@ -166,6 +167,7 @@
   <message id="trad.Observacoes"><source/><translation>Remarques</translation></message>
   <message id="trad.Opcoes"><source/><translation>Options</translation></message>
   <message id="trad.Orcamento"><source/><translation>Devis</translation></message>
+  <message id="trad.OrcamentoEmEnvio"><source/><translation>Ce devis est en cours d’envoi au siège. Votre saisie est conservée : réessayez dès que la synchronisation a reçu la réponse.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Devis</translation></message>
   <message id="trad.OrdenarArtigos"><source/><translation>Trier les articles</translation></message>
   <message id="trad.PVendidos"><source/><translation>Articles vendus</translation></message>

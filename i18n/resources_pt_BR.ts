@@ -82,6 +82,7 @@
   <message id="trad.Email"><source/><translation>E-mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Ref. do cliente</translation></message>
   <message id="trad.Encomenda"><source/><translation>Pedido</translation></message>
+  <message id="trad.EncomendaEmEnvio"><source/><translation>Este pedido está sendo enviado à central neste momento. O que você digitou foi mantido: tente de novo quando a sincronização tiver a resposta.</translation></message>
   <message id="trad.Encomendas"><source/><translation>Pedidos</translation></message>
   <message id="trad.EncomendasRecusadas"><source/><translation>Pedidos recusados pela central, serão enviados novamente</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>O endereço do serviço deve começar com http:// ou https://.</translation></message>
@@ -166,6 +167,7 @@
   <message id="trad.Observacoes"><source/><translation>Observações</translation></message>
   <message id="trad.Opcoes"><source/><translation>Opções</translation></message>
   <message id="trad.Orcamento"><source/><translation>Orçamento</translation></message>
+  <message id="trad.OrcamentoEmEnvio"><source/><translation>Este orçamento está sendo enviado à central neste momento. O que você digitou foi mantido: tente de novo quando a sincronização tiver a resposta.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Orçamentos</translation></message>
   <message id="trad.OrdenarArtigos"><source/><translation>Ordenar artigos</translation></message>
   <message id="trad.PVendidos"><source/><translation>Artigos vendidos</translation></message>

@@ -8,6 +8,7 @@
 #include "dao/Renumbering.h"
 #include "dao/StoreError.h"
 #include "formats/Dates.h"
+#include "orders/Sending.h"
 #include "platform/Device.h"
 
 namespace orders {
@@ -70,6 +71,17 @@ bool Draft::isSentByNow() const
     return asStored(m_opened).sincronizada;
 }
 
+bool Draft::isBeingSent() const
+{
+    return m_stored && orders::isBeingSent(m_header.nEncomenda);
+}
+
+void Draft::refuseWhileSent() const
+{
+    if (isBeingSent())
+        throw dao::StoreError("the order is being sent, and the change would never follow it");
+}
+
 dao::Encomenda &Draft::edit()
 {
     markChanged();
@@ -94,6 +106,7 @@ void Draft::checkAgainstStore()
 
 void Draft::save()
 {
+    refuseWhileSent();
     checkAgainstStore();
     const Totals total = totals();
     dao::Encomenda record = m_header;
@@ -129,12 +142,14 @@ void Draft::tellVisit() const
 
 void Draft::setStatus(dao::StatusEncomenda status)
 {
+    refuseWhileSent();
     dao::EncomendaDAO::AlteraStatusEncomenda(m_header.nEncomenda, status);
     m_header.status = status;
 }
 
 void Draft::remove()
 {
+    refuseWhileSent();
     dao::EncomendaDAO::EliminaEncomenda(m_header.nEncomenda);
 }
 

@@ -17,6 +17,8 @@ public:
     bool isReadOnly() const { return m_opened.Accao == dao::Accao::Consultar || m_opened.sincronizada; }
     /// Asks the store, for the back office's answer may come while the order is open.
     bool isSentByNow() const;
+    /// Its upload is under way: the answer will mark it as sent as it went.
+    bool isBeingSent() const;
 
     /// The record as it was when it was opened.
     const dao::Encomenda &opened() const { return m_opened; }
@@ -36,7 +38,8 @@ public:
     bool hasChanges() const { return m_alterouDados || m_lines.linhas() != m_storedLines; }
 
     // These write to the store at once.
-    /// Throws when the back office has accepted the order since it was opened.
+    /// Throw while the order is being sent; `save` also when the back office has accepted it since it was
+    /// opened.
     void save();
     void setStatus(dao::StatusEncomenda status);
     void remove();
@@ -44,6 +47,7 @@ public:
 private:
     dao::Encomenda newHeader() const;
     void checkAgainstStore();
+    void refuseWhileSent() const;
     void tellVisit() const;
 
     dao::Encomenda m_opened;

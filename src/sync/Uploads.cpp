@@ -11,6 +11,7 @@
 #include "dao/Transaction.h"
 #include "formats/Cells.h"
 #include "orders/OrderXml.h"
+#include "orders/Sending.h"
 #include "sync/Acceptances.h"
 #include "sync/UploadRecords.h"
 
@@ -355,8 +356,10 @@ private:
         const dao::Encomenda order = m_orders.takeFirst();
         rehearseAcceptance(QList{order});
         const auto lines = dao::EncomendaLinhaDAO::getAllLinhasEncomendas(order.nEncomenda);
+        // The editor keeps its hands off the order until the call has its outcome, whatever it is.
+        const orders::Sending sending = orders::sending(order.nEncomenda);
         sendOrder(orders::uploadXml(order, lines),
-                  [order](const Table &answer) { return storeAnswer(order, answer); });
+                  [order, sending](const Table &answer) { return storeAnswer(order, answer); });
     }
 
     void sendOrder(const orders::OrderXml &xml, const std::function<Outcome(const Table &)> &store)

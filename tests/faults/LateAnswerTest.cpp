@@ -83,6 +83,41 @@ TEST_F(LateAnswer, OrderAcceptedMeanwhileIsNotSavedAsUnsent)
     expectRecovery();
 }
 
+TEST_F(LateAnswer, OrderBeingSentTakesNoChangeUntilItsAnswerIsIn)
+{
+    const Encomenda sent = EncomendaDAO::getEncomendaByNumero(1).value();
+    leaveDuring("AdicionaEncomendas");
+    orders::Draft draft(sent);
+    EXPECT_TRUE(draft.isBeingSent());
+    draft.edit().observacoes = "typed while it was on its way";
+    EXPECT_THROW(draft.save(), StoreError);
+    EXPECT_THROW(draft.setStatus(StatusEncomenda::InPreparation), StoreError);
+    EXPECT_THROW(draft.remove(), StoreError);
+    EXPECT_EQ(EncomendaDAO::getEncomendaByNumero(1)->observacoes, sent.observacoes);
+    EXPECT_TRUE(draft.hasChanges());
+
+    letItCome();
+    EXPECT_FALSE(draft.isBeingSent());
+    EXPECT_TRUE(EncomendaDAO::getEncomendaByNumero(1)->sincronizada);
+    ASSERT_EQ(server.office.orders.size(), 1);
+    EXPECT_EQ(server.office.orders[0].header["observacoes"], sent.observacoes);
+
+    // The procedure was left, so the second order waits. After a fault, it is the device's own again, and the
+    // change can be saved.
+    const Encomenda refused = EncomendaDAO::getEncomendaByNumero(2).value();
+    server.once("AdicionaEncomendas", Fault{});
+    server.once("AdicionaEncomendas", Hold{});
+    sync->start(Mode::General);
+    waitUntilHeld("AdicionaEncomendas");
+    orders::Draft faulted(refused);
+    EXPECT_TRUE(faulted.isBeingSent());
+    letItCome();
+    EXPECT_FALSE(faulted.isBeingSent());
+    faulted.edit().observacoes = "saved once the fault was in";
+    faulted.save();
+    EXPECT_EQ(EncomendaDAO::getEncomendaByNumero(2)->observacoes, "saved once the fault was in");
+}
+
 TEST_F(LateAnswer, NewOrderDoesNotReplaceOneReceivedMeanwhile)
 {
     leaveDuring("SincronizadoEncomendas", Mode::Orders);

@@ -170,10 +170,12 @@ TEST_F(OrderEditor, TheOptionsReleaseHoldBackAndDelete)
     openStored();
     option("butParaSincro");
     EXPECT_EQ(stored().status, InPreparation);
+    type("txtEncCli", "PO-2");
     option("butEliminarEnc");
     EXPECT_EQ(message(), Traduz("trad.msn13"));
     tap("butSim");
-    EXPECT_EQ(screen(), "TamiroHomeView");
+    EXPECT_EQ(screen(), "TamiroHomeView") << "A deleted order leaves at once, with nothing to save";
+    EXPECT_EQ(popup(), "");
     EXPECT_FALSE(dao::EncomendaDAO::existeEncomenda(1));
     EXPECT_THAT(storedLines(), IsEmpty());
 }
@@ -254,6 +256,38 @@ TEST_F(OrderEditor, AnOrderThatIsAcceptedWhileItIsOpenStaysAsItWasSent)
     open(routes::Encomenda, listed);
     EXPECT_EQ(text("title"), "Order - 1 (345)") << "A row that was listed before the answer came";
     EXPECT_FALSE(isShown("grdButoes") || isShown("myCB"));
+}
+
+TEST_F(OrderEditor, AnOrderOnItsWayToTheBackOfficeKeepsWhatIsTypedUntilTheAnswer)
+{
+    storeOrder();
+    change([](dao::Encomenda &order) { order.status = Released; });
+    const dao::Encomenda released = stored();
+    server.once("AdicionaEncomendas", backoffice::Hold{});
+    tap("entradaSincronizar");
+    tap("butContinuar");
+    ASSERT_TRUE(waitUntil([this] { return server.held("AdicionaEncomendas") == 1; }));
+    back();
+    openStored();
+    type("txtEncCli", "PO-2");
+    const auto expectRefusal = [&] {
+        EXPECT_EQ(message(), Traduz("trad.EncomendaEmEnvio"));
+        EXPECT_EQ(stored(), released);
+        back();
+        EXPECT_EQ(text("txtEncCli"), "PO-2");
+    };
+    tap("butConfirmar");
+    expectRefusal();
+    tap("myCB"), tap("butParaSincro");
+    expectRefusal();
+    tap("myCB"), tap("butEliminarEnc");
+    expectRefusal();
+
+    server.release();
+    ASSERT_TRUE(waitUntil([this] { return stored().sincronizada; }));
+    tap("butConfirmar");
+    EXPECT_EQ(message(), Traduz("trad.msn7")) << "Once it is in, the back office has the order";
+    EXPECT_EQ(server.office.orders.size(), 1);
 }
 
 TEST_F(OrderEditor, TheBackOfficeEmailsTheOrderAsItIsStored)

@@ -197,8 +197,19 @@ void Encomenda::butEliminarArt_clickHandler()
     m_produto->offerRemoval([this] { leaveArticle(); });
 }
 
+bool Encomenda::isBeingSent()
+{
+    // What was typed stays, so that it can be saved once the answer is in.
+    const bool sending = m_draft.isBeingSent();
+    if (sending)
+        alert(isOrder() ? Traduz("trad.EncomendaEmEnvio") : Traduz("trad.OrcamentoEmEnvio"));
+    return sending;
+}
+
 bool Encomenda::mayChange()
 {
+    if (isBeingSent())
+        return false;
     const bool sent = m_draft.isSentByNow();
     if (sent)
         alert(Traduz("trad.msn7"));
@@ -207,6 +218,8 @@ bool Encomenda::mayChange()
 
 bool Encomenda::mayDelete()
 {
+    if (isBeingSent())
+        return false;
     const bool sent = m_draft.isSentByNow();
     if (sent)
         alert(isOrder() ? Traduz("trad.msn14") : Traduz("trad.msn15"));
@@ -253,8 +266,9 @@ void Encomenda::butEliminarEnc_clickHandler()
     if (!mayDelete())
         return;
     ask(Traduz("trad.msn13"), [this] {
+        // What is typed belongs to an order that is no longer stored: nothing is left to save.
         if (mayDelete() && trySave([this] { m_draft.remove(); }))
-            leave();
+            pop();
     });
 }
 

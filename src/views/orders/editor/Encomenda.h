@@ -74,7 +74,9 @@ private:
 
     void save();
     void butEliminarEnc_clickHandler();
-    /// These two say so when the back office has accepted the order meanwhile.
+    /// Says so while the order's upload is under way.
+    [[nodiscard]] bool isBeingSent();
+    /// These two say so when the order is being sent, or the back office has accepted it meanwhile.
     [[nodiscard]] bool mayChange();
     [[nodiscard]] bool mayDelete();
     [[nodiscard]] bool storeStatus(dao::StatusEncomenda status);
