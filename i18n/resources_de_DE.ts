@@ -60,6 +60,7 @@
   <message id="trad.Contribuinte"><source/><translation>Steuernummer</translation></message>
   <message id="trad.Cor"><source/><translation>Farbe</translation></message>
   <message id="trad.Cores"><source/><translation>Farben</translation></message>
+  <message id="trad.DadosEliminados"><source/><translation>Die Zentrale hat die Daten auf diesem Gerät löschen lassen.</translation></message>
   <message id="trad.Data"><source/><translation>Datum</translation></message>
   <message id="trad.Desc"><source/><translation>Rabatt</translation></message>
   <message id="trad.DescComercial"><source/><translation>Handelsrabatt</translation></message>
@@ -180,6 +181,7 @@
   <message id="trad.Plafond"><source/><translation>Kreditlimit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Versichertes Limit</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Nicht gesendet</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><translation>Mit gelöscht, bevor sie gesendet wurden: Kunden %1, Adressen %2, Aufträge und Angebote %3, Termine %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugiesisch</translation></message>
   <message id="trad.Prc"><source/><translation>Preis</translation></message>
   <message id="trad.Preco"><source/><translation>Preis</translation></message>

@@ -60,6 +60,7 @@
   <message id="trad.Contribuinte"><source/><translation>Tax ID</translation></message>
   <message id="trad.Cor"><source/><translation>Color</translation></message>
   <message id="trad.Cores"><source/><translation>Colors</translation></message>
+  <message id="trad.DadosEliminados"><source/><translation>The back office has had the data on this device deleted.</translation></message>
   <message id="trad.Data"><source/><translation>Date</translation></message>
   <message id="trad.Desc"><source/><translation>Disc.</translation></message>
   <message id="trad.DescComercial"><source/><translation>Trade discount</translation></message>
@@ -180,6 +181,7 @@
   <message id="trad.Plafond"><source/><translation>Credit limit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Insured credit limit</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Not sent</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><translation>Deleted with them before they were sent: clients %1, addresses %2, orders and quotes %3, appointments %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portuguese</translation></message>
   <message id="trad.Prc"><source/><translation>Price</translation></message>
   <message id="trad.Preco"><source/><translation>Price</translation></message>

@@ -60,6 +60,7 @@
   <message id="trad.Contribuinte"><source/><translation>NIF</translation></message>
   <message id="trad.Cor"><source/><translation>Color</translation></message>
   <message id="trad.Cores"><source/><translation>Colores</translation></message>
+  <message id="trad.DadosEliminados"><source/><translation>La central ha hecho eliminar los datos de este dispositivo.</translation></message>
   <message id="trad.Data"><source/><translation>Fecha</translation></message>
   <message id="trad.Desc"><source/><translation>Dto.</translation></message>
   <message id="trad.DescComercial"><source/><translation>Descuento comercial</translation></message>
@@ -180,6 +181,7 @@
   <message id="trad.Plafond"><source/><translation>Límite de crédito</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Límite asegurado</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Por enviar</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><translation>Eliminados con ellos antes de enviarse: clientes %1, direcciones %2, pedidos y presupuestos %3, citas %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugués</translation></message>
   <message id="trad.Prc"><source/><translation>Precio</translation></message>
   <message id="trad.Preco"><source/><translation>Precio</translation></message>

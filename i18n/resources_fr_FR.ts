@@ -60,6 +60,7 @@
   <message id="trad.Contribuinte"><source/><translation>N° fiscal</translation></message>
   <message id="trad.Cor"><source/><translation>Couleur</translation></message>
   <message id="trad.Cores"><source/><translation>Couleurs</translation></message>
+  <message id="trad.DadosEliminados"><source/><translation>Le siège a fait supprimer les données de cet appareil.</translation></message>
   <message id="trad.Data"><source/><translation>Date</translation></message>
   <message id="trad.Desc"><source/><translation>Remise</translation></message>
   <message id="trad.DescComercial"><source/><translation>Remise commerciale</translation></message>
@@ -180,6 +181,7 @@
   <message id="trad.Plafond"><source/><translation>Plafond de crédit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Plafond assuré</translation></message>
   <message id="trad.PorEnviar"><source/><translation>À envoyer</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><translation>Supprimés avec elles avant d’avoir été envoyés : clients %1, adresses %2, commandes et devis %3, rendez-vous %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugais</translation></message>
   <message id="trad.Prc"><source/><translation>Prix</translation></message>
   <message id="trad.Preco"><source/><translation>Prix</translation></message>

@@ -60,6 +60,7 @@
   <message id="trad.Contribuinte"><source/><translation>Nº de contribuinte</translation></message>
   <message id="trad.Cor"><source/><translation>Cor</translation></message>
   <message id="trad.Cores"><source/><translation>Cores</translation></message>
+  <message id="trad.DadosEliminados"><source/><translation>A central mandou excluir os dados deste dispositivo.</translation></message>
   <message id="trad.Data"><source/><translation>Data</translation></message>
   <message id="trad.Desc"><source/><translation>Desc.</translation></message>
   <message id="trad.DescComercial"><source/><translation>Desconto comercial</translation></message>
@@ -180,6 +181,7 @@
   <message id="trad.Plafond"><source/><translation>Limite de crédito</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Limite segurado</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Por enviar</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><translation>Excluídos com eles antes de serem enviados: clientes %1, endereços %2, pedidos e orçamentos %3, agendamentos %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Português</translation></message>
   <message id="trad.Prc"><source/><translation>Preço</translation></message>
   <message id="trad.Preco"><source/><translation>Preço</translation></message>

@@ -99,6 +99,11 @@ QList<Encomenda> EncomendaDAO::getNovasEncomendas()
     return orders(Sql("sincronizada = 0 AND status = ?", StatusEncomenda::Released));
 }
 
+int EncomendaDAO::getCountPorEnviar()
+{
+    return tables::encomendas.count(Sql("sincronizada = 0"));
+}
+
 void EncomendaDAO::UpdateNumServidor(int nEncomenda, int nServidor)
 {
     Sql("UPDATE Encomendas SET nServidor = ? WHERE nEncomenda = ?", nServidor, nEncomenda).run();

@@ -36,6 +36,8 @@ public:
 
     /// The orders and quotes to upload: released and not yet sent.
     static QList<Encomenda> getNovasEncomendas();
+    /// Orders and quotes that the back office has not had, released or not.
+    static int getCountPorEnviar();
     static void UpdateNumServidor(int nEncomenda, int nServidor);
     /// Whether an order other than that one has the back office's number.
     static bool existeNumServidor(int nServidor, int besides);

@@ -4,11 +4,16 @@
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
 #include "dao/ArtigoDAO.h"
+#include "dao/ClienteDAO.h"
+#include "dao/EncomendaDAO.h"
 #include "dao/GlobalDAO.h"
+#include "dao/MarcacaoDAO.h"
+#include "dao/MoradaDAO.h"
 #include "services/webservice1/WebService1.h"
 #include "settings/ConfFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace synchronisation {
 
@@ -44,6 +49,20 @@ constexpr CodeSetting codeSettings[] = {
     {18, "podeCriarEncComDecimais", Number},
 };
 
+/// The representative's work that the back office has not had. Empty when it cannot be counted.
+QString unsentWork()
+{
+    QString counts;
+    soap::attempt([&] {
+        counts = Traduz("trad.PorEnviarEliminados")
+                     .arg(dao::ClienteDAO::getNovosClientes().size())
+                     .arg(dao::MoradaDAO::getNovasMoradas().size())
+                     .arg(dao::EncomendaDAO::getCountPorEnviar())
+                     .arg(dao::MarcacaoDAO::getNovasMarcacoes().size());
+    });
+    return counts;
+}
+
 } // namespace
 
 LogInAnswer::LogInAnswer(const QString &text)
@@ -65,8 +84,9 @@ QString LogInAnswer::refusalMessage() const
 {
     switch (status()) {
     case Status::NotAuthorised:
-    case Status::Revoked:
         return Traduz("trad.msn2");
+    case Status::Revoked:
+        return m_deletion.isEmpty() ? Traduz("trad.msn2") : Traduz("trad.msn2") + "\n\n" + m_deletion;
     case Status::Locked:
         return Traduz("trad.msn3");
     case Status::Refused5:
@@ -94,10 +114,13 @@ QString LogInAnswer::validationMessage() const
     }
 }
 
-void LogInAnswer::enforce() const
+void LogInAnswer::enforce()
 {
-    if (status() == Status::Revoked)
-        dao::GlobalDAO::deleteDatabase();
+    if (status() != Status::Revoked || !QFile::exists(dao::GlobalDAO::databasePath()))
+        return;
+    const QString unsent = unsentWork();
+    dao::GlobalDAO::deleteDatabase();
+    m_deletion = Traduz("trad.DadosEliminados") + (unsent.isEmpty() ? "" : ' ' + unsent);
 }
 
 void LogInAnswer::store() const
@@ -126,7 +149,7 @@ void validate(const QString &nome, const QString &email, const QString &imagens,
     const auto onResult = [tell](const std::optional<QString> &text) {
         if (!text)
             return tell(Traduz("trad.RespostaInvalida"));
-        const LogInAnswer answer(*text);
+        LogInAnswer answer(*text);
         answer.enforce();
         answer.store();
         tell(answer.validationMessage());

@@ -13,13 +13,15 @@ public:
     explicit LogInAnswer(const QString &text);
 
     bool isAccepted() const;
-    /// What a synchronisation says when it is not; empty for an unknown status.
+    /// What a synchronisation says when it is not; empty for an unknown status. After `enforce`, it tells
+    /// what was deleted.
     QString refusalMessage() const;
     /// What a validation of the settings says; empty for an unknown status.
     QString validationMessage() const;
 
-    /// Deletes the database when the back office has revoked the device.
-    void enforce() const;
+    /// Deletes the database when the back office has revoked the device, counting first what had not been
+    /// sent.
+    void enforce();
     /// Puts the settings into conf.xml and the global state, and takes the articles of the listed seasons out
     /// of the lists. Does nothing without conf.xml.
     void store() const;
@@ -40,6 +42,7 @@ private:
     QString m_code;
     QString m_unit;
     QString m_seasons;
+    QString m_deletion; ///< What `enforce` deleted, for the representative.
 };
 
 /// Is given the message for the representative.

@@ -70,7 +70,7 @@ void Synchroniser::logIn(Mode mode)
     const auto call =
         m_service->VerificaLogin(procedure.device(), global.Nome(), global.Email(), global.Imagens());
     procedure.await(call, [this, &procedure, mode](const std::optional<QString> &text) {
-        const LogInAnswer answer(text.value_or(""));
+        LogInAnswer answer(text.value_or(""));
         answer.enforce();
         if (!answer.isAccepted())
             return procedure.fail(answer.refusalMessage());

@@ -2,6 +2,7 @@
 
 #include "Classes/VariaveisGlobais.h"
 #include "dao/ArtigoDAO.h"
+#include "dao/EncomendaDAO.h"
 #include "dao/GlobalDAO.h"
 #include "platform/Device.h"
 #include "settings/ConfFile.h"
@@ -54,17 +55,41 @@ TEST_F(LogIn, WhatIsNoDigitCountsAsZero)
 
 TEST_F(LogIn, RefusalStopsASynchronisationAndStoresNothing)
 {
-    const std::pair<QString, const char *> cases[] = {
-        {"0", "trad.msn2"}, {"2", "trad.msn3"}, {"5", "trad.msn25"}, {"6", "trad.msn26"},
-        {"9", nullptr},     {"", nullptr},      {"3", "trad.msn2"}};
+    const std::pair<QString, const char *> cases[] = {{"0", "trad.msn2"},  {"2", "trad.msn3"},
+                                                      {"5", "trad.msn25"}, {"6", "trad.msn26"},
+                                                      {"9", nullptr},      {"", nullptr}};
     dao::GlobalDAO::sqlConnection();
     for (const auto &[status, key] : cases) {
         server.office.loginAnswer = status;
         run(Mode::General);
         EXPECT_EQ(std::exchange(messages, {}), key ? QStringList(Traduz(key)) : QStringList());
-        EXPECT_EQ(QFile::exists(dao::GlobalDAO::databasePath()), status != "3");
+        EXPECT_TRUE(QFile::exists(dao::GlobalDAO::databasePath()));
     }
     EXPECT_EQ(setting("comStoks"), "1");
+    EXPECT_THAT(server.operationsCalled(), Each("VerificaLogin"));
+}
+
+TEST_F(LogIn, RevokedDeviceTellsWhatUnsentWorkWentWithItsData)
+{
+    makeRecords();
+    makeOrder(2, dao::StatusEncomenda::InPreparation);
+    dao::EncomendaDAO::create({.nEncomenda = 3, .sincronizada = true});
+    const QString deleted = Traduz("trad.msn2") + "\n\n" + Traduz("trad.DadosEliminados") + ' '
+                            + Traduz("trad.PorEnviarEliminados").arg(1).arg(1).arg(2).arg(1);
+    server.office.loginAnswer = "3";
+
+    run(Mode::General);
+    EXPECT_THAT(std::exchange(messages, {}), ElementsAre(deleted));
+    EXPECT_FALSE(QFile::exists(dao::GlobalDAO::databasePath()));
+
+    makeRecords();
+    makeOrder(2, dao::StatusEncomenda::InPreparation);
+    dao::EncomendaDAO::create({.nEncomenda = 3, .sincronizada = true});
+    EXPECT_EQ(validate(), deleted);
+    EXPECT_FALSE(QFile::exists(dao::GlobalDAO::databasePath()));
+
+    run(Mode::General);
+    EXPECT_THAT(messages, ElementsAre(Traduz("trad.msn2"))) << "Nothing was left to delete";
     EXPECT_THAT(server.operationsCalled(), Each("VerificaLogin"));
 }
 
@@ -73,12 +98,10 @@ TEST_F(LogIn, ValidationStoresItsAnswerWhateverTheStatus)
     const std::pair<QString, const char *> cases[] = {
         {"0", "trad.msn16"}, {"1", "trad.msn6"},  {"2", "trad.msn7"}, {"4", "trad.msn17"},
         {"5", "trad.msn25"}, {"6", "trad.msn26"}, {"7", nullptr},     {"3", "trad.msn2"}};
-    dao::GlobalDAO::sqlConnection();
     for (const auto &[status, key] : cases) {
         server.office.loginAnswer = status + status;
-        EXPECT_EQ(validate(), key ? Traduz(key) : "");
+        EXPECT_EQ(validate(), key ? Traduz(key) : "") << "Status 3 finds no file to delete";
         EXPECT_EQ(setting("iva"), status);
-        EXPECT_EQ(QFile::exists(dao::GlobalDAO::databasePath()), status != "3");
     }
 
     server.once("VerificaLogin", Reply{});

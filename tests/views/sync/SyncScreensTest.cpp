@@ -98,6 +98,19 @@ TEST_F(SyncScreens, FaultLeavesTheScreenReadyForAnotherProcedure)
     EXPECT_EQ(nextMessage().count("; "), 4);
 }
 
+TEST_F(SyncScreens, RevokedDeviceSaysWhatWasDeleted)
+{
+    server.office.loginAnswer = "3";
+    dao::ClienteDAO::create({.codigo = "-9999", .nome = "New", .novo = true});
+    tap("entradaSincronizar");
+    tap("butContinuar");
+    EXPECT_EQ(nextMessage(), Traduz("trad.msn2") + "\n\n" + Traduz("trad.DadosEliminados") + ' '
+                                 + Traduz("trad.PorEnviarEliminados").arg(1).arg(0).arg(0).arg(0));
+    tap("butFechar");
+    EXPECT_FALSE(isShown("busy1"));
+    EXPECT_FALSE(QFile::exists(dao::GlobalDAO::databasePath()));
+}
+
 TEST_F(SyncScreens, SettingsAreStoredOnlyBySaving)
 {
     for (const bool save : {false, true}) {
