@@ -63,8 +63,15 @@ QString MoradaDAO::chave(int numero, const QString &cliente)
 
 void MoradaDAO::create(const Morada &morada)
 {
-    if (morada.Accao != Accao::Alterar)
-        return tables::moradas.insert(withCurrentClient(morada));
+    if (morada.Accao != Accao::Alterar) {
+        Morada inserted = withCurrentClient(morada);
+        // Its key was made from the code that the client no longer has.
+        if (inserted.cliente != morada.cliente && inserted.chave == chave(morada.numero, morada.cliente)) {
+            inserted.numero = proximoNumero(inserted.cliente);
+            inserted.chave = chave(inserted.numero, inserted.cliente);
+        }
+        return tables::moradas.insert(inserted);
+    }
 
     Morada saved = morada;
     // Accepted while it was open in the editor, so what is left to send is a change.

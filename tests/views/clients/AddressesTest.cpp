@@ -1,5 +1,6 @@
 #include "Classes/Traducoes.h"
 #include "dao/MoradaDAO.h"
+#include "dao/Renumbering.h"
 #include "views/clients/ClientsTest.h"
 
 using namespace testing;
@@ -77,6 +78,21 @@ TEST_F(Addresses, ChangeThatIsNotSavedSaysSoAndKeepsWhatWasTyped)
         tap("butCancelar");
     }
     EXPECT_THAT(MoradaDAO::getNovasMoradas(), IsEmpty());
+}
+
+TEST_F(Addresses, NewAddressFollowsItsClientRenumberedMeanwhile)
+{
+    chooseAction(best, "Moradas");
+    tap("butNova");
+    type("txtMorada1", "Typed before the answer");
+    dao::renumberClient(best, "7001");
+    tap("butOk");
+    EXPECT_EQ(screen(), "ClienteMoradas");
+    const auto saved = MoradaDAO::getNovasMoradas();
+    ASSERT_THAT(saved, SizeIs(1));
+    EXPECT_EQ(saved[0].cliente, "7001");
+    EXPECT_EQ(saved[0].chave, MoradaDAO::chave(saved[0].numero, "7001"));
+    EXPECT_EQ(saved[0].morada1, "Typed before the answer");
 }
 
 TEST_F(Addresses, NewAddressIsNotSavedUnderACodeThatItsClientHasLost)

@@ -4,6 +4,7 @@
 #include "dao/ClienteDAO.h"
 #include "dao/LookupDAO.h"
 #include "dao/MoradaDAO.h"
+#include "dao/Renumbering.h"
 
 using namespace dao;
 
@@ -20,8 +21,12 @@ ClienteMorada::ClienteMorada(components::Navigator &navigator, const Morada &mor
 
 void ClienteMorada::butOk_clickHandler()
 {
-    // A late answer of the back office may have given the client or the address another key meanwhile.
-    if (isNew() ? !ClienteDAO::existeCliente(m_morada.cliente) : !MoradaDAO::getMorada(m_morada.chave))
+    // A late answer of the back office may have given the client or the address another key meanwhile. The
+    // store moves a new address on to its client's new code, but an address whose client is gone has nowhere
+    // to go.
+    const bool gone = isNew() ? !ClienteDAO::existeCliente(currentClientCode(m_morada.cliente))
+                              : !MoradaDAO::getMorada(m_morada.chave);
+    if (gone)
         return alert(Traduz("trad.ErroGravar"));
     if (trySave([this] { save(); }))
         pop();
