@@ -128,6 +128,16 @@ public:
             .run();
     }
 
+    /// The record with each unset text that a column stores made empty.
+    Record withEmptyTexts(Record record) const
+    {
+        for (const Column &column : m_mapped) {
+            if (!column.field.get(record).isValid())
+                column.field.set(record, QStringLiteral(""), Verbatim);
+        }
+        return record;
+    }
+
     /// Updates the row with the record's key, or inserts one.
     void save(const Record &record) const { contains(keyOf(record)) ? update(record) : insert(record); }
 

@@ -1,6 +1,7 @@
 #include "dao/ClienteDAO.h"
 #include "dao/EncomendaDAO.h"
 #include "dao/MarcacaoDAO.h"
+#include "views/Routes.h"
 #include "views/agenda/AgendaScreens.h"
 
 using namespace testing;
@@ -51,6 +52,46 @@ struct Crossings : AgendaScreens
         saveOrder();
     }
 };
+
+TEST_F(Crossings, WhatIsLeftEmptyIsStoredAsTheEmptyText)
+{
+    const auto stored = [](const QString &columns, const QString &table) {
+        QStringList quoted;
+        for (const QString &column : columns.split(' '))
+            quoted << "quote(" + column + ')';
+        return dao::Sql("SELECT " + quoted.join(" || '|' || ") + " FROM " + table + " WHERE novo = 1")
+            .toText();
+    };
+    tap("entradaClientes");
+    tap("butNov");
+    type("txtNome", "Nothing chosen");
+    tap("butGravar");
+    open(routes::ClienteMoradas, dao::ClienteDAO::getClienteByCodigo("-9999").value());
+    tap("butNova");
+    type("txtMorada1", "One line");
+    tap("butOk");
+    while (screen() != "TamiroHomeView")
+        back();
+    tap("entradaVisitas");
+    tap("butNova");
+    tapClient("Alfazema");
+    chooseNoClient();
+    tap("butOk");
+    while (screen() != "TamiroHomeView")
+        back();
+    tap("entradaMarcacoes");
+    tap("butNova");
+    tap("butOk");
+
+    EXPECT_EQ(stored("zona condPag centro", "clientes"), "''|''|''");
+    EXPECT_EQ(
+        dao::Sql("SELECT quote(morada2) || '|' || quote(morada3) || '|' || quote(codPostal) FROM Moradas "
+                 "WHERE nova = 1")
+            .toText(),
+        "''|''|''");
+    EXPECT_EQ(stored("cliente clienteNome", "Visitas"), "''|''");
+    EXPECT_EQ(stored("cliente clienteNome descricao", "Marcacoes"), "''|''|''");
+}
 
 TEST_F(Crossings, OrderFromAVisitsCatalogueShowsOnTheVisitsRow)
 {

@@ -4,6 +4,7 @@
 #include "components/popups/OptionsMenu.h"
 #include "dao/AssuntoDAO.h"
 #include "dao/MarcacaoDAO.h"
+#include "dao/records/Texts.h"
 #include "platform/Device.h"
 #include "views/NewOrder.h"
 #include "views/agenda/CurrentClient.h"
@@ -177,7 +178,7 @@ bool Marcacao::changeSubject(const QString &descricao)
 
 std::optional<dao::Marcacao> Marcacao::Gravar()
 {
-    dao::Marcacao marcacao = m_marcacao;
+    dao::Marcacao marcacao = dao::withEmptyTexts(m_marcacao);
     marcacao.fim = marcacao.inicio + marcacao.duracao;
     marcacao.hfim = agenda::clockText(marcacao.fim);
     marcacao.novo = isNew() || marcacao.novo;

@@ -5,6 +5,7 @@
 #include "components/popups/TecladoNumerico.h"
 #include "dao/EncomendaDAO.h"
 #include "dao/VisitaDAO.h"
+#include "dao/records/Texts.h"
 #include "platform/Device.h"
 #include "views/NewOrder.h"
 #include "views/agenda/CurrentClient.h"
@@ -139,7 +140,7 @@ void Visita::keep()
 
 bool Visita::Gravar()
 {
-    dao::Visita visita = m_visita;
+    dao::Visita visita = dao::withEmptyTexts(m_visita);
     visita.duracao = isConcluded() ? agenda::minutesBetween(visita.hinicio, visita.hfim) : 0;
     visita.novo = isNew();
     visita.alterado = false;

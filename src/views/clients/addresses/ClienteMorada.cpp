@@ -5,6 +5,7 @@
 #include "dao/LookupDAO.h"
 #include "dao/MoradaDAO.h"
 #include "dao/Renumbering.h"
+#include "dao/records/Texts.h"
 
 using namespace dao;
 
@@ -41,7 +42,7 @@ void ClienteMorada::save()
     m_morada.pais = m_pais.ID();
     m_morada.tipo = m_tipo.ID().toInt();
     m_morada.alterada = !m_morada.nova;
-    MoradaDAO::create(m_morada);
+    MoradaDAO::create(withEmptyTexts(m_morada));
 }
 
 } // namespace views

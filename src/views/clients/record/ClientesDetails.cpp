@@ -4,6 +4,7 @@
 #include "components/popups/WriteText.h"
 #include "dao/ClienteDAO.h"
 #include "dao/LookupDAO.h"
+#include "dao/records/Texts.h"
 #include "platform/Device.h"
 #include "views/NewOrder.h"
 
@@ -127,7 +128,7 @@ Cliente ClientesDetails::clienteToSave() const
     if (cliente.novo)
         cliente.tabiva = cliente.pais == Cliente::homeCountry ? vatAtHome : vatAbroad;
     cliente.alterado = !cliente.novo;
-    return cliente;
+    return withEmptyTexts(cliente);
 }
 
 void ClientesDetails::butEmail_clickHandler()
