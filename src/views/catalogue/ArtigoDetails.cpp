@@ -4,6 +4,7 @@
 #include "Classes/VariaveisGlobais.h"
 #include "catalogue/Browsing.h"
 #include "catalogue/Pictures.h"
+#include "components/popups/Alerta.h"
 #include "dao/ArtigoDAO.h"
 #include "dao/CorDAO.h"
 #include "dao/TamanhoDAO.h"
@@ -51,17 +52,25 @@ void ArtigoDetails::butStock_clickHandler()
                   m_cores.hasRow(m_corRow) ? std::optional(m_cores.at(m_corRow)._Cor) : std::nullopt);
 }
 
-/// Says nothing either way, and stores the pictures even when the screen has been left by then.
+/// Stores the pictures even when the screen has been left by then. A fault is told wherever the
+/// representative is, as the other calls tell theirs; the new pictures are all that a success shows.
 void ArtigoDetails::butSincro_clickHandler()
 {
     if (!varGlobal().isConfigured())
         return;
     catalogue::createImagesFolder();
+    components::Navigator &shown = navigator();
     services::WebService1()
         .SincronizaImagens(varGlobal().deviceIdentifier(), codigo())
-        .then(qApp, [](const services::TablesCall::Result &result) {
-            catalogue::storePictures(services::tableOf(result));
-        });
+        .then(
+            qApp,
+            [](const services::TablesCall::Result &result) {
+                catalogue::storePictures(services::tableOf(result));
+            },
+            [shown = QPointer(&shown)](const soap::Fault &fault) {
+                if (shown)
+                    components::announce(*shown, fault.text());
+            });
 }
 
 } // namespace views

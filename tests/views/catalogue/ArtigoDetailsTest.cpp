@@ -90,17 +90,19 @@ TEST_F(ArticleDetails, PicturesThatArriveAfterLeavingShowOnThePage)
     EXPECT_EQ(shown("img2"), "red");
 }
 
-TEST_F(ArticleDetails, PictureRequestNeedsTheSettingsAndFailsSilently)
+TEST_F(ArticleDetails, PictureRequestNeedsTheSettingsAndTellsItsFault)
 {
     openDetails("CAM 01");
     varGlobal().Email = "";
     tap("butSincro");
     varGlobal().Email = "rui@vendas.example";
-    office.once("SincronizaImagens", backoffice::Fault{});
+    office.once("SincronizaImagens", backoffice::Fault{"No pictures", "Server busy"});
     tap("butSincro", 2);
     ASSERT_TRUE(waitUntil([] { return marked("CAM 01"); }));
     EXPECT_THAT(office.calls(), SizeIs(2));
-    EXPECT_EQ(popup(), "");
+    EXPECT_EQ(message(), "No pictures\nServer busy");
+    tap("butFechar");
+    EXPECT_EQ(popup(), "") << "A success shows only its pictures";
 }
 
 struct LiveStock : CatalogueTest
@@ -171,17 +173,23 @@ TEST_F(LiveStock, ByBatchAsksForTheSelectedColourAndShowsOnlyWhatIsAvailable)
     EXPECT_THAT(office.calls().last().arguments, ElementsAre(_, "", "CAM 03", "Navy"));
 }
 
-TEST_F(LiveStock, FaultOrMissingTableLeavesAnEmptyDialog)
+TEST_F(LiveStock, FaultClosesTheDialogWithItsMessageAndAMissingTableLeavesItEmpty)
 {
     varGlobal().comVolumes = 0;
     openDetails("CAM 01");
-    office.once(bySize, backoffice::Fault{"No", "Stocktaking"});
-    lookUp();
-    receive();
-    EXPECT_EQ(message(), "No\nStocktaking");
-    tap("butFechar");
-    EXPECT_EQ(rowCount("list"), 0);
-    tap("butNao");
+    for (const char *operation : {"SincronizadoStockArtigoLista", "SincronizadoStockArtigoCorLotes"}) {
+        varGlobal().comVolumes = QString(operation) == byBatch;
+        tapRow("listCores", 0);
+        office.once(operation, backoffice::Fault{"No", "Stocktaking"});
+        lookUp();
+        receive();
+        EXPECT_EQ(message(), "No\nStocktaking");
+        tap("butFechar");
+        EXPECT_EQ(popup(), "") << "An empty dialog would read as no stock";
+        EXPECT_EQ(screen(), "ArtigoDetails");
+    }
+
+    varGlobal().comVolumes = 0;
 
     office.once(bySize, backoffice::Refuse{});
     lookUp();

@@ -20,6 +20,9 @@ void await(components::View &owner, QPointer<StockDialog> dialog, const services
             waitBox->fecharAlerta();
         },
         [=](const soap::Fault &fault) {
+            // An empty dialog would read as no stock at all.
+            if (dialog)
+                dialog->cancel();
             waitBox->fecharAlerta();
             waitBox->alert(fault.text());
         });
