@@ -163,6 +163,7 @@
   <message id="trad.NovoAssunto"><source/><translation>Neuer Betreff</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Neuer Kunde</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Neues Angebot</translation></message>
+  <message id="trad.NumeroIlegivel"><source/><translation>„%1“ ist keine Zahl. Geben Sie sie als 1234,56, 1.234,56, 1234.56 oder 1,234.56 ein; bis dahin bleibt der Wert unverändert.</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
   <message id="trad.Obs"><source/><translation>Notizen</translation></message>
   <message id="trad.Observacoes"><source/><translation>Notizen</translation></message>

@@ -163,6 +163,7 @@
   <message id="trad.NovoAssunto"><source/><translation>New subject</translation></message>
   <message id="trad.NovoCliente"><source/><translation>New client</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>New quote</translation></message>
+  <message id="trad.NumeroIlegivel"><source/><translation>“%1” is not a number. Type it as 1234.56, 1234,56, 1,234.56 or 1.234,56; the value stays as it was until then.</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
   <message id="trad.Obs"><source/><translation>Notes</translation></message>
   <message id="trad.Observacoes"><source/><translation>Notes</translation></message>

@@ -163,6 +163,7 @@
   <message id="trad.NovoAssunto"><source/><translation>Nuevo asunto</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Nuevo cliente</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Nuevo presupuesto</translation></message>
+  <message id="trad.NumeroIlegivel"><source/><translation>«%1» no es un número. Escríbalo como 1234,56, 1.234,56, 1234.56 o 1,234.56; hasta entonces, el valor no cambia.</translation></message>
   <message id="trad.OK"><source/><translation>Aceptar</translation></message>
   <message id="trad.Obs"><source/><translation>Obs.</translation></message>
   <message id="trad.Observacoes"><source/><translation>Observaciones</translation></message>

@@ -83,10 +83,10 @@
   <message id="trad.Email"><source/><translation>E-mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Réf. client</translation></message>
   <message id="trad.Encomenda"><source/><translation>Commande</translation></message>
-  <message id="trad.EncomendaEmEnvio"><source/><translation>Cette commande est en cours d’envoi au siège. Votre saisie est conservée : réessayez dès que la synchronisation a reçu la réponse.</translation></message>
+  <message id="trad.EncomendaEmEnvio"><source/><translation>Cette commande est en cours d’envoi au siège. Votre saisie est conservée : réessayez dès que la synchronisation a reçu la réponse.</translation></message>
   <message id="trad.Encomendas"><source/><translation>Commandes</translation></message>
   <message id="trad.EncomendasRecusadas"><source/><translation>Commandes refusées par le siège, renvoyées à la prochaine synchronisation</translation></message>
-  <message id="trad.EnderecoInvalido"><source/><translation>L'adresse du service doit commencer par http:// ou https://.</translation></message>
+  <message id="trad.EnderecoInvalido"><source/><translation>L’adresse du service doit commencer par http:// ou https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Période</translation></message>
   <message id="trad.Entrega"><source/><translation>Livraison</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Envoyer la base</translation></message>
@@ -163,12 +163,13 @@
   <message id="trad.NovoAssunto"><source/><translation>Nouvel objet</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Nouveau client</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Nouveau devis</translation></message>
+  <message id="trad.NumeroIlegivel"><source/><translation>« %1 » n’est pas un nombre. Saisissez-le sous la forme 1234,56, 1.234,56, 1234.56 ou 1,234.56 ; d’ici là, la valeur reste inchangée.</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
   <message id="trad.Obs"><source/><translation>Remarques</translation></message>
   <message id="trad.Observacoes"><source/><translation>Remarques</translation></message>
   <message id="trad.Opcoes"><source/><translation>Options</translation></message>
   <message id="trad.Orcamento"><source/><translation>Devis</translation></message>
-  <message id="trad.OrcamentoEmEnvio"><source/><translation>Ce devis est en cours d’envoi au siège. Votre saisie est conservée : réessayez dès que la synchronisation a reçu la réponse.</translation></message>
+  <message id="trad.OrcamentoEmEnvio"><source/><translation>Ce devis est en cours d’envoi au siège. Votre saisie est conservée : réessayez dès que la synchronisation a reçu la réponse.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Devis</translation></message>
   <message id="trad.OrdenarArtigos"><source/><translation>Trier les articles</translation></message>
   <message id="trad.PVendidos"><source/><translation>Articles vendus</translation></message>
@@ -181,7 +182,7 @@
   <message id="trad.Plafond"><source/><translation>Plafond de crédit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Plafond assuré</translation></message>
   <message id="trad.PorEnviar"><source/><translation>À envoyer</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><translation>Supprimés avec elles avant d’avoir été envoyés : clients %1, adresses %2, commandes et devis %3, rendez-vous %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><translation>Supprimés avec elles avant d’avoir été envoyés : clients %1, adresses %2, commandes et devis %3, rendez-vous %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugais</translation></message>
   <message id="trad.Prc"><source/><translation>Prix</translation></message>
   <message id="trad.Preco"><source/><translation>Prix</translation></message>
@@ -200,8 +201,8 @@
   <message id="trad.Relacionados"><source/><translation>À associer avec</translation></message>
   <message id="trad.Relatorio"><source/><translation>Compte rendu</translation></message>
   <message id="trad.Repeticao"><source/><translation>Réassort</translation></message>
-  <message id="trad.RespostaInvalida"><source/><translation>La réponse du serveur n'est pas valide.</translation></message>
-  <message id="trad.RespostaNaoGravada"><source/><translation>Les données n'ont pas pu être enregistrées sur cet appareil.</translation></message>
+  <message id="trad.RespostaInvalida"><source/><translation>La réponse du serveur n’est pas valide.</translation></message>
+  <message id="trad.RespostaNaoGravada"><source/><translation>Les données n’ont pas pu être enregistrées sur cet appareil.</translation></message>
   <message id="trad.Reuniao"><source/><translation>Réunion</translation></message>
   <message id="trad.Sair"><source/><translation>Quitter</translation></message>
   <message id="trad.Seguinte"><source/><translation>Suivant</translation></message>

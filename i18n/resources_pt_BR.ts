@@ -163,6 +163,7 @@
   <message id="trad.NovoAssunto"><source/><translation>Novo assunto</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Novo cliente</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Novo orçamento</translation></message>
+  <message id="trad.NumeroIlegivel"><source/><translation>“%1” não é um número. Digite-o como 1234,56, 1.234,56, 1234.56 ou 1,234.56; até lá, o valor continua o mesmo.</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
   <message id="trad.Obs"><source/><translation>Obs.</translation></message>
   <message id="trad.Observacoes"><source/><translation>Observações</translation></message>

@@ -1,6 +1,7 @@
 #include "formats/Amounts.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -55,6 +56,41 @@ double toNumber(const QString &text)
 {
     const double value = QString(text).replace(',', '.').toDouble();
     return std::isfinite(value) ? value : 0;
+}
+
+std::optional<double> readTyped(const QString &text)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return 0;
+    static const QRegularExpression form(R"(^[0-9.,]*[0-9][0-9.,]*$)");
+    if (!form.match(typed).hasMatch())
+        return std::nullopt;
+
+    const qsizetype lastMark = std::max(typed.lastIndexOf('.'), typed.lastIndexOf(','));
+    const QChar last = lastMark < 0 ? QChar() : typed[lastMark];
+    const QChar other = last == '.' ? ',' : '.';
+    const bool bothMarks = typed.contains(other);
+    const bool decimal = lastMark >= 0 && (bothMarks || typed.count(last) == 1);
+    if (bothMarks && (typed.count(last) > 1 || typed.indexOf(other) > lastMark))
+        return std::nullopt;
+
+    const QString whole = decimal ? typed.left(lastMark) : typed;
+    const QChar grouping = decimal ? other : last;
+    QString digits;
+    if (!grouping.isNull() && whole.contains(grouping)) {
+        static const QRegularExpression groups(R"(^\d{1,3}(?:[.,]\d{3})+$)");
+        if (!groups.match(whole).hasMatch())
+            return std::nullopt;
+        digits = QString(whole).remove(grouping);
+    } else {
+        digits = whole;
+    }
+    if (decimal)
+        digits += '.' + typed.mid(lastMark + 1);
+    bool isNumber = false;
+    const double value = digits.toDouble(&isNumber);
+    return isNumber && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
 int toWhole(double value)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace formats {
 
 /// Fixed-point text of the exact value, an exact half going away from zero: 0.125 gives "0.13", while
@@ -20,6 +22,12 @@ QString shortest(double value);
 /// What a typed or stored text is worth: a decimal comma is understood, and anything that is not a
 /// finite number counts as 0.
 double toNumber(const QString &text);
+
+/// What a representative typed into an amount or quantity field: "1.234,56", "1234,56", "1,234.56" and
+/// "1234.56" are the same number. With both marks, the last one is the decimal one; a mark that comes more
+/// than once groups thousands; one that comes once is decimal. Nothing for a text that is not such a number,
+/// a sign included; 0 for an empty one.
+std::optional<double> readTyped(const QString &text);
 
 /// The number cut to a whole one; 0 when an int cannot hold it.
 int toWhole(double value);

@@ -2,20 +2,11 @@
 
 #include "formats/Amounts.h"
 
-#include <QRegularExpression>
-
 namespace orders {
 namespace {
 
 /// More than any order needs, and few enough for every product and sum to stay finite.
 constexpr int longestText = 12;
-
-/// The number that the text starts with: "1.5." is 1.5, and a text that starts with none is 0.
-double leadingNumber(const QString &text)
-{
-    static const QRegularExpression number(R"(^\s*\d*[.,]?\d*)");
-    return formats::toNumber(number.match(text).captured());
-}
 
 } // namespace
 
@@ -39,7 +30,7 @@ void Keypad::AdicionaValor(QChar key)
     const QString before = m_texts[m_focus];
     if (m_novoFocus || before == "0" || before == "0.00")
         type(key == '.' ? "0." : QString(key));
-    else
+    else if (key != '.' || !(before.contains('.') || before.contains(',')))
         type(before + key);
 }
 
@@ -48,7 +39,7 @@ void Keypad::RetiraValor()
     QString &text = m_texts[m_focus];
     text = text.size() == 1 ? "0" : text.left(text.size() - 1);
     m_novoFocus = false;
-    book(leadingNumber(text));
+    bookText();
 }
 
 void Keypad::type(const QString &text)
@@ -58,7 +49,23 @@ void Keypad::type(const QString &text)
         return;
     m_texts[m_focus] = text;
     m_novoFocus = false;
-    book(leadingNumber(text));
+    bookText();
+}
+
+void Keypad::bookText()
+{
+    // What is no number stays shown, and the grid keeps what it had.
+    if (const auto value = formats::readTyped(m_texts[m_focus]))
+        book(*value);
+}
+
+std::optional<QString> Keypad::unreadable() const
+{
+    for (const QString &text : m_texts) {
+        if (!formats::readTyped(text))
+            return text;
+    }
+    return std::nullopt;
 }
 
 void Keypad::step(int by)

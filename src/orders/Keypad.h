@@ -33,6 +33,8 @@ public:
     void RetiraValor();
     /// The whole text of the field that has the focus, as a keyboard left it.
     void type(const QString &text);
+    /// A text in one of the fields that is no number, and that the grid has therefore not taken.
+    std::optional<QString> unreadable() const;
     /// Plus and minus. They count the quantity, or the volumes of a size.
     void step(int by);
 
@@ -44,6 +46,7 @@ public:
     void loadSize();
 
 private:
+    void bookText();
     void book(double value);
 
     Grid &m_grid;

@@ -45,6 +45,35 @@ TEST(Amounts, TypedTextIsAlwaysAFiniteNumber)
         EXPECT_EQ(toNumber(text), value) << qPrintable(text);
 }
 
+TEST(Amounts, TypedAmountIsReadInEitherFormOrNotAtAll)
+{
+    const std::pair<QString, std::optional<double>> cases[] = {{"1.234,56", 1234.56},
+                                                               {"1234,56", 1234.56},
+                                                               {"1,234.56", 1234.56},
+                                                               {"1234.56", 1234.56},
+                                                               {" 12,5 ", 12.5},
+                                                               {"1.234.567", 1234567},
+                                                               {"1,234,567.5", 1234567.5},
+                                                               {"3.", 3},
+                                                               {".5", 0.5},
+                                                               {"", 0},
+                                                               {"0", 0},
+                                                               {"007", 7},
+                                                               {"abc", {}},
+                                                               {"12a", {}},
+                                                               {"-3", {}},
+                                                               {"1e9", {}},
+                                                               {"inf", {}},
+                                                               {"1.5.2", {}},
+                                                               {"12.34,5.6", {}},
+                                                               {"1,23.4", {}},
+                                                               {".", {}},
+                                                               {"1.234,5,6", {}},
+                                                               {QString(400, '9'), {}}};
+    for (const auto &[text, value] : cases)
+        EXPECT_EQ(readTyped(text), value) << qPrintable(text);
+}
+
 TEST(Dates, BothStoredFormsMeanTheSameDay)
 {
     for (const char *text : {"2024-3-7", "2024-03-7", "2024-3-07", "2024-03-07"}) {

@@ -80,7 +80,7 @@ TEST_F(Entry, KeysEditTheFieldThatHasTheFocus)
                          {"5.5<", "5.", 49.95},
                          {"5.5<<<", "0", 0},
                          {".5", "0.5", 5},
-                         {"1.5.2", "1.5.2", 14.98},
+                         {"1.5.2", "1.52", 15.18},
                          {"007", "7", 69.93},
                          {"12q3", "3", 29.97},
                          {"2>3", "3", 49.95},
@@ -103,14 +103,23 @@ TEST_F(Entry, KeysEditTheFieldThatHasTheFocus)
     }
 }
 
-TEST_F(Entry, WhatIsNoNumberCountsAsNothing)
+TEST_F(Entry, WhatIsNoNumberLeavesTheGridAsItWasAndIsTold)
 {
     open(shirt);
-    for (const auto &[text, quantity] :
-         {std::pair{"", 0.0}, {"abc", 0}, {"-3", 0}, {"inf", 0}, {"1e9", 1}, {"2,5", 2.5}}) {
+    for (const auto &[text, quantity, unreadable] : {std::tuple{"2,5", 2.5, false},
+                                                     {"abc", 2.5, true},
+                                                     {"-3", 2.5, true},
+                                                     {"1e9", 2.5, true},
+                                                     {"1.234,5", 1234.5, false},
+                                                     {"inf", 1234.5, true},
+                                                     {"", 0.0, false}}) {
         keypad->type(text);
         EXPECT_EQ(grid->unidades(), quantity) << text;
+        EXPECT_EQ(keypad->unreadable(), unreadable ? std::optional<QString>(text) : std::nullopt) << text;
     }
+    keypad->setFocus(Keypad::Preco);
+    keypad->type("1,234.5");
+    EXPECT_EQ(grid->price().preco(), 1234.5);
 }
 
 TEST_F(Entry, WholeQuantitiesRefuseThePointButPricesTakeIt)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QMetaProperty>
 #include <QtQml/qqmlregistration.h>
 
@@ -22,11 +23,15 @@ public:
     Q_INVOKABLE QString text(const QString &field) const;
     Q_INVOKABLE void setText(const QString &field, const QString &text);
 
+    /// A text typed into a number field that is no number.
+    std::optional<QString> unreadable() const;
+
 private:
     QMetaProperty propertyOf(const QString &field) const;
 
     const QMetaObject &m_type;
     void *m_record;
+    QMap<QString, QString> m_unreadable; ///< By field.
 };
 
 } // namespace views

@@ -35,8 +35,14 @@ TEST_F(ClientRecord, NewClientIsSavedWithEveryFieldOfTheForm)
     for (const QString field : {"Nome", "NomeComercial", "Contribuinte", "Morada1", "Morada2", "Cidade",
                                 "CPostal", "Telefone", "Fax", "Email", "Contacto", "Banco", "TipoDesc"})
         type("txt" + field, field);
-    type("txtCredito1", "1500,5");
+    type("txtCredito1", "1.500,5");
     type("txtCredito2", "plenty");
+    tap("butGravar");
+    EXPECT_EQ(message(), Traduz("trad.NumeroIlegivel").arg("plenty"));
+    back();
+    EXPECT_FALSE(ClienteDAO::existeCliente("-9999")) << "Nothing is saved with a number that is none";
+    EXPECT_EQ(text("txtCredito2"), "plenty");
+    type("txtCredito2", "");
     choose("cboZonas", "South");
     choose("cboCondPag", "60 days");
     choose("cboCondEntr", "Carrier");

@@ -69,6 +69,14 @@ TEST_F(OrderEditor, ThePictureGivesWayToTheKeypadOfTheTappedField)
     tap("butConfirmarArt");
     tapRow("listLinhasEnc", 0);
     EXPECT_EQ(text("txtPreco"), "8.50");
+
+    const QString liquid = text("lblPrecoLiq");
+    type("txtPreco", "8,5x");
+    EXPECT_EQ(text("lblPrecoLiq"), liquid) << "What is no number leaves the price as it was";
+    tap("butConfirmarArt");
+    EXPECT_EQ(message(), Traduz("trad.NumeroIlegivel").arg("8,5x"));
+    tap("butFechar");
+    EXPECT_EQ(text("txtPreco"), "8,5x");
 }
 
 TEST_F(OrderEditor, ARealKeyboardTypesOverASizeThatWasJustChosen)

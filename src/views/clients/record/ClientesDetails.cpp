@@ -101,6 +101,8 @@ void ClientesDetails::butEliminar_clickHandler()
 
 void ClientesDetails::butGravar_clickHandler()
 {
+    if (const auto typed = m_form.unreadable())
+        return alert(Traduz("trad.NumeroIlegivel").arg(*typed));
     const bool stored = ClienteDAO::existeCliente(m_edited.codigo);
     if (isNew() && stored)
         return alert(Traduz("trad.ClienteJaExiste"));

@@ -64,6 +64,8 @@ public:
 
     /// The texts of the number fields, by `Field`.
     QStringList texts() const { return m_keypad.texts(); }
+    /// A field's text that is no number.
+    std::optional<QString> unreadable() const { return m_keypad.unreadable(); }
     bool novoFocus() const { return m_keypad.novoFocus(); }
     /// The field that the keypad types into; -1 while the picture has the keypad's place.
     int markedField() const { return m_keypadShown ? m_keypad.focus() : -1; }

@@ -176,7 +176,9 @@ void Encomenda::leaveArticle()
 
 void Encomenda::butConfirmarArt_clickHandler()
 {
-    if (m_produto->isFreeText() && m_produto->descricao().isEmpty())
+    if (const auto typed = m_produto->unreadable())
+        alert(Traduz("trad.NumeroIlegivel").arg(*typed));
+    else if (m_produto->isFreeText() && m_produto->descricao().isEmpty())
         alert(Traduz("trad.DescricaoObrigatoria"));
     else if (m_browsingOnly)
         ask(Traduz("trad.msn23"), [this] { commitArticle(); }).onCancel([this] { leaveArticle(); });
