@@ -4,7 +4,7 @@
 <context>
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>Diese Information ist auf diesem Gerät nicht verfügbar.</translation></message>
-  <message id="trad.AgendarNovaMarcacao"><source/><translation>Neuen Termin planen</translation></message>
+  <message id="trad.AgendarNovaMarcacao"><source/><translation>Auf einen anderen Tag kopieren</translation></message>
   <message id="trad.Aguarde"><source/><translation>Bitte warten</translation></message>
   <message id="trad.Alemao"><source/><translation>Deutsch</translation></message>
   <message id="trad.Alterar"><source/><translation>Ändern</translation></message>
@@ -60,7 +60,7 @@
   <message id="trad.Contribuinte"><source/><translation>Steuernummer</translation></message>
   <message id="trad.Cor"><source/><translation>Farbe</translation></message>
   <message id="trad.Cores"><source/><translation>Farben</translation></message>
-  <message id="trad.DadosEliminados"><source/><translation>Die Zentrale hat die Daten auf diesem Gerät löschen lassen.</translation></message>
+  <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>Die Zentrale hat die Daten auf diesem Gerät löschen lassen.</translation></message>
   <message id="trad.Data"><source/><translation>Datum</translation></message>
   <message id="trad.Desc"><source/><translation>Rabatt</translation></message>
   <message id="trad.DescComercial"><source/><translation>Handelsrabatt</translation></message>
@@ -163,7 +163,7 @@
   <message id="trad.NovoAssunto"><source/><translation>Neuer Betreff</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Neuer Kunde</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Neues Angebot</translation></message>
-  <message id="trad.NumeroIlegivel"><source/><translation>„%1“ ist keine Zahl. Geben Sie sie als 1234,56, 1.234,56, 1234.56 oder 1,234.56 ein; bis dahin bleibt der Wert unverändert.</translation></message>
+  <message id="trad.NumeroIlegivel"><source/><extracomment>Shown on saving a client whose credit field holds no number, and on confirming an article in the order editor whose quantity, volumes, price or discount is none.</extracomment><translation>„%1“ ist keine Zahl. Geben Sie sie als 1234,56, 1.234,56, 1234.56 oder 1,234.56 ein; bis dahin bleibt der Wert unverändert.</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
   <message id="trad.Obs"><source/><translation>Notizen</translation></message>
   <message id="trad.Observacoes"><source/><translation>Notizen</translation></message>
@@ -182,7 +182,7 @@
   <message id="trad.Plafond"><source/><translation>Kreditlimit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Versichertes Limit</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Nicht gesendet</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><translation>Mit gelöscht, bevor sie gesendet wurden: Kunden %1, Adressen %2, Aufträge und Angebote %3, Termine %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Mit gelöscht, bevor sie gesendet wurden: Kunden %1, Adressen %2, Aufträge und Angebote %3, Termine %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugiesisch</translation></message>
   <message id="trad.Prc"><source/><translation>Preis</translation></message>
   <message id="trad.Preco"><source/><translation>Preis</translation></message>
@@ -257,7 +257,7 @@
   <message id="trad.msn17"><source/><translation>Die Zentrale hat dieses Gerät freigegeben. Sie können jetzt synchronisieren.</translation></message>
   <message id="trad.msn18"><source/><translation>Die Datenbank wurde gesendet.</translation></message>
   <message id="trad.msn19"><source/><translation>Die Datenbank konnte nicht gesendet werden.</translation></message>
-  <message id="trad.msn2"><source/><translation>Dieses Gerät ist nicht zur Synchronisierung berechtigt. Bitte wenden Sie sich an die Zentrale.</translation></message>
+  <message id="trad.msn2"><source/><extracomment>Shown when the back office answers a log-in with status 0 (a synchronisation) or 3 (a synchronisation or the settings' connection check). Status 3 deletes the device's data, and trad.DadosEliminados with trad.PorEnviarEliminados follows it.</extracomment><translation>Dieses Gerät ist nicht zur Synchronisierung berechtigt. Bitte wenden Sie sich an die Zentrale.</translation></message>
   <message id="trad.msn20"><source/><translation>Die Datenbank wurde empfangen.</translation></message>
   <message id="trad.msn21"><source/><translation>Dieser Kunde wurde bereits synchronisiert und kann nicht gelöscht werden.</translation></message>
   <message id="trad.msn22"><source/><translation>Möchten Sie die Datenbank auf diesem Gerät durch die der Zentrale ersetzen? Noch nicht gesendete Daten gehen verloren.</translation></message>
@@ -270,7 +270,7 @@
   <message id="trad.msn3"><source/><translation>Die Synchronisierung ist für dieses Gerät gesperrt. Bitte wenden Sie sich an die Zentrale.</translation></message>
   <message id="trad.msn4"><source/><translation>Möchten Sie die Datenbank auf diesem Gerät löschen? Noch nicht gesendete Daten gehen verloren.</translation></message>
   <message id="trad.msn6"><source/><translation>Die Verbindung ist gültig. Sie können jetzt synchronisieren.</translation></message>
-  <message id="trad.msn7"><source/><translation>Von der Zentrale gesperrt: Auf diesem Gerät sind keine Änderungen möglich.</translation></message>
+  <message id="trad.msn7"><source/><extracomment>Shown by the settings' connection check when the back office answers status 2 (the device is locked), and for an order that the back office has: on Edit in a client's orders, and on saving or releasing in the order editor once its upload has been accepted.</extracomment><translation>Von der Zentrale gesperrt: Sie nimmt von diesem Gerät keine Änderung an.</translation></message>
   <message id="trad.msn8"><source/><translation>Möchten Sie die Bearbeitung ohne Speichern beenden? Ihre Änderungen gehen verloren.</translation></message>
   <message id="trad.msn9"><source/><translation>Die Zentrale hat die Anfrage zum Versand der E-Mail angenommen.</translation></message>
 </context>

@@ -4,7 +4,7 @@
 <context>
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>This information is not available on this device.</translation></message>
-  <message id="trad.AgendarNovaMarcacao"><source/><translation>Schedule new appointment</translation></message>
+  <message id="trad.AgendarNovaMarcacao"><source/><translation>Copy to another date</translation></message>
   <message id="trad.Aguarde"><source/><translation>Please wait</translation></message>
   <message id="trad.Alemao"><source/><translation>German</translation></message>
   <message id="trad.Alterar"><source/><translation>Change</translation></message>
@@ -60,7 +60,7 @@
   <message id="trad.Contribuinte"><source/><translation>Tax ID</translation></message>
   <message id="trad.Cor"><source/><translation>Color</translation></message>
   <message id="trad.Cores"><source/><translation>Colors</translation></message>
-  <message id="trad.DadosEliminados"><source/><translation>The back office has had the data on this device deleted.</translation></message>
+  <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>The back office has had the data on this device deleted.</translation></message>
   <message id="trad.Data"><source/><translation>Date</translation></message>
   <message id="trad.Desc"><source/><translation>Disc.</translation></message>
   <message id="trad.DescComercial"><source/><translation>Trade discount</translation></message>
@@ -163,7 +163,7 @@
   <message id="trad.NovoAssunto"><source/><translation>New subject</translation></message>
   <message id="trad.NovoCliente"><source/><translation>New client</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>New quote</translation></message>
-  <message id="trad.NumeroIlegivel"><source/><translation>“%1” is not a number. Type it as 1234.56, 1234,56, 1,234.56 or 1.234,56; the value stays as it was until then.</translation></message>
+  <message id="trad.NumeroIlegivel"><source/><extracomment>Shown on saving a client whose credit field holds no number, and on confirming an article in the order editor whose quantity, volumes, price or discount is none.</extracomment><translation>“%1” is not a number. Type it as 1234.56, 1234,56, 1,234.56 or 1.234,56; the value stays as it was until then.</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
   <message id="trad.Obs"><source/><translation>Notes</translation></message>
   <message id="trad.Observacoes"><source/><translation>Notes</translation></message>
@@ -182,7 +182,7 @@
   <message id="trad.Plafond"><source/><translation>Credit limit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Insured credit limit</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Not sent</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><translation>Deleted with them before they were sent: clients %1, addresses %2, orders and quotes %3, appointments %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Deleted with them before they were sent: clients %1, addresses %2, orders and quotes %3, appointments %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portuguese</translation></message>
   <message id="trad.Prc"><source/><translation>Price</translation></message>
   <message id="trad.Preco"><source/><translation>Price</translation></message>
@@ -257,7 +257,7 @@
   <message id="trad.msn17"><source/><translation>The back office has accepted this device. You can synchronize now.</translation></message>
   <message id="trad.msn18"><source/><translation>The database has been sent.</translation></message>
   <message id="trad.msn19"><source/><translation>The database could not be sent.</translation></message>
-  <message id="trad.msn2"><source/><translation>This device is not authorized to synchronize. Please contact the back office.</translation></message>
+  <message id="trad.msn2"><source/><extracomment>Shown when the back office answers a log-in with status 0 (a synchronisation) or 3 (a synchronisation or the settings' connection check). Status 3 deletes the device's data, and trad.DadosEliminados with trad.PorEnviarEliminados follows it.</extracomment><translation>This device is not authorized to synchronize. Please contact the back office.</translation></message>
   <message id="trad.msn20"><source/><translation>The database has been received.</translation></message>
   <message id="trad.msn21"><source/><translation>This client has already been synchronized and cannot be deleted.</translation></message>
   <message id="trad.msn22"><source/><translation>Replace the database on this device with the one from the back office? Anything not yet sent will be lost.</translation></message>
@@ -270,7 +270,7 @@
   <message id="trad.msn3"><source/><translation>Synchronization is locked for this device. Please contact the back office.</translation></message>
   <message id="trad.msn4"><source/><translation>Delete the database on this device? Anything not yet sent will be lost.</translation></message>
   <message id="trad.msn6"><source/><translation>The connection is valid. You can synchronize now.</translation></message>
-  <message id="trad.msn7"><source/><translation>Locked by the back office: nothing can be changed from this device.</translation></message>
+  <message id="trad.msn7"><source/><extracomment>Shown by the settings' connection check when the back office answers status 2 (the device is locked), and for an order that the back office has: on Edit in a client's orders, and on saving or releasing in the order editor once its upload has been accepted.</extracomment><translation>Locked by the back office: it accepts no change from this device.</translation></message>
   <message id="trad.msn8"><source/><translation>Leave without saving? Your changes will be lost.</translation></message>
   <message id="trad.msn9"><source/><translation>The back office has accepted the request to send the email.</translation></message>
 </context>

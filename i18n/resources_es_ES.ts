@@ -4,7 +4,7 @@
 <context>
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>Esta información no está disponible en este dispositivo.</translation></message>
-  <message id="trad.AgendarNovaMarcacao"><source/><translation>Programar nueva cita</translation></message>
+  <message id="trad.AgendarNovaMarcacao"><source/><translation>Copiar a otra fecha</translation></message>
   <message id="trad.Aguarde"><source/><translation>Espere</translation></message>
   <message id="trad.Alemao"><source/><translation>Alemán</translation></message>
   <message id="trad.Alterar"><source/><translation>Modificar</translation></message>
@@ -60,7 +60,7 @@
   <message id="trad.Contribuinte"><source/><translation>NIF</translation></message>
   <message id="trad.Cor"><source/><translation>Color</translation></message>
   <message id="trad.Cores"><source/><translation>Colores</translation></message>
-  <message id="trad.DadosEliminados"><source/><translation>La central ha hecho eliminar los datos de este dispositivo.</translation></message>
+  <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>La central ha hecho eliminar los datos de este dispositivo.</translation></message>
   <message id="trad.Data"><source/><translation>Fecha</translation></message>
   <message id="trad.Desc"><source/><translation>Dto.</translation></message>
   <message id="trad.DescComercial"><source/><translation>Descuento comercial</translation></message>
@@ -163,7 +163,7 @@
   <message id="trad.NovoAssunto"><source/><translation>Nuevo asunto</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Nuevo cliente</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Nuevo presupuesto</translation></message>
-  <message id="trad.NumeroIlegivel"><source/><translation>«%1» no es un número. Escríbalo como 1234,56, 1.234,56, 1234.56 o 1,234.56; hasta entonces, el valor no cambia.</translation></message>
+  <message id="trad.NumeroIlegivel"><source/><extracomment>Shown on saving a client whose credit field holds no number, and on confirming an article in the order editor whose quantity, volumes, price or discount is none.</extracomment><translation>«%1» no es un número. Escríbalo como 1234,56, 1.234,56, 1234.56 o 1,234.56; hasta entonces, el valor no cambia.</translation></message>
   <message id="trad.OK"><source/><translation>Aceptar</translation></message>
   <message id="trad.Obs"><source/><translation>Obs.</translation></message>
   <message id="trad.Observacoes"><source/><translation>Observaciones</translation></message>
@@ -182,7 +182,7 @@
   <message id="trad.Plafond"><source/><translation>Límite de crédito</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Límite asegurado</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Por enviar</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><translation>Eliminados con ellos antes de enviarse: clientes %1, direcciones %2, pedidos y presupuestos %3, citas %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Eliminados con ellos antes de enviarse: clientes %1, direcciones %2, pedidos y presupuestos %3, citas %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugués</translation></message>
   <message id="trad.Prc"><source/><translation>Precio</translation></message>
   <message id="trad.Preco"><source/><translation>Precio</translation></message>
@@ -257,7 +257,7 @@
   <message id="trad.msn17"><source/><translation>La central ha aceptado este dispositivo. Ya puede sincronizar.</translation></message>
   <message id="trad.msn18"><source/><translation>Se ha enviado la base de datos.</translation></message>
   <message id="trad.msn19"><source/><translation>No se ha podido enviar la base de datos.</translation></message>
-  <message id="trad.msn2"><source/><translation>Este dispositivo no está autorizado para sincronizar. Póngase en contacto con la central.</translation></message>
+  <message id="trad.msn2"><source/><extracomment>Shown when the back office answers a log-in with status 0 (a synchronisation) or 3 (a synchronisation or the settings' connection check). Status 3 deletes the device's data, and trad.DadosEliminados with trad.PorEnviarEliminados follows it.</extracomment><translation>Este dispositivo no está autorizado para sincronizar. Póngase en contacto con la central.</translation></message>
   <message id="trad.msn20"><source/><translation>Se ha recibido la base de datos.</translation></message>
   <message id="trad.msn21"><source/><translation>Este cliente ya se ha sincronizado y no se puede eliminar.</translation></message>
   <message id="trad.msn22"><source/><translation>¿Desea sustituir la base de datos de este dispositivo por la de la central? Se perderán los datos aún no enviados.</translation></message>
@@ -270,7 +270,7 @@
   <message id="trad.msn3"><source/><translation>La sincronización está bloqueada para este dispositivo. Póngase en contacto con la central.</translation></message>
   <message id="trad.msn4"><source/><translation>¿Desea eliminar la base de datos de este dispositivo? Se perderán los datos aún no enviados.</translation></message>
   <message id="trad.msn6"><source/><translation>La conexión es válida. Ya puede sincronizar.</translation></message>
-  <message id="trad.msn7"><source/><translation>Bloqueado por la central: no se puede cambiar nada desde este dispositivo.</translation></message>
+  <message id="trad.msn7"><source/><extracomment>Shown by the settings' connection check when the back office answers status 2 (the device is locked), and for an order that the back office has: on Edit in a client's orders, and on saving or releasing in the order editor once its upload has been accepted.</extracomment><translation>Bloqueado por la central: no acepta cambios desde este dispositivo.</translation></message>
   <message id="trad.msn8"><source/><translation>¿Desea salir sin guardar? Se perderán los cambios.</translation></message>
   <message id="trad.msn9"><source/><translation>La central ha aceptado la solicitud de envío del correo.</translation></message>
 </context>

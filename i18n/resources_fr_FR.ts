@@ -4,7 +4,7 @@
 <context>
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>Cette information n’est pas disponible sur cet appareil.</translation></message>
-  <message id="trad.AgendarNovaMarcacao"><source/><translation>Planifier un rendez-vous</translation></message>
+  <message id="trad.AgendarNovaMarcacao"><source/><translation>Copier à une autre date</translation></message>
   <message id="trad.Aguarde"><source/><translation>Veuillez patienter</translation></message>
   <message id="trad.Alemao"><source/><translation>Allemand</translation></message>
   <message id="trad.Alterar"><source/><translation>Modifier</translation></message>
@@ -60,7 +60,7 @@
   <message id="trad.Contribuinte"><source/><translation>N° fiscal</translation></message>
   <message id="trad.Cor"><source/><translation>Couleur</translation></message>
   <message id="trad.Cores"><source/><translation>Couleurs</translation></message>
-  <message id="trad.DadosEliminados"><source/><translation>Le siège a fait supprimer les données de cet appareil.</translation></message>
+  <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>Le siège a fait supprimer les données de cet appareil.</translation></message>
   <message id="trad.Data"><source/><translation>Date</translation></message>
   <message id="trad.Desc"><source/><translation>Remise</translation></message>
   <message id="trad.DescComercial"><source/><translation>Remise commerciale</translation></message>
@@ -163,7 +163,7 @@
   <message id="trad.NovoAssunto"><source/><translation>Nouvel objet</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Nouveau client</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Nouveau devis</translation></message>
-  <message id="trad.NumeroIlegivel"><source/><translation>« %1 » n’est pas un nombre. Saisissez-le sous la forme 1234,56, 1.234,56, 1234.56 ou 1,234.56 ; d’ici là, la valeur reste inchangée.</translation></message>
+  <message id="trad.NumeroIlegivel"><source/><extracomment>Shown on saving a client whose credit field holds no number, and on confirming an article in the order editor whose quantity, volumes, price or discount is none.</extracomment><translation>« %1 » n’est pas un nombre. Saisissez-le sous la forme 1234,56, 1.234,56, 1234.56 ou 1,234.56 ; d’ici là, la valeur reste inchangée.</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
   <message id="trad.Obs"><source/><translation>Remarques</translation></message>
   <message id="trad.Observacoes"><source/><translation>Remarques</translation></message>
@@ -182,7 +182,7 @@
   <message id="trad.Plafond"><source/><translation>Plafond de crédit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Plafond assuré</translation></message>
   <message id="trad.PorEnviar"><source/><translation>À envoyer</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><translation>Supprimés avec elles avant d’avoir été envoyés : clients %1, adresses %2, commandes et devis %3, rendez-vous %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Supprimés avec elles avant d’avoir été envoyés : clients %1, adresses %2, commandes et devis %3, rendez-vous %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugais</translation></message>
   <message id="trad.Prc"><source/><translation>Prix</translation></message>
   <message id="trad.Preco"><source/><translation>Prix</translation></message>
@@ -226,7 +226,7 @@
   <message id="trad.Tipo"><source/><translation>Type</translation></message>
   <message id="trad.TipoDesconto"><source/><translation>Type de remise</translation></message>
   <message id="trad.Tipos"><source/><translation>Type de client</translation></message>
-  <message id="trad.Todas"><source/><translation>Toutes</translation></message>
+  <message id="trad.Todas"><source/><translation>Tous</translation></message>
   <message id="trad.TodoOArtigo"><source/><translation>Tout l’article</translation></message>
   <message id="trad.Todos"><source/><translation>Tous</translation></message>
   <message id="trad.TotalDoc"><source/><translation>Total TTC</translation></message>
@@ -257,7 +257,7 @@
   <message id="trad.msn17"><source/><translation>Le siège a accepté cet appareil. Vous pouvez synchroniser.</translation></message>
   <message id="trad.msn18"><source/><translation>La base de données a été envoyée.</translation></message>
   <message id="trad.msn19"><source/><translation>La base de données n’a pas pu être envoyée.</translation></message>
-  <message id="trad.msn2"><source/><translation>Cet appareil n’est pas autorisé à se synchroniser. Veuillez contacter le siège.</translation></message>
+  <message id="trad.msn2"><source/><extracomment>Shown when the back office answers a log-in with status 0 (a synchronisation) or 3 (a synchronisation or the settings' connection check). Status 3 deletes the device's data, and trad.DadosEliminados with trad.PorEnviarEliminados follows it.</extracomment><translation>Cet appareil n’est pas autorisé à se synchroniser. Veuillez contacter le siège.</translation></message>
   <message id="trad.msn20"><source/><translation>La base de données a été reçue.</translation></message>
   <message id="trad.msn21"><source/><translation>Ce client a déjà été synchronisé et ne peut pas être supprimé.</translation></message>
   <message id="trad.msn22"><source/><translation>Voulez-vous remplacer la base de données de cet appareil par celle du siège ? Les données non envoyées seront perdues.</translation></message>
@@ -270,7 +270,7 @@
   <message id="trad.msn3"><source/><translation>La synchronisation est bloquée pour cet appareil. Veuillez contacter le siège.</translation></message>
   <message id="trad.msn4"><source/><translation>Voulez-vous supprimer la base de données de cet appareil ? Les données non envoyées seront perdues.</translation></message>
   <message id="trad.msn6"><source/><translation>La connexion est valide. Vous pouvez synchroniser.</translation></message>
-  <message id="trad.msn7"><source/><translation>Verrouillé par le siège : aucune modification n’est possible depuis cet appareil.</translation></message>
+  <message id="trad.msn7"><source/><extracomment>Shown by the settings' connection check when the back office answers status 2 (the device is locked), and for an order that the back office has: on Edit in a client's orders, and on saving or releasing in the order editor once its upload has been accepted.</extracomment><translation>Verrouillé par le siège : il n’accepte aucune modification venant de cet appareil.</translation></message>
   <message id="trad.msn8"><source/><translation>Voulez-vous quitter sans enregistrer ? Vos modifications seront perdues.</translation></message>
   <message id="trad.msn9"><source/><translation>Le siège a accepté la demande d’envoi de l’e-mail.</translation></message>
 </context>

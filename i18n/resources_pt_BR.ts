@@ -4,7 +4,7 @@
 <context>
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>Esta informação não está disponível neste dispositivo.</translation></message>
-  <message id="trad.AgendarNovaMarcacao"><source/><translation>Novo agendamento</translation></message>
+  <message id="trad.AgendarNovaMarcacao"><source/><translation>Copiar para outra data</translation></message>
   <message id="trad.Aguarde"><source/><translation>Aguarde</translation></message>
   <message id="trad.Alemao"><source/><translation>Alemão</translation></message>
   <message id="trad.Alterar"><source/><translation>Alterar</translation></message>
@@ -60,7 +60,7 @@
   <message id="trad.Contribuinte"><source/><translation>Nº de contribuinte</translation></message>
   <message id="trad.Cor"><source/><translation>Cor</translation></message>
   <message id="trad.Cores"><source/><translation>Cores</translation></message>
-  <message id="trad.DadosEliminados"><source/><translation>A central mandou excluir os dados deste dispositivo.</translation></message>
+  <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>A central mandou excluir os dados deste dispositivo.</translation></message>
   <message id="trad.Data"><source/><translation>Data</translation></message>
   <message id="trad.Desc"><source/><translation>Desc.</translation></message>
   <message id="trad.DescComercial"><source/><translation>Desconto comercial</translation></message>
@@ -163,7 +163,7 @@
   <message id="trad.NovoAssunto"><source/><translation>Novo assunto</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Novo cliente</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Novo orçamento</translation></message>
-  <message id="trad.NumeroIlegivel"><source/><translation>“%1” não é um número. Digite-o como 1234,56, 1.234,56, 1234.56 ou 1,234.56; até lá, o valor continua o mesmo.</translation></message>
+  <message id="trad.NumeroIlegivel"><source/><extracomment>Shown on saving a client whose credit field holds no number, and on confirming an article in the order editor whose quantity, volumes, price or discount is none.</extracomment><translation>“%1” não é um número. Digite-o como 1234,56, 1.234,56, 1234.56 ou 1,234.56; até lá, o valor continua o mesmo.</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
   <message id="trad.Obs"><source/><translation>Obs.</translation></message>
   <message id="trad.Observacoes"><source/><translation>Observações</translation></message>
@@ -182,7 +182,7 @@
   <message id="trad.Plafond"><source/><translation>Limite de crédito</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Limite segurado</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Por enviar</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><translation>Excluídos com eles antes de serem enviados: clientes %1, endereços %2, pedidos e orçamentos %3, agendamentos %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Excluídos com eles antes de serem enviados: clientes %1, endereços %2, pedidos e orçamentos %3, agendamentos %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Português</translation></message>
   <message id="trad.Prc"><source/><translation>Preço</translation></message>
   <message id="trad.Preco"><source/><translation>Preço</translation></message>
@@ -226,7 +226,7 @@
   <message id="trad.Tipo"><source/><translation>Tipo</translation></message>
   <message id="trad.TipoDesconto"><source/><translation>Tipo de desconto</translation></message>
   <message id="trad.Tipos"><source/><translation>Tipo de cliente</translation></message>
-  <message id="trad.Todas"><source/><translation>Todas</translation></message>
+  <message id="trad.Todas"><source/><translation>Todos</translation></message>
   <message id="trad.TodoOArtigo"><source/><translation>O artigo inteiro</translation></message>
   <message id="trad.Todos"><source/><translation>Todos</translation></message>
   <message id="trad.TotalDoc"><source/><translation>Total</translation></message>
@@ -257,7 +257,7 @@
   <message id="trad.msn17"><source/><translation>A central aceitou este dispositivo. Você já pode sincronizar.</translation></message>
   <message id="trad.msn18"><source/><translation>O banco de dados foi enviado.</translation></message>
   <message id="trad.msn19"><source/><translation>Não foi possível enviar o banco de dados.</translation></message>
-  <message id="trad.msn2"><source/><translation>Este dispositivo não está autorizado a sincronizar. Entre em contato com a central.</translation></message>
+  <message id="trad.msn2"><source/><extracomment>Shown when the back office answers a log-in with status 0 (a synchronisation) or 3 (a synchronisation or the settings' connection check). Status 3 deletes the device's data, and trad.DadosEliminados with trad.PorEnviarEliminados follows it.</extracomment><translation>Este dispositivo não está autorizado a sincronizar. Entre em contato com a central.</translation></message>
   <message id="trad.msn20"><source/><translation>O banco de dados foi recebido.</translation></message>
   <message id="trad.msn21"><source/><translation>Este cliente já foi sincronizado e não pode ser excluído.</translation></message>
   <message id="trad.msn22"><source/><translation>Deseja substituir o banco de dados deste dispositivo pelo da central? Os dados ainda não enviados serão perdidos.</translation></message>
@@ -270,7 +270,7 @@
   <message id="trad.msn3"><source/><translation>A sincronização está bloqueada para este dispositivo. Entre em contato com a central.</translation></message>
   <message id="trad.msn4"><source/><translation>Deseja excluir o banco de dados deste dispositivo? Os dados ainda não enviados serão perdidos.</translation></message>
   <message id="trad.msn6"><source/><translation>A conexão é válida. Você já pode sincronizar.</translation></message>
-  <message id="trad.msn7"><source/><translation>Bloqueado pela central: nada pode ser alterado neste dispositivo.</translation></message>
+  <message id="trad.msn7"><source/><extracomment>Shown by the settings' connection check when the back office answers status 2 (the device is locked), and for an order that the back office has: on Edit in a client's orders, and on saving or releasing in the order editor once its upload has been accepted.</extracomment><translation>Bloqueado pela central: ela não aceita alterações vindas deste dispositivo.</translation></message>
   <message id="trad.msn8"><source/><translation>Deseja sair sem salvar? Suas alterações serão perdidas.</translation></message>
   <message id="trad.msn9"><source/><translation>A central aceitou a solicitação de envio do e-mail.</translation></message>
 </context>

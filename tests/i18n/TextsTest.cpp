@@ -88,3 +88,21 @@ TEST(Texts, AllLanguagesHoldTheSameKeysOnceWithTheSamePlaceholders)
         EXPECT_THAT(differences, IsEmpty()) << "between en_US and " << qPrintable(language);
     }
 }
+
+TEST(Texts, FrenchTakesItsOwnApostropheAndNoEntryReadsLikeAnother)
+{
+    for (const QString &language : Traducoes::languages) {
+        QTranslator bundle;
+        ASSERT_TRUE(bundle.load(":/i18n/resources_" + language));
+        const auto text = [&](const char *key) { return bundle.translate(nullptr, key); };
+        // The appointment's options menu copies it; the list's button starts an empty one.
+        EXPECT_NE(text("trad.AgendarNovaMarcacao"), text("trad.NovaMarcacao")) << qPrintable(language);
+    }
+
+    QDomDocument french;
+    french.setContent(platform::readFile(project.filePath("i18n/resources_fr_FR.ts")).value());
+    const QDomNodeList translations = french.elementsByTagName("translation");
+    for (int i = 0; i < translations.size(); ++i)
+        EXPECT_FALSE(translations.at(i).toElement().text().contains('\''))
+            << translations.at(i).toElement().text().toStdString();
+}
