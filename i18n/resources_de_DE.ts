@@ -182,7 +182,7 @@
   <message id="trad.Plafond"><source/><translation>Kreditlimit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Versichertes Limit</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Nicht gesendet</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Mit gelöscht, bevor sie gesendet wurden: Kunden %1, Adressen %2, Aufträge und Angebote %3, Termine %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Darunter noch nicht gesendet: Kunden %1, Adressen %2, Aufträge und Angebote %3, Termine %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugiesisch</translation></message>
   <message id="trad.Prc"><source/><translation>Preis</translation></message>
   <message id="trad.Preco"><source/><translation>Preis</translation></message>

@@ -182,7 +182,7 @@
   <message id="trad.Plafond"><source/><translation>Credit limit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Insured credit limit</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Not sent</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Deleted with them before they were sent: clients %1, addresses %2, orders and quotes %3, appointments %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Among them, not yet sent: clients %1, addresses %2, orders and quotes %3, appointments %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portuguese</translation></message>
   <message id="trad.Prc"><source/><translation>Price</translation></message>
   <message id="trad.Preco"><source/><translation>Price</translation></message>

@@ -182,7 +182,7 @@
   <message id="trad.Plafond"><source/><translation>Límite de crédito</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Límite asegurado</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Por enviar</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Eliminados con ellos antes de enviarse: clientes %1, direcciones %2, pedidos y presupuestos %3, citas %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Entre ellos, aún sin enviar: clientes %1, direcciones %2, pedidos y presupuestos %3, citas %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugués</translation></message>
   <message id="trad.Prc"><source/><translation>Precio</translation></message>
   <message id="trad.Preco"><source/><translation>Precio</translation></message>

@@ -182,7 +182,7 @@
   <message id="trad.Plafond"><source/><translation>Plafond de crédit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Plafond assuré</translation></message>
   <message id="trad.PorEnviar"><source/><translation>À envoyer</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Supprimés avec elles avant d’avoir été envoyés : clients %1, adresses %2, commandes et devis %3, rendez-vous %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Dont non encore envoyés : clients %1, adresses %2, commandes et devis %3, rendez-vous %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugais</translation></message>
   <message id="trad.Prc"><source/><translation>Prix</translation></message>
   <message id="trad.Preco"><source/><translation>Prix</translation></message>

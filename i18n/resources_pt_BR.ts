@@ -182,7 +182,7 @@
   <message id="trad.Plafond"><source/><translation>Limite de crédito</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Limite segurado</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Por enviar</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Excluídos com eles antes de serem enviados: clientes %1, endereços %2, pedidos e orçamentos %3, agendamentos %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Entre eles, ainda não enviados: clientes %1, endereços %2, pedidos e orçamentos %3, agendamentos %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Português</translation></message>
   <message id="trad.Prc"><source/><translation>Preço</translation></message>
   <message id="trad.Preco"><source/><translation>Preço</translation></message>

@@ -233,4 +233,12 @@ TEST_P(Gallery, Synchronisation)
     look("Sincronizar-question");
     tap("butNao");
     look("Sincronizar-report");
+    tap("butFechar");
+
+    server.office.loginAnswer = "3";
+    dao::ClienteDAO::create({.codigo = "-9999", .nome = "New", .novo = true});
+    tap("entradaSincronizar");
+    tap("butContinuar");
+    ASSERT_TRUE(waitUntil([this] { return popup() == "Alerta"; }));
+    look("Sincronizar-revoked");
 }
