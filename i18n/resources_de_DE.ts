@@ -19,6 +19,7 @@
   <message id="trad.Assunto"><source/><translation>Betreff</translation></message>
   <message id="trad.Assuntos"><source/><translation>Betreffe</translation></message>
   <message id="trad.Ate"><source/><translation>Bis</translation></message>
+  <message id="trad.BDIncompativel"><source/><translation>Die empfangene Datenbank gehört nicht zu dieser Anwendung und wurde nicht übernommen. Die Datenbank auf diesem Gerät ist unverändert.</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>Es wurde keine brauchbare Datenbank empfangen. Die Datenbank auf diesem Gerät ist unverändert.</translation></message>
   <message id="trad.Banco"><source/><translation>Bank</translation></message>
   <message id="trad.BaseDados"><source/><translation>Datenbank</translation></message>
@@ -89,6 +90,7 @@
   <message id="trad.EnderecoInvalido"><source/><translation>Die Dienstadresse muss mit http:// oder https:// beginnen.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Zeitraum</translation></message>
   <message id="trad.Entrega"><source/><translation>Lieferung</translation></message>
+  <message id="trad.EnviandoBD"><source/><translation>Datenbank wird gesendet: %1 von %2 MB</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Datenbank senden</translation></message>
   <message id="trad.EnviarEmail"><source/><translation>E-Mail senden</translation></message>
   <message id="trad.ErroDados"><source/><translation>Die Daten auf diesem Gerät konnten nicht gelesen oder geschrieben werden.</translation></message>
@@ -194,6 +196,7 @@
   <message id="trad.Qtd"><source/><translation>Menge</translation></message>
   <message id="trad.Quant"><source/><translation>Menge</translation></message>
   <message id="trad.Quantidade"><source/><translation>Menge</translation></message>
+  <message id="trad.RecebendoBD"><source/><translation>Datenbank wird empfangen: %1 von %2 MB</translation></message>
   <message id="trad.ReceberBD"><source/><translation>Datenbank empfangen</translation></message>
   <message id="trad.ReceberEncomendas"><source/><translation>Aufträge empfangen</translation></message>
   <message id="trad.ReceberModelos"><source/><translation>Artikel empfangen</translation></message>

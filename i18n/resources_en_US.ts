@@ -19,6 +19,7 @@
   <message id="trad.Assunto"><source/><translation>Subject</translation></message>
   <message id="trad.Assuntos"><source/><translation>Subjects</translation></message>
   <message id="trad.Ate"><source/><translation>Up to</translation></message>
+  <message id="trad.BDIncompativel"><source/><translation>The database received is not one of this application, and was not used. The one on this device is unchanged.</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>No usable database was received. The one on this device is unchanged.</translation></message>
   <message id="trad.Banco"><source/><translation>Bank</translation></message>
   <message id="trad.BaseDados"><source/><translation>Database</translation></message>
@@ -89,6 +90,7 @@
   <message id="trad.EnderecoInvalido"><source/><translation>The service address must begin with http:// or https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Date range</translation></message>
   <message id="trad.Entrega"><source/><translation>Delivery</translation></message>
+  <message id="trad.EnviandoBD"><source/><translation>Sending the database: %1 of %2 MB</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Send database</translation></message>
   <message id="trad.EnviarEmail"><source/><translation>Send email</translation></message>
   <message id="trad.ErroDados"><source/><translation>The data on this device could not be read or written.</translation></message>
@@ -194,6 +196,7 @@
   <message id="trad.Qtd"><source/><translation>Qty</translation></message>
   <message id="trad.Quant"><source/><translation>Qty</translation></message>
   <message id="trad.Quantidade"><source/><translation>Quantity</translation></message>
+  <message id="trad.RecebendoBD"><source/><translation>Receiving the database: %1 of %2 MB</translation></message>
   <message id="trad.ReceberBD"><source/><translation>Receive database</translation></message>
   <message id="trad.ReceberEncomendas"><source/><translation>Receive orders</translation></message>
   <message id="trad.ReceberModelos"><source/><translation>Receive articles</translation></message>

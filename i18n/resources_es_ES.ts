@@ -19,6 +19,7 @@
   <message id="trad.Assunto"><source/><translation>Asunto</translation></message>
   <message id="trad.Assuntos"><source/><translation>Asuntos</translation></message>
   <message id="trad.Ate"><source/><translation>Hasta</translation></message>
+  <message id="trad.BDIncompativel"><source/><translation>La base de datos recibida no es de esta aplicación y no se ha usado. La de este dispositivo no ha cambiado.</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>No se ha recibido ninguna base de datos utilizable. La de este dispositivo no ha cambiado.</translation></message>
   <message id="trad.Banco"><source/><translation>Banco</translation></message>
   <message id="trad.BaseDados"><source/><translation>Base de datos</translation></message>
@@ -89,6 +90,7 @@
   <message id="trad.EnderecoInvalido"><source/><translation>La dirección del servicio debe empezar por http:// o https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Período</translation></message>
   <message id="trad.Entrega"><source/><translation>Entrega</translation></message>
+  <message id="trad.EnviandoBD"><source/><translation>Enviando la base de datos: %1 de %2 MB</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Enviar base de datos</translation></message>
   <message id="trad.EnviarEmail"><source/><translation>Enviar correo</translation></message>
   <message id="trad.ErroDados"><source/><translation>No se han podido leer o escribir los datos de este dispositivo.</translation></message>
@@ -194,6 +196,7 @@
   <message id="trad.Qtd"><source/><translation>Cant.</translation></message>
   <message id="trad.Quant"><source/><translation>Cant.</translation></message>
   <message id="trad.Quantidade"><source/><translation>Cantidad</translation></message>
+  <message id="trad.RecebendoBD"><source/><translation>Recibiendo la base de datos: %1 de %2 MB</translation></message>
   <message id="trad.ReceberBD"><source/><translation>Recibir base de datos</translation></message>
   <message id="trad.ReceberEncomendas"><source/><translation>Recibir pedidos</translation></message>
   <message id="trad.ReceberModelos"><source/><translation>Recibir artículos</translation></message>

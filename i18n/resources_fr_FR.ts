@@ -19,6 +19,7 @@
   <message id="trad.Assunto"><source/><translation>Objet</translation></message>
   <message id="trad.Assuntos"><source/><translation>Objets</translation></message>
   <message id="trad.Ate"><source/><translation>Jusqu’au</translation></message>
+  <message id="trad.BDIncompativel"><source/><translation>La base de données reçue n’est pas celle de cette application et n’a pas été utilisée. Celle de cet appareil est inchangée.</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>Aucune base de données utilisable n’a été reçue. Celle de cet appareil est inchangée.</translation></message>
   <message id="trad.Banco"><source/><translation>Banque</translation></message>
   <message id="trad.BaseDados"><source/><translation>Base de données</translation></message>
@@ -89,6 +90,7 @@
   <message id="trad.EnderecoInvalido"><source/><translation>L’adresse du service doit commencer par http:// ou https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Période</translation></message>
   <message id="trad.Entrega"><source/><translation>Livraison</translation></message>
+  <message id="trad.EnviandoBD"><source/><translation>Envoi de la base de données : %1 sur %2 Mo</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Envoyer la base</translation></message>
   <message id="trad.EnviarEmail"><source/><translation>Envoyer l’e-mail</translation></message>
   <message id="trad.ErroDados"><source/><translation>Impossible de lire ou d’écrire les données de cet appareil.</translation></message>
@@ -194,6 +196,7 @@
   <message id="trad.Qtd"><source/><translation>Qté</translation></message>
   <message id="trad.Quant"><source/><translation>Qté</translation></message>
   <message id="trad.Quantidade"><source/><translation>Quantité</translation></message>
+  <message id="trad.RecebendoBD"><source/><translation>Réception de la base de données : %1 sur %2 Mo</translation></message>
   <message id="trad.ReceberBD"><source/><translation>Recevoir la base</translation></message>
   <message id="trad.ReceberEncomendas"><source/><translation>Recevoir les commandes</translation></message>
   <message id="trad.ReceberModelos"><source/><translation>Recevoir les articles</translation></message>

@@ -19,6 +19,7 @@
   <message id="trad.Assunto"><source/><translation>Assunto</translation></message>
   <message id="trad.Assuntos"><source/><translation>Assuntos</translation></message>
   <message id="trad.Ate"><source/><translation>Até</translation></message>
+  <message id="trad.BDIncompativel"><source/><translation>O banco de dados recebido não é deste aplicativo e não foi usado. O deste dispositivo não foi alterado.</translation></message>
   <message id="trad.BDNaoRecebida"><source/><translation>Nenhum banco de dados utilizável foi recebido. O deste dispositivo não foi alterado.</translation></message>
   <message id="trad.Banco"><source/><translation>Banco</translation></message>
   <message id="trad.BaseDados"><source/><translation>Banco de dados</translation></message>
@@ -89,6 +90,7 @@
   <message id="trad.EnderecoInvalido"><source/><translation>O endereço do serviço deve começar com http:// ou https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Período</translation></message>
   <message id="trad.Entrega"><source/><translation>Entrega</translation></message>
+  <message id="trad.EnviandoBD"><source/><translation>Enviando o banco de dados: %1 de %2 MB</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Enviar banco de dados</translation></message>
   <message id="trad.EnviarEmail"><source/><translation>Enviar e-mail</translation></message>
   <message id="trad.ErroDados"><source/><translation>Não foi possível ler ou gravar os dados deste dispositivo.</translation></message>
@@ -194,6 +196,7 @@
   <message id="trad.Qtd"><source/><translation>Qtd.</translation></message>
   <message id="trad.Quant"><source/><translation>Qtd.</translation></message>
   <message id="trad.Quantidade"><source/><translation>Quantidade</translation></message>
+  <message id="trad.RecebendoBD"><source/><translation>Recebendo o banco de dados: %1 de %2 MB</translation></message>
   <message id="trad.ReceberBD"><source/><translation>Receber banco de dados</translation></message>
   <message id="trad.ReceberEncomendas"><source/><translation>Receber pedidos</translation></message>
   <message id="trad.ReceberModelos"><source/><translation>Receber artigos</translation></message>

@@ -50,9 +50,9 @@ void checkSoundness(const QString &path)
 {
     const auto closeAgain = qScopeGuard(GlobalDAO::close);
     open(path);
-    checkIsOurs();
     if (const QString finding = Sql("PRAGMA integrity_check(1)").toText(); finding != "ok")
         throw StoreError(finding);
+    checkReceived();
 }
 
 } // namespace
@@ -89,14 +89,17 @@ void GlobalDAO::whenClosed(std::function<void()> forget)
     forgetters << std::move(forget);
 }
 
-QByteArray GlobalDAO::readDatabase()
+QString GlobalDAO::copyDatabase()
 {
     if (QFile::exists(journalPath()))
         sqlConnection(); // Plays the journal back.
-    const auto content = platform::readFile(databasePath());
-    if (!content)
-        throw StoreError("cannot read " + databasePath());
-    return *content;
+    const QString copy = databasePath() + ".sending";
+    QFile::remove(copy);
+    if (!QFile::copy(databasePath(), copy)) {
+        QFile::remove(copy);
+        throw StoreError("cannot copy " + databasePath());
+    }
+    return copy;
 }
 
 void GlobalDAO::deleteDatabase()
@@ -106,13 +109,25 @@ void GlobalDAO::deleteDatabase()
     removeJournal();
 }
 
+QString GlobalDAO::receivedPath()
+{
+    return databasePath() + ".received";
+}
+
 void GlobalDAO::replaceDatabase(const QByteArray &content)
 {
+    if (!platform::writeFile(receivedPath(), content)) {
+        QFile::remove(receivedPath());
+        throw StoreError("cannot write " + receivedPath());
+    }
+    adoptReceived();
+}
+
+void GlobalDAO::adoptReceived()
+{
     close();
-    const QString received = databasePath() + ".received";
+    const QString received = receivedPath();
     const auto tidyUp = qScopeGuard([&] { QFile::remove(received); });
-    if (!platform::writeFile(received, content))
-        throw StoreError("cannot write " + received);
     checkSoundness(received);
 
     removeJournal();

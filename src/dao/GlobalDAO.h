@@ -27,12 +27,18 @@ public:
     /// replace.
     static void whenClosed(std::function<void()> forget);
 
-    /// The whole file, without what a killed process left half written. Throws when it cannot be read.
-    static QByteArray readDatabase();
+    /// A copy of the file as it stands, without what a killed process left half written, beside it: it can be
+    /// sent while the store goes on. Gives its path; throws when it cannot be made.
+    static QString copyDatabase();
     /// Closes the connection and removes the file; the next access starts an empty one.
     static void deleteDatabase();
-    /// Replaces the file in one step. Throws, keeping the old file, unless the content is a sound database
-    /// of this application.
+    /// Where a file that is to replace the database is put together.
+    static QString receivedPath();
+    /// Makes the file at `receivedPath` the database in one step, and an older one is upgraded at its next
+    /// opening. Throws, removing the received file and keeping the old one, unless it is a sound database
+    /// with this application's schema (`ForeignFile` when it is sound but not that).
+    static void adoptReceived();
+    /// The same with this content.
     static void replaceDatabase(const QByteArray &content);
 };
 

@@ -23,4 +23,12 @@ public:
     using StoreError::StoreError;
 };
 
+/// The file is a sound database, but not one of this application: tables or columns are missing, or it holds
+/// what the application does not make, such as a trigger.
+class ForeignFile : public StoreError
+{
+public:
+    using StoreError::StoreError;
+};
+
 } // namespace dao

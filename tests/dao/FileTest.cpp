@@ -21,11 +21,15 @@ protected:
         ASSERT_TRUE(platform::writeFile(GlobalDAO::databasePath(), content));
     }
 
-    /// A database file that another program, or an earlier version, made with these statements.
-    static QByteArray madeWith(const QStringList &statements)
+    /// A database file that another program, or an earlier version, made with these statements, from nothing
+    /// or from that content.
+    static QByteArray madeWith(const QStringList &statements, const QByteArray &start = {})
     {
         const QString path = platform::device().userDirectory + "/made.db";
         QFile::remove(path);
+        if (!start.isEmpty()) {
+            EXPECT_TRUE(platform::writeFile(path, start));
+        }
         {
             QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
             other.setDatabaseName(path);
@@ -115,6 +119,16 @@ TEST_F(StoreFile, FileWithoutAVersionIsGivenOneAndUpgradedAtTheNextOpening)
     EXPECT_THAT(query("SELECT count(*) FROM pragma_index_list('Documentos')"), ElementsAre("1"));
 }
 
+TEST_F(StoreFile, VersionTableWithoutItsVersionIsRecoveredAndTheFileUsable)
+{
+    ClienteDAO::create({.codigo = "1"});
+    put(madeWith({"ALTER TABLE Empresa DROP COLUMN versao"}, bytes()));
+    ClienteDAO::create({.codigo = "2"});
+    restartProcess();
+    ClienteDAO::create({.codigo = "3"});
+    EXPECT_THAT(clients(), ElementsAre("1", "2", "3"));
+}
+
 TEST_F(StoreFile, DamagedOrForeignFileIsAnErrorEveryTimeAndStaysAsItIs)
 {
     ClienteDAO::create({.codigo = "1"});
@@ -152,8 +166,9 @@ TEST_F(StoreFile, OnlyASoundDatabaseReplacesTheFile)
 
 TEST_F(StoreFile, ReceivedFileWithAWriteAheadLogBecomesOneFile)
 {
-    GlobalDAO::replaceDatabase(madeWith({"PRAGMA journal_mode = WAL", "CREATE TABLE clientes (codigo)"}));
-    query("INSERT INTO clientes VALUES ('1')");
+    ClienteDAO::create({.codigo = "1"});
+    GlobalDAO::replaceDatabase(madeWith({"PRAGMA journal_mode = WAL"}, bytes()));
+    query("INSERT INTO clientes (codigo) VALUES ('2')");
     EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
 }
 

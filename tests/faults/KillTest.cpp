@@ -88,7 +88,7 @@ TEST_F(Kill, HalfWrittenFileIsPutRightBeforeItIsSent)
     ASSERT_TRUE(isKilledAt(before.size(), saveLongOrder));
     ASSERT_TRUE(bytes() != before);
 
-    EXPECT_EQ(outcomeOf(synchronisation::sendDatabase), Traduz("trad.msn18"));
+    EXPECT_EQ(outcomeOf([](const auto &tell) { synchronisation::sendDatabase(tell); }), Traduz("trad.msn18"));
 
     EXPECT_TRUE(server.office.database == before);
 }

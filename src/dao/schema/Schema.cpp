@@ -5,6 +5,9 @@
 #include "dao/schema/Tables.h"
 #include "platform/Device.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 namespace dao {
 namespace {
 
@@ -135,15 +138,32 @@ void attemptAll(const QList<Step> &steps)
     }
 }
 
+enum class Due { Nothing, Recovery, Upgrade };
+
+/// What the file's version calls for at its opening.
+Due due()
+{
+    QVariant version;
+    try {
+        version = Sql("SELECT versao FROM Empresa LIMIT 1").value();
+    } catch (const SchemaMismatch &) {
+        // No table Empresa, or one without its column: a file from before there were versions.
+        return Due::Recovery;
+    }
+    // Versions compare as text.
+    return version.isValid() && platform::getAppVersion() > version.toString() ? Due::Upgrade : Due::Nothing;
+}
+
 void VerificaActualizacoes()
 {
-    if (!storedTables().contains(tables::empresa.name(), Qt::CaseInsensitive))
+    switch (due()) {
+    case Due::Recovery:
         return attemptAll({recovery()});
-
-    // Versions compare as text.
-    const QVariant version = Sql("SELECT versao FROM Empresa LIMIT 1").value();
-    if (version.isValid() && platform::getAppVersion() > version.toString())
-        attemptAll(upgradeSteps());
+    case Due::Upgrade:
+        return attemptAll(upgradeSteps());
+    case Due::Nothing:
+        return;
+    }
 }
 
 /// An old file may lack the columns of an index until it is upgraded.
@@ -155,7 +175,112 @@ void createIndexes()
     }
 }
 
+/// Tables and columns, in lower case as "table" and "table.column", that the steps due add where they are
+/// missing. The recovery is followed by the upgrade at the next opening.
+QSet<QString> addedBy(Due due)
+{
+    QList<Step> steps;
+    if (due == Due::Recovery)
+        steps << recovery();
+    if (due != Due::Nothing)
+        steps << upgradeSteps();
+    static const QRegularExpression creation("^CREATE TABLE IF NOT EXISTS (\\w+)");
+    static const QRegularExpression addition("^ALTER TABLE (\\w+) ADD COLUMN (\\w+)");
+    QSet<QString> added;
+    for (const Step &step : steps) {
+        for (const Sql &statement : step) {
+            if (const auto match = creation.match(statement.statement()); match.hasMatch())
+                added << match.captured(1).toLower();
+            if (const auto match = addition.match(statement.statement()); match.hasMatch())
+                added << (match.captured(1) + '.' + match.captured(2)).toLower();
+        }
+    }
+    return added;
+}
+
+/// SQLite's own tables, which it makes for an AUTOINCREMENT key and for ANALYZE.
+bool isInternal(const QString &table)
+{
+    static const QRegularExpression internal("^sqlite_(sequence|stat[1-4])$",
+                                             QRegularExpression::CaseInsensitiveOption);
+    return internal.match(table).hasMatch();
+}
+
+[[noreturn]] void refuse(const QString &why)
+{
+    throw ForeignFile("the received file is not a database of this application: " + why);
+}
+
+void checkObjects()
+{
+    Sql("SELECT type, name FROM sqlite_master").forEachRow([](const QSqlQuery &row) {
+        const QString type = row.value(0).toString();
+        const QString name = row.value(1).toString();
+        const bool named = std::ranges::any_of(allTables(), [&](const TableSchema *table) {
+            return table->name().compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (type == "table" && !named && !isInternal(name))
+            refuse("it holds the table " + name);
+        if (type != "table" && type != "index")
+            refuse("it holds the " + type + ' ' + name);
+    });
+}
+
+void checkIndexes(const TableSchema &table)
+{
+    const auto indexes = table.indexes();
+    Sql("SELECT name, origin, \"unique\", partial FROM pragma_index_list(?)", table.name())
+        .forEachRow([&](const QSqlQuery &row) {
+            const QString name = row.value(0).toString();
+            if (row.value(1).toString() == "pk")
+                return;
+            const auto ours = std::ranges::find_if(indexes, [&](const auto &index) {
+                return index.first.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (ours == indexes.end() || row.value(1).toString() != "c" || row.value(2).toInt() != 0
+                || row.value(3).toInt() != 0)
+                refuse("it holds the index " + name);
+            const QStringList columns = Sql("SELECT name FROM pragma_index_info(?)", name).toTexts();
+            if (QString(columns.join(',')).compare(ours->second.join(','), Qt::CaseInsensitive) != 0)
+                refuse("its index " + name + " is not the one of this application");
+        });
+}
+
+void checkColumns(const TableSchema &table, const QSet<QString> &added)
+{
+    QSet<QString> stored; // In lower case.
+    Sql("SELECT name, \"notnull\", dflt_value, hidden FROM pragma_table_xinfo(?)", table.name())
+        .forEachRow([&](const QSqlQuery &row) {
+            const QString name = row.value(0).toString();
+            // A default or a computed value would stand where the application leaves none, and NOT NULL
+            // would refuse its rows.
+            if (row.value(1).toInt() != 0 || !row.isNull(2) || row.value(3).toInt() != 0)
+                refuse("the column " + table.name() + '.' + name + " has rules of its own");
+            stored << name.toLower();
+        });
+    for (const ColumnSchema &column : table.columns()) {
+        const QString name = (table.name() + '.' + column.name).toLower();
+        if (!stored.contains(column.name.toLower()) && !added.contains(name))
+            refuse("the column " + table.name() + '.' + column.name + " is missing");
+    }
+}
+
 } // namespace
+
+void checkReceived()
+{
+    checkObjects();
+    const QSet<QString> added = addedBy(due());
+    const QStringList stored = storedTables();
+    for (const TableSchema *table : allTables()) {
+        if (stored.contains(table->name(), Qt::CaseInsensitive)) {
+            checkColumns(*table, added);
+            checkIndexes(*table);
+        } else if (!added.contains(table->name().toLower())) {
+            refuse("the table " + table->name() + " is missing");
+        }
+    }
+}
 
 void prepareSchema()
 {

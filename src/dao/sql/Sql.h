@@ -39,6 +39,8 @@ public:
     /// A list to follow IN.
     static Sql list(const QStringList &values);
 
+    const QString &statement() const { return m_text; }
+
     /// Joins the pieces with a blank.
     Sql operator+(const Sql &next) const;
     /// This piece, or none.

@@ -47,12 +47,19 @@ Sql TableSchema::createTable() const
 QList<Sql> TableSchema::createIndexes() const
 {
     QList<Sql> statements;
-    for (const QString &columns : m_options.indexes) {
-        const QString suffix = QString(columns).replace(", ", "_");
+    for (const auto &[name, columns] : indexes()) {
         statements << Sql(
-            QString("CREATE INDEX IF NOT EXISTS %1_by_%2 ON %1 (%3)").arg(m_name, suffix, columns));
+            QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(name, m_name, columns.join(", ")));
     }
     return statements;
+}
+
+QList<std::pair<QString, QStringList>> TableSchema::indexes() const
+{
+    QList<std::pair<QString, QStringList>> indexes;
+    for (const QString &columns : m_options.indexes)
+        indexes.emplace_back(m_name + "_by_" + QString(columns).replace(", ", "_"), columns.split(", "));
+    return indexes;
 }
 
 QVariant TableSchema::value(const QString &column, const QVariant &key) const

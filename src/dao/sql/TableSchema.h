@@ -3,6 +3,8 @@
 #include "dao/sql/Source.h"
 #include "dao/sql/Sql.h"
 
+#include <utility>
+
 namespace dao {
 
 /// What sets a column apart. Several are joined with "|".
@@ -45,6 +47,9 @@ public:
     TableSchema(QString name, QList<ColumnSchema> columns, TableOptions options = {});
 
     const QString &name() const { return m_name; }
+    const QList<ColumnSchema> &columns() const { return m_columns; }
+    /// The name of each index that `createIndexes` makes, with its columns.
+    QList<std::pair<QString, QStringList>> indexes() const;
     const QString &unsent() const { return m_options.unsent; }
 
     /// These create only what is missing.

@@ -9,10 +9,10 @@ namespace soap {
 
 namespace {
 
-std::optional<Answer> answerIn(const Transport::Response &response)
+std::optional<Answer> answerIn(const Transport::Response &response, const Client::Streams &streams)
 {
     if (response.failure.isEmpty())
-        return readAnswer(*response.body);
+        return streams.cell.out ? readAnswer(*response.body, streams.cell) : readAnswer(*response.body);
 
     // A SOAP fault comes as an HTTP error; the page of any other says nothing of use.
     const auto fault = response.body ? attempt([&] { readAnswer(*response.body); }) : std::nullopt;
@@ -30,6 +30,7 @@ public:
         QString operation;
         QVariantList arguments;
         std::shared_ptr<Responder> responder;
+        Streams streams;
     };
 
     Session(QUrl address, std::chrono::milliseconds patience)
@@ -78,9 +79,18 @@ private:
             const auto operation = m_description->operations.constFind(request.operation);
             if (operation == m_description->operations.cend())
                 throw Fault::badAnswer(QString("The service has no operation %1.").arg(request.operation));
-            m_transport.post(m_description->endpoint, operation->action,
-                             writeRequest(*operation, request.arguments),
-                             std::bind_front(&Session::deliver, this, request.responder));
+            const auto deliver = std::bind_front(&Session::deliver, this, request.responder, request.streams);
+            const bool streamed = std::ranges::any_of(request.arguments, [](const QVariant &argument) {
+                return argument.metaType() == QMetaType::fromType<FileContent>();
+            });
+            if (streamed || request.streams.answer) {
+                m_transport.post(m_description->endpoint, operation->action,
+                                 writeRequestBody(*operation, request.arguments), deliver,
+                                 {request.streams.answer, request.streams.sent, request.streams.received});
+            } else {
+                m_transport.post(m_description->endpoint, operation->action,
+                                 writeRequest(*operation, request.arguments), deliver);
+            }
         });
         // The caller has yet to say who waits for this call.
         if (fault) {
@@ -89,11 +99,12 @@ private:
         }
     }
 
-    void deliver(const std::shared_ptr<Responder> &responder, const Transport::Response &response)
+    void deliver(const std::shared_ptr<Responder> &responder, const Streams &streams,
+                 const Transport::Response &response)
     {
         end(*responder, attempt([&] {
             if (responder->context)
-                responder->onAnswer(answerIn(response));
+                responder->onAnswer(answerIn(response, streams));
         }));
     }
 
@@ -123,12 +134,13 @@ Client::~Client()
         m_session->release();
 }
 
-std::shared_ptr<Responder> Client::start(const QString &operation, const QVariantList &arguments)
+std::shared_ptr<Responder> Client::start(const QString &operation, const QVariantList &arguments,
+                                         Streams streams)
 {
     if (!m_session)
         m_session = new Session(m_description, m_patience);
     auto responder = std::make_shared<Responder>();
-    m_session->call({operation, arguments, responder});
+    m_session->call({operation, arguments, responder, std::move(streams)});
     return responder;
 }
 

@@ -18,17 +18,29 @@ public:
     Client(const Client &) = delete;
     ~Client();
 
-    /// The arguments are texts, flags and bytes, in the order of the operation's parameters.
-    template <typename T>
-    Call<T> call(const QString &operation, const QVariantList &arguments)
+    /// For a call whose request or answer is too large to hold.
+    struct Streams
     {
-        return Call<T>(start(operation, arguments));
+        /// Where the answer goes as it arrives; its cell of bytes is then written to `cell.out`.
+        std::shared_ptr<QIODevice> answer;
+        CellSink cell;
+        /// Bytes of the request sent, and of the answer received, and of how many (-1 when not told).
+        std::function<void(qint64 done, qint64 total)> sent;
+        std::function<void(qint64 done, qint64 total)> received;
+    };
+
+    /// The arguments are texts, flags, bytes and `FileContent`, in the order of the operation's parameters.
+    template <typename T>
+    Call<T> call(const QString &operation, const QVariantList &arguments, Streams streams = {})
+    {
+        return Call<T>(start(operation, arguments, std::move(streams)));
     }
 
 private:
     class Session;
 
-    std::shared_ptr<Responder> start(const QString &operation, const QVariantList &arguments);
+    std::shared_ptr<Responder> start(const QString &operation, const QVariantList &arguments,
+                                     Streams streams);
 
     QUrl m_description;
     std::chrono::milliseconds m_patience;

@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 
+#include <memory>
 #include <optional>
 
 namespace soap {
@@ -19,9 +20,24 @@ struct Answer
 
 /// Fills the operation's parameters by position. Throws a `Fault` when it has too few.
 QByteArray writeRequest(const Operation &operation, const QVariantList &arguments);
+/// The same, with the content of each `FileContent` argument read only as the request goes out.
+std::unique_ptr<QIODevice> writeRequestBody(const Operation &operation, const QVariantList &arguments);
 
 /// Nothing for an answer without a value. Throws the `Fault` that the envelope holds, or one of ours when it
 /// is not a whole SOAP envelope.
 std::optional<Answer> readAnswer(QIODevice &envelope);
+
+/// Where the bytes of one cell of an answer go in place of memory: the column's cell of the first row of the
+/// table. The cell of the answer then holds the number of bytes written, or null.
+struct CellSink
+{
+    QString table;
+    QString column;
+    QIODevice *out = nullptr;
+};
+
+/// Reads an answer that holds one cell of bytes, however large, and no other table. Throws as `readAnswer`
+/// does, and a `std::runtime_error` when `sink.out` takes no more.
+std::optional<Answer> readAnswer(QIODevice &envelope, const CellSink &sink);
 
 } // namespace soap

@@ -59,21 +59,45 @@ public:
         start(patience);
     }
 
+    void fail(const char *key)
+    {
+        reason = Traduz(key);
+        qobject_cast<QNetworkReply *>(parent())->abort();
+    }
+
     QString reason;
 };
 
-Transport::Response responseOf(QNetworkReply &reply)
+/// Moves what has come of the answer into its sink, so that it never gathers in memory.
+void drain(QNetworkReply &reply, QIODevice &sink, Watchdog &watchdog)
 {
+    constexpr qint64 pieceSize = 1 << 16;
+    while (reply.bytesAvailable() > 0) {
+        const QByteArray piece = reply.read(pieceSize);
+        if (sink.write(piece) != piece.size())
+            return watchdog.fail("trad.ErroGravar");
+        if (sink.pos() > maxResponseSize)
+            return watchdog.fail("trad.RespostaInvalida");
+    }
+}
+
+Transport::Response responseOf(QNetworkReply &reply, QIODevice *sink)
+{
+    QIODevice *body = &reply;
+    if (sink) {
+        sink->seek(0);
+        body = sink;
+    }
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300) {
         const QString phrase = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        return {QString("HTTP %1 %2").arg(status).arg(phrase), &reply};
+        return {QString("HTTP %1 %2").arg(status).arg(phrase), body};
     }
     if (reply.error() == QNetworkReply::ContentReSendError)
         return {Traduz("trad.LigacaoInterrompida")};
     if (reply.error() != QNetworkReply::NoError)
         return {reply.errorString()};
-    return {{}, &reply, reply.url()};
+    return {{}, body, reply.url()};
 }
 
 } // namespace
@@ -85,13 +109,19 @@ void Transport::get(const QUrl &url, Handler onResponse)
 
 void Transport::post(const QUrl &url, const QString &soapAction, QByteArray body, Handler onResponse)
 {
+    post(url, soapAction, std::make_unique<OneShotBody>(std::move(body)), std::move(onResponse), {});
+}
+
+void Transport::post(const QUrl &url, const QString &soapAction, std::unique_ptr<QIODevice> body,
+                     Handler onResponse, Streams streams)
+{
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "text/xml; charset=utf-8");
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
     request.setRawHeader("SOAPAction", '"' + soapAction.simplified().toUtf8() + '"');
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    enqueue({request, std::move(body), std::move(onResponse)});
+    enqueue({request, std::move(body), std::move(onResponse), std::move(streams)});
 }
 
 void Transport::enqueue(Exchange exchange)
@@ -117,21 +147,31 @@ void Transport::startWaiting()
 
 void Transport::start(Exchange exchange)
 {
-    QNetworkReply *reply = nullptr;
-    if (exchange.body.isEmpty()) {
-        reply = m_network.get(exchange.request);
-    } else {
-        auto *body = new OneShotBody(std::move(exchange.body));
-        reply = m_network.post(exchange.request, body);
-        body->setParent(reply);
-    }
+    QNetworkReply *reply = exchange.body ? m_network.post(exchange.request, exchange.body.get())
+                                         : m_network.get(exchange.request);
     ++m_running;
+    // The reply reads the body up to its own end.
+    connect(reply, &QObject::destroyed, [body = exchange.body] {});
 
-    const auto *watchdog = new Watchdog(reply, m_patience);
-    const auto finish = [this, reply, watchdog, onResponse = std::move(exchange.onResponse)] {
+    auto *watchdog = new Watchdog(reply, m_patience);
+    const Streams &streams = exchange.streams;
+    if (streams.answer) {
+        // Qt would otherwise read ahead into memory as fast as the network gives.
+        reply->setReadBufferSize(1 << 20);
+        connect(reply, &QNetworkReply::readyRead, watchdog,
+                [reply, watchdog, sink = streams.answer] { drain(*reply, *sink, *watchdog); });
+    }
+    if (streams.sent)
+        connect(reply, &QNetworkReply::uploadProgress, watchdog, streams.sent);
+    if (streams.received)
+        connect(reply, &QNetworkReply::downloadProgress, watchdog, streams.received);
+    const auto finish = [this, reply, watchdog, exchange = std::move(exchange)] {
         --m_running;
         startWaiting();
-        onResponse(watchdog->reason.isEmpty() ? responseOf(*reply) : Response{watchdog->reason});
+        if (exchange.streams.answer && watchdog->reason.isEmpty())
+            drain(*reply, *exchange.streams.answer, *watchdog);
+        exchange.onResponse(watchdog->reason.isEmpty() ? responseOf(*reply, exchange.streams.answer.get())
+                                                       : Response{watchdog->reason});
         reply->deleteLater();
     };
     connect(reply, &QNetworkReply::finished, this, finish, Qt::SingleShotConnection);

@@ -19,4 +19,12 @@ QVariant readBytes(ValueType type, QByteArray encoded);
 /// Appends a text, a flag or bytes as the content of an element.
 void writeValue(QByteArray &xml, ValueType type, const QVariant &value);
 
+/// An argument of bytes too many to hold: those of the file, read in pieces as the request goes out.
+struct FileContent
+{
+    QString path;
+};
+
 } // namespace soap
+
+Q_DECLARE_METATYPE(soap::FileContent)

@@ -183,14 +183,20 @@ FlagCall WebService1::EnviarEmailEncomenda(const QString &device, const QString 
     return m_client.call<bool>("EnviarEmailEncomenda", {device, reserved, destinatario, encomenda, linhas});
 }
 
-FlagCall WebService1::EnviarBaseDados(const QString &device, const QByteArray &file)
+FlagCall WebService1::EnviarBaseDados(const QString &device, const QString &file, Progress progress)
 {
-    return m_client.call<bool>("EnviarBaseDados", {device, reserved, file});
+    return m_client.call<bool>("EnviarBaseDados",
+                               {device, reserved, QVariant::fromValue(soap::FileContent{file})},
+                               {.sent = std::move(progress)});
 }
 
-TablesCall WebService1::ReceberBaseDados(const QString &device)
+TablesCall WebService1::ReceberBaseDados(const QString &device, std::shared_ptr<QIODevice> answer,
+                                         QIODevice &file, Progress progress)
 {
-    return m_client.call<TableResult>("ReceberBaseDados", {device, reserved});
+    return m_client.call<TableResult>("ReceberBaseDados", {device, reserved},
+                                      {.answer = std::move(answer),
+                                       .cell = {"Table", "BaseDados", &file},
+                                       .received = std::move(progress)});
 }
 
 formats::Table tableOf(const TablesCall::Result &result, const QString &name)

@@ -62,8 +62,15 @@ public:
 
     FlagCall EnviarEmailEncomenda(const QString &device, const QString &destinatario,
                                   const QString &encomenda, const QString &linhas);
-    FlagCall EnviarBaseDados(const QString &device, const QByteArray &file);
-    TablesCall ReceberBaseDados(const QString &device);
+    /// The whole database, however large, passes in pieces. `progress` is told the bytes of the request
+    /// sent, or of the answer received, and of how many.
+    using Progress = std::function<void(qint64 done, qint64 total)>;
+    /// Sends the file at that path.
+    FlagCall EnviarBaseDados(const QString &device, const QString &file, Progress progress = {});
+    /// The answer goes to `answer` as it arrives, and the file that it holds to `file`: the cell `BaseDados`
+    /// of the table `Table` holds the number of bytes written.
+    TablesCall ReceberBaseDados(const QString &device, std::shared_ptr<QIODevice> answer, QIODevice &file,
+                                Progress progress = {});
 
 private:
     soap::Client m_client;

@@ -1,0 +1,254 @@
+#include "services/soap/Streams.h"
+
+#include "services/soap/Fault.h"
+
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace soap {
+
+namespace {
+
+constexpr qsizetype pieceSize = 3 << 14; // Base64 pads anything but a multiple of 3.
+
+qint64 encodedSize(ValueType type, qint64 size)
+{
+    return type == ValueType::Hex ? 2 * size : 4 * ((size + 2) / 3);
+}
+
+bool isHexDigit(char character)
+{
+    return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'f')
+           || (character >= 'A' && character <= 'F');
+}
+
+} // namespace
+
+RequestBody::RequestBody(QList<Piece> pieces) : m_pieces(std::move(pieces))
+{
+    for (const Piece &piece : m_pieces) {
+        if (const auto *bytes = std::get_if<QByteArray>(&piece)) {
+            m_size += bytes->size();
+        } else {
+            const QFileInfo file(std::get<File>(piece).path);
+            if (!file.isFile() || !file.isReadable())
+                throw std::runtime_error("cannot read " + file.filePath().toStdString());
+            m_size += encodedSize(std::get<File>(piece).type, file.size());
+            m_fileSizes << file.size();
+        }
+    }
+    open(ReadOnly | Unbuffered);
+}
+
+bool RequestBody::refill()
+{
+    m_buffer.clear();
+    m_at = 0;
+    while (m_buffer.isEmpty()) {
+        if (m_file && m_fileLeft == 0)
+            m_file.reset();
+        if (m_file) {
+            QByteArray raw = m_file->read(qMin<qint64>(m_fileLeft, pieceSize));
+            while (raw.size() % 3 != 0 && raw.size() < m_fileLeft) {
+                const QByteArray more = m_file->read(3 - raw.size() % 3);
+                if (more.isEmpty())
+                    break;
+                raw += more;
+            }
+            if (raw.isEmpty())
+                return false; // The file has shrunk: the request fails rather than go out short.
+            m_fileLeft -= raw.size();
+            m_buffer = m_fileType == ValueType::Hex ? raw.toHex() : raw.toBase64();
+        } else if (m_next < m_pieces.size()) {
+            const Piece &piece = m_pieces[m_next++];
+            if (const auto *bytes = std::get_if<QByteArray>(&piece)) {
+                m_buffer = *bytes;
+            } else {
+                m_file = std::make_unique<QFile>(std::get<File>(piece).path);
+                if (!m_file->open(QIODevice::ReadOnly))
+                    return false;
+                m_fileType = std::get<File>(piece).type;
+                m_fileLeft = m_fileSizes.takeFirst();
+            }
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+qint64 RequestBody::readData(char *data, qint64 maxSize)
+{
+    qint64 copied = 0;
+    while (copied < maxSize && (m_at < m_buffer.size() || refill())) {
+        const qint64 size = qMin(maxSize - copied, qint64(m_buffer.size() - m_at));
+        std::copy_n(m_buffer.constData() + m_at, size, data + copied);
+        m_at += size;
+        copied += size;
+    }
+    m_taken += copied;
+    return copied > 0 ? copied : -1;
+}
+
+TextSlicer::TextSlicer(QIODevice &source) : m_source(source)
+{
+    open(ReadOnly | Unbuffered);
+}
+
+qint64 TextSlicer::readData(char *data, qint64 maxSize)
+{
+    while (m_out.size() - m_at < maxSize && !m_source.atEnd()) {
+        const QByteArray in = m_source.read(sliceLength);
+        if (in.isEmpty())
+            break;
+        pass(in);
+    }
+    const qint64 size = qMin(maxSize, qint64(m_out.size() - m_at));
+    std::copy_n(m_out.constData() + m_at, size, data);
+    m_at += size;
+    if (m_at == m_out.size()) {
+        m_out.resize(0);
+        m_at = 0;
+    }
+    return size > 0 || !m_source.atEnd() ? size : -1;
+}
+
+void TextSlicer::pass(const QByteArray &in)
+{
+    if (m_state == State::Start) {
+        // Wide encodings start with a mark or with a zero byte; their markup is not ours to cut.
+        const auto first = uchar(in.front());
+        m_sliced = !(first == 0 || first == 0xFE || first == 0xFF || (in.size() > 1 && in[1] == 0));
+        m_state = State::Content;
+    }
+    if (!m_sliced) {
+        m_out += in;
+        return;
+    }
+    m_out.reserve(m_out.size() + in.size() + in.size() / sliceLength * 8 + 8);
+    for (const char byte : in)
+        take(byte);
+}
+
+void TextSlicer::take(char byte)
+{
+    const auto ends = [&](const char *end) {
+        m_tail = (m_tail + byte).right(2);
+        return byte == '>' && m_tail.size() == 2 && m_tail.startsWith(end);
+    };
+    switch (m_state) {
+    case State::Start:
+    case State::Content:
+        if (byte == '<') {
+            m_state = State::Opened;
+            m_opening.clear();
+        } else if (byte == '&') {
+            m_state = State::Reference;
+        } else if (m_run >= sliceLength && (uchar(byte) & 0xC0) != 0x80 && m_previous != '\r') {
+            // Not within a character of several bytes, nor between the two of a line break.
+            m_out += "<!---->";
+            m_run = 0;
+        }
+        ++m_run;
+        break;
+    case State::Reference:
+        if (byte == ';')
+            m_state = State::Content;
+        break;
+    case State::Opened:
+        m_opening += byte;
+        m_tail.clear();
+        if (m_opening == "?")
+            m_state = State::Instruction;
+        else if (m_opening == "!--")
+            m_state = State::Comment;
+        else if (m_opening == "![CDATA[")
+            m_state = State::Data;
+        else if (!m_opening.startsWith('!'))
+            m_state = byte == '>' ? State::Content : State::Tag;
+        else if (!QByteArray("!--").startsWith(m_opening) && !QByteArray("![CDATA[").startsWith(m_opening))
+            m_state = byte == '>' ? State::Content : State::Declaration;
+        break;
+    case State::Tag:
+        if (byte == '"' || byte == '\'') {
+            m_quote = byte;
+            m_state = State::Quoted;
+        } else if (byte == '>') {
+            m_state = State::Content;
+        }
+        break;
+    case State::Quoted:
+        if (byte == m_quote)
+            m_state = State::Tag;
+        break;
+    case State::Comment:
+        if (ends("--"))
+            m_state = State::Content;
+        break;
+    case State::Instruction:
+        if (byte == '>' && m_previous == '?')
+            m_state = State::Content;
+        break;
+    case State::Data:
+        if (ends("]]"))
+            m_state = State::Content;
+        break;
+    case State::Declaration:
+        // A document type, which the readers refuse anyway.
+        if (byte == '>')
+            m_state = State::Content;
+        break;
+    }
+    if (m_state != State::Content && m_state != State::Reference)
+        m_run = 0;
+    m_out += byte;
+    m_previous = byte;
+}
+
+void BytesDecoder::add(QStringView text)
+{
+    for (const QChar character : text) {
+        if (character.unicode() <= ' ')
+            continue;
+        if (character.unicode() > 127 || m_ended)
+            throw Fault::badAnswer("Bytes are not in base64.");
+        m_pending += char(character.unicode());
+    }
+    if (m_pending.size() >= pieceSize)
+        decode(m_pending.size() - m_pending.size() % 4);
+}
+
+void BytesDecoder::finish()
+{
+    if (m_type == ValueType::Hex && m_pending.size() % 2 != 0)
+        throw Fault::badAnswer("Bytes are not in hexadecimal.");
+    decode(m_pending.size());
+}
+
+void BytesDecoder::decode(qsizetype length)
+{
+    if (length == 0)
+        return;
+    const QByteArray encoded = m_pending.first(length);
+    m_pending.remove(0, length);
+    QByteArray bytes;
+    if (m_type == ValueType::Hex) {
+        if (!std::ranges::all_of(encoded, isHexDigit))
+            throw Fault::badAnswer("Bytes are not in hexadecimal.");
+        bytes = QByteArray::fromHex(encoded);
+    } else {
+        // Padding ends the bytes: it may stand only at the end of the last piece.
+        const qsizetype padding = encoded.indexOf('=');
+        m_ended = padding >= 0;
+        const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded || (m_ended && (padding < length - 2 || !m_pending.isEmpty())))
+            throw Fault::badAnswer("Bytes are not in base64.");
+        bytes = *decoded;
+    }
+    if (m_out.write(bytes) != bytes.size())
+        throw std::runtime_error(m_out.errorString().toStdString());
+    m_written += bytes.size();
+}
+
+} // namespace soap
