@@ -134,8 +134,9 @@ void TextSlicer::pass(const QByteArray &in)
 void TextSlicer::take(char byte)
 {
     const auto ends = [&](const char *end) {
+        const bool ended = byte == '>' && m_tail == end;
         m_tail = (m_tail + byte).right(2);
-        return byte == '>' && m_tail.size() == 2 && m_tail.startsWith(end);
+        return ended;
     };
     switch (m_state) {
     case State::Start:
