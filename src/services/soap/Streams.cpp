@@ -98,7 +98,9 @@ TextSlicer::TextSlicer(QIODevice &source) : m_source(source)
 
 qint64 TextSlicer::readData(char *data, qint64 maxSize)
 {
-    while (m_out.size() - m_at < maxSize && !m_source.atEnd()) {
+    m_out.remove(0, m_at);
+    m_at = 0;
+    while (m_out.size() < maxSize && !m_source.atEnd()) {
         const QByteArray in = m_source.read(sliceLength);
         if (in.isEmpty())
             break;
@@ -107,10 +109,6 @@ qint64 TextSlicer::readData(char *data, qint64 maxSize)
     const qint64 size = qMin(maxSize, qint64(m_out.size() - m_at));
     std::copy_n(m_out.constData() + m_at, size, data);
     m_at += size;
-    if (m_at == m_out.size()) {
-        m_out.resize(0);
-        m_at = 0;
-    }
     return size > 0 || !m_source.atEnd() ? size : -1;
 }
 
