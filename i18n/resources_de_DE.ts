@@ -124,6 +124,7 @@
   <message id="trad.Limpar"><source/><translation>Leeren</translation></message>
   <message id="trad.LimparImg"><source/><translation>Bilder löschen</translation></message>
   <message id="trad.LimparImgPergunta"><source/><translation>Möchten Sie die Artikelbilder aus dem Bilderordner löschen? Andere Dateien darin bleiben erhalten.</translation></message>
+  <message id="trad.LinhasDocumentos"><source/><translation>Belegzeilen</translation></message>
   <message id="trad.Lista"><source/><translation>Liste</translation></message>
   <message id="trad.Localidade"><source/><translation>Ort</translation></message>
   <message id="trad.Lote"><source/><translation>Charge</translation></message>

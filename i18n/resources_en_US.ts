@@ -124,6 +124,7 @@
   <message id="trad.Limpar"><source/><translation>Clear</translation></message>
   <message id="trad.LimparImg"><source/><translation>Clear images</translation></message>
   <message id="trad.LimparImgPergunta"><source/><translation>Delete the article pictures from the images folder? Other files in it are kept.</translation></message>
+  <message id="trad.LinhasDocumentos"><source/><translation>Document lines</translation></message>
   <message id="trad.Lista"><source/><translation>List</translation></message>
   <message id="trad.Localidade"><source/><translation>City</translation></message>
   <message id="trad.Lote"><source/><translation>Batch</translation></message>

@@ -124,6 +124,7 @@
   <message id="trad.Limpar"><source/><translation>Borrar</translation></message>
   <message id="trad.LimparImg"><source/><translation>Borrar imágenes</translation></message>
   <message id="trad.LimparImgPergunta"><source/><translation>¿Desea eliminar las imágenes de los artículos de la carpeta de imágenes? Los demás archivos se conservan.</translation></message>
+  <message id="trad.LinhasDocumentos"><source/><translation>Líneas de documentos</translation></message>
   <message id="trad.Lista"><source/><translation>Lista</translation></message>
   <message id="trad.Localidade"><source/><translation>Localidad</translation></message>
   <message id="trad.Lote"><source/><translation>Lote</translation></message>

@@ -124,6 +124,7 @@
   <message id="trad.Limpar"><source/><translation>Effacer</translation></message>
   <message id="trad.LimparImg"><source/><translation>Effacer les images</translation></message>
   <message id="trad.LimparImgPergunta"><source/><translation>Voulez-vous supprimer les images des articles du dossier des images ? Les autres fichiers qu’il contient sont conservés.</translation></message>
+  <message id="trad.LinhasDocumentos"><source/><translation>Lignes de documents</translation></message>
   <message id="trad.Lista"><source/><translation>Liste</translation></message>
   <message id="trad.Localidade"><source/><translation>Localité</translation></message>
   <message id="trad.Lote"><source/><translation>Lot</translation></message>

@@ -124,6 +124,7 @@
   <message id="trad.Limpar"><source/><translation>Limpar</translation></message>
   <message id="trad.LimparImg"><source/><translation>Limpar imagens</translation></message>
   <message id="trad.LimparImgPergunta"><source/><translation>Deseja excluir as imagens dos artigos da pasta de imagens? Os outros arquivos dela são mantidos.</translation></message>
+  <message id="trad.LinhasDocumentos"><source/><translation>Linhas de documentos</translation></message>
   <message id="trad.Lista"><source/><translation>Lista</translation></message>
   <message id="trad.Localidade"><source/><translation>Localidade</translation></message>
   <message id="trad.Lote"><source/><translation>Lote</translation></message>

@@ -32,8 +32,10 @@ struct Download
 {
     services::TablesCall (WebService1::*request)(const QString &device);
     void (*store)(const formats::Table &rows);
-    const char *code = nullptr;  ///< To acknowledge it with, if any.
-    const char *label = nullptr; ///< Of its report line, if any: a key, or a text for every language.
+    const char *code = nullptr; ///< To acknowledge it with, if any.
+    /// Of its report line, if any, and of its count while its pages come: a key, or a text for every
+    /// language.
+    const char *label = nullptr;
     const char *separator = ":";
     /// The table holds only what the last answer sent, so an answer without a value empties it.
     bool replaces = false;
@@ -65,7 +67,7 @@ constexpr Download tamanhos{&WebService1::SincronizadoTamanhos, TamanhoDAO::popu
 constexpr Download familias{&WebService1::SincronizadoFamilias, FamiliaDAO::populateDatabase, "FAM",
                             "trad.Familias"};
 constexpr Download documentosLinha{&WebService1::SincronizadoDocumentosLinha,
-                                   DocumentoLinhaDAO::populateDatabase, "DLI"};
+                                   DocumentoLinhaDAO::populateDatabase, "DLI", "trad.LinhasDocumentos"};
 constexpr Download documentos{&WebService1::SincronizadoDocumentos, DocumentoDAO::populateDatabase, "DOC",
                               "trad.Documentos", ": "};
 
@@ -142,11 +144,12 @@ void fetchPages(Procedure &procedure, const Download &download, const PagesDone 
             return;
         const qsizetype total = before + rows.value_or(0);
         Procedure::Step nextPage;
-        if (rows == pageSize)
+        if (rows == pageSize) {
+            procedure.progress(download.label, lineOf(download, total));
             nextPage = [&procedure, &download, onDone, total] {
                 fetchPages(procedure, download, onDone, total);
             };
-        else
+        } else
             onDone(total, rows.has_value());
         if (rows)
             procedure.acknowledge(download.code, "", nextPage);

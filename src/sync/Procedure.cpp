@@ -58,6 +58,16 @@ void Procedure::note(const QString &line)
     emit lineReported(line);
 }
 
+void Procedure::progress(const QString &table, const QString &line)
+{
+    constexpr qint64 interval = 250; // Milliseconds: drawing it more often would cost time and tell nothing.
+    if (table == m_progressShown && m_sinceProgress.isValid() && !m_sinceProgress.hasExpired(interval))
+        return;
+    m_progressShown = table;
+    m_sinceProgress.start();
+    emit progressed(line);
+}
+
 void Procedure::finish(const QString &closing)
 {
     if (!m_failed)

@@ -3,6 +3,7 @@
 #include "services/webservice1/WebService1.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace synchronisation {
 
@@ -52,6 +53,9 @@ public:
     void report(const QString &line);
     /// A line of the report that the count of `expectLines` leaves out.
     void note(const QString &line);
+    /// Shows how far a long download has come, in the words of its report line; a few times a second at
+    /// most, but at once for a table that was not shown before.
+    void progress(const QString &table, const QString &line);
     /// Ends with the report, followed by the closing text.
     void finish(const QString &closing = {});
     /// Ends with a message, or silently for an empty one. Only the first failure is told. What is under way
@@ -64,6 +68,7 @@ public:
 
 signals:
     void lineReported(const QString &line);
+    void progressed(const QString &line);
     void finished(const QString &report);
     void failed(const QString &message);
 
@@ -73,6 +78,8 @@ private:
     QStringList m_lines;
     qsizetype m_countedLines = 0;
     qsizetype m_expectedLines = 0;
+    QString m_progressShown; ///< The table.
+    QElapsedTimer m_sinceProgress;
     Step m_onComplete;
     bool m_failed = false;
     bool m_abandoned = false;

@@ -48,8 +48,8 @@ void Synchroniser::beginProcedure()
 {
     abandon();
     m_procedure = std::make_shared<Procedure>(m_service);
-    connect(m_procedure.get(), &Procedure::lineReported, this,
-            [this](const QString &line) { enter(m_state, line); });
+    for (const auto signal : {&Procedure::lineReported, &Procedure::progressed})
+        connect(m_procedure.get(), signal, this, [this](const QString &line) { enter(m_state, line); });
     connect(m_procedure.get(), &Procedure::finished, this, [this](const QString &report) {
         enter(State::Waiting, Traduz("trad.SincronizacaoConcluida"));
         emit finished(report);

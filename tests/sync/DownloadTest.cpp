@@ -63,6 +63,34 @@ TEST_F(Download, GeneralSynchronisationStoresReportsAndAcknowledgesEveryTable)
     EXPECT_THAT(acknowledged(), UnorderedElementsAreArray(codes));
 }
 
+TEST_F(Download, PagedDownloadShowsTheRowsReceivedSoFar)
+{
+    server.office.book = makeBook({.clients = 1200, .articles = 5, .documents = 1200});
+    QStringList shown;
+    QObject::connect(&*sync, &synchronisation::Synchroniser::changed, [&] { shown << sync->status(); });
+    // What the status line has shown by the time the next page is asked for.
+    const auto shownBeforeSecondPage = [&](const QString &operation) {
+        EXPECT_TRUE(waitUntil([&] { return server.held(operation) == 1; })) << operation.toStdString();
+        server.release(operation);
+        return std::exchange(shown, {});
+    };
+
+    server.once("SincronizadoClientes", Hold{}, 2);
+    sync->start(Mode::General);
+    EXPECT_THAT(shownBeforeSecondPage("SincronizadoClientes"),
+                Contains(Traduz("trad.ClientesSincronizados") + ":500"));
+    EXPECT_TRUE(waitUntil([&] { return questions == 1; }));
+
+    server.once("SincronizadoDocumentos", Hold{}, 2);
+    sync->answerDocuments(true);
+    EXPECT_THAT(shownBeforeSecondPage("SincronizadoDocumentos"),
+                AllOf(Contains(Traduz("trad.LinhasDocumentos") + ":500"),
+                      Contains(Traduz("trad.Documentos") + ": 500")));
+    waitUntilIdle();
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_TRUE(reports[0].endsWith("; " + Traduz("trad.Documentos") + ": 1200"));
+}
+
 TEST_F(Download, AnswerWithoutAValueCountsAsZeroAndIsNotAcknowledged)
 {
     dao::ContaCorrenteDAO::replaceAll(Table({"ID", "Debito"}, {{"paid since", 1.0}}));
