@@ -83,13 +83,17 @@ void Configuracoes::butEliminarBD_clickHandler()
 
 void Configuracoes::butEnviarBD_clickHandler()
 {
-    synchronisation::sendDatabase(showOutcome());
+    const auto [tell, progress] = showExchange();
+    synchronisation::sendDatabase(tell, progress);
 }
 
 void Configuracoes::butReceberBD_clickHandler()
 {
     varGlobal().SincroFeita = true;
-    ask(Traduz("trad.msn22"), [this] { synchronisation::receiveDatabase(showOutcome()); });
+    ask(Traduz("trad.msn22"), [this] {
+        const auto [tell, progress] = showExchange();
+        synchronisation::receiveDatabase(tell, progress);
+    });
 }
 
 bool Configuracoes::Gravar()
@@ -126,6 +130,21 @@ synchronisation::Outcome Configuracoes::showOutcome() const
         if (navigator)
             components::announce(*navigator, message);
     };
+}
+
+std::pair<synchronisation::Outcome, synchronisation::Progress> Configuracoes::showExchange()
+{
+    const auto show = [screen = QPointer(this)](const QString &line) {
+        if (screen) {
+            screen->m_progresso = line;
+            emit screen->progressChanged();
+        }
+    };
+    return {[show, tell = showOutcome()](const QString &message) {
+                show("");
+                tell(message);
+            },
+            show};
 }
 
 } // namespace views

@@ -2,7 +2,7 @@
 
 #include "components/Screen.h"
 #include "components/controls/ComboUp.h"
-#include "sync/LogIn.h"
+#include "sync/DatabaseExchange.h"
 
 namespace views {
 
@@ -21,6 +21,8 @@ class Configuracoes : public components::Screen
     Q_PROPERTY(bool photoCache MEMBER m_photoCache NOTIFY changed)
     Q_PROPERTY(bool ordemCodigo MEMBER m_ordemCodigo NOTIFY changed)
     Q_PROPERTY(bool detalhesTamanho MEMBER m_detalhesTamanho NOTIFY changed)
+    /// How far the whole-database exchange under way has come; empty when none is.
+    Q_PROPERTY(QString progresso MEMBER m_progresso NOTIFY progressChanged)
 
 public:
     explicit Configuracoes(components::Navigator &navigator);
@@ -40,7 +42,13 @@ private:
     bool Gravar();
     /// Shows the outcome of a call, on whichever screen the representative is by then.
     synchronisation::Outcome showOutcome() const;
+    /// Shows how far an exchange of the database has come while this screen is shown, and then its outcome.
+    std::pair<synchronisation::Outcome, synchronisation::Progress> showExchange();
 
+signals:
+    void progressChanged();
+
+private:
     components::ComboUp m_lingua{*this};
     QString m_webService;
     QString m_nome;
@@ -49,6 +57,7 @@ private:
     bool m_photoCache = false; ///< The choice last tapped; typing another folder does not move it.
     bool m_ordemCodigo = false;
     bool m_detalhesTamanho = false;
+    QString m_progresso;
 };
 
 } // namespace views

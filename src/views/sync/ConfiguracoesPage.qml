@@ -187,6 +187,15 @@ ScreenPage {
                 destructive: true
                 onClicked: page.view.butEliminarBD_clickHandler()
             }
+
+            Caption {
+                objectName: "lblProgresso"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: page.view.progresso
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
         }
     }
 

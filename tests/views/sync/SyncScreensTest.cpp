@@ -5,6 +5,7 @@
 #include "dao/ClienteDAO.h"
 #include "dao/DocumentoDAO.h"
 #include "dao/GlobalDAO.h"
+#include "dao/sql/Sql.h"
 #include "platform/Files.h"
 #include "settings/Defaults.h"
 #include "support/Gallery.h"
@@ -207,6 +208,24 @@ TEST_F(SyncScreens, DatabaseIsSentAtOnceButDeletedAndReceivedOnlyAfterAYes)
     server.release();
     EXPECT_EQ(nextMessage(), Traduz("trad.msn20"));
     EXPECT_TRUE(dao::ClienteDAO::existeCliente("1"));
+}
+
+TEST_F(SyncScreens, DatabaseExchangeShowsHowFarItHasCome)
+{
+    dao::ClienteDAO::create({.codigo = "1"});
+    dao::Sql("UPDATE clientes SET foto = randomblob(?)", 3 << 20).run();
+    tap("entradaConfiguracoes");
+    EXPECT_FALSE(isShown("lblProgresso"));
+
+    server.once("EnviarBaseDados", Hold{});
+    tap("butEnviarBD");
+    ASSERT_TRUE(waitUntil([this] { return server.held() > 0; }));
+    const qint64 megabytes = QFileInfo(dao::GlobalDAO::databasePath()).size() >> 20;
+    EXPECT_TRUE(waitUntil(
+        [&] { return text("lblProgresso") == Traduz("trad.EnviandoBD").arg(megabytes).arg(megabytes); }));
+    server.release();
+    EXPECT_EQ(nextMessage(), Traduz("trad.msn18"));
+    EXPECT_FALSE(isShown("lblProgresso"));
 }
 
 } // namespace
