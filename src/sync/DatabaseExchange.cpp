@@ -14,10 +14,17 @@ namespace synchronisation {
 
 namespace {
 
-constexpr qint64 megabyte = 1 << 20;
+constexpr double megabyte = 1 << 20;
+
+/// Whole megabytes, but tenths for a small file, so that it shows more than nought.
+QString inMegabytes(double bytes, double fileSize)
+{
+    constexpr double small = 10 * megabyte;
+    return Traducoes::locale().toString(bytes / megabyte, 'f', fileSize < small ? 1 : 0);
+}
 
 /// Turns the bytes of a request or an answer into megabytes of the file, which travels as base64.
-services::WebService1::Progress inMegabytes(const Progress &progress, const char *key, qint64 fileSize)
+services::WebService1::Progress asMegabytes(const Progress &progress, const char *key, qint64 fileSize)
 {
     if (!progress)
         return {};
@@ -26,8 +33,9 @@ services::WebService1::Progress inMegabytes(const Progress &progress, const char
         if (total <= 0 || (shown->isValid() && !shown->hasExpired(interval) && done < total))
             return;
         shown->start();
-        const qint64 size = fileSize > 0 ? fileSize : total * 3 / 4;
-        progress(Traduz(key).arg(size * done / total / megabyte).arg(qMax(size / megabyte, qint64(1))));
+        const double size = fileSize > 0 ? double(fileSize) : total * 3.0 / 4;
+        progress(
+            Traduz(key).arg(inMegabytes(size * double(done) / double(total), size), inMegabytes(size, size)));
     };
 }
 
@@ -45,7 +53,7 @@ void sendDatabase(const Outcome &tell, const Progress &progress)
     };
     services::WebService1()
         .EnviarBaseDados(varGlobal().deviceIdentifier(), copy,
-                         inMegabytes(progress, "trad.EnviandoBD", QFileInfo(copy).size()))
+                         asMegabytes(progress, "trad.EnviandoBD", QFileInfo(copy).size()))
         .then(
             qApp,
             [end](std::optional<bool> sent) {
@@ -89,7 +97,7 @@ void receiveDatabase(const Outcome &tell, const Progress &progress)
     };
     services::WebService1()
         .ReceberBaseDados(varGlobal().deviceIdentifier(), answer, *file,
-                          inMegabytes(progress, "trad.RecebendoBD", 0))
+                          asMegabytes(progress, "trad.RecebendoBD", 0))
         .then(qApp, onResult, [tell, tidyUp](const soap::Fault &fault) {
             tidyUp();
             tell(fault.text());

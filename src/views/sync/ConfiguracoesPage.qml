@@ -163,6 +163,15 @@ ScreenPage {
             Layout.fillHeight: true
             title: qsTrId("trad.BaseDados")
 
+            // Above the buttons, where it is in view when one of them has been tapped.
+            Caption {
+                objectName: "lblProgresso"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: page.view.progresso
+                wrapMode: Text.Wrap
+            }
+
             ActionButton {
                 objectName: "butEnviarBD"
                 Layout.fillWidth: true
@@ -186,15 +195,6 @@ ScreenPage {
                 glyph: "delete_forever"
                 destructive: true
                 onClicked: page.view.butEliminarBD_clickHandler()
-            }
-
-            Caption {
-                objectName: "lblProgresso"
-                Layout.fillWidth: true
-                visible: text !== ""
-                text: page.view.progresso
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
             }
         }
     }

@@ -220,9 +220,10 @@ TEST_F(SyncScreens, DatabaseExchangeShowsHowFarItHasCome)
     server.once("EnviarBaseDados", Hold{});
     tap("butEnviarBD");
     ASSERT_TRUE(waitUntil([this] { return server.held() > 0; }));
-    const qint64 megabytes = QFileInfo(dao::GlobalDAO::databasePath()).size() >> 20;
+    const QString megabytes =
+        QString::number(double(QFileInfo(dao::GlobalDAO::databasePath()).size()) / (1 << 20), 'f', 1);
     EXPECT_TRUE(waitUntil(
-        [&] { return text("lblProgresso") == Traduz("trad.EnviandoBD").arg(megabytes).arg(megabytes); }));
+        [&] { return text("lblProgresso") == Traduz("trad.EnviandoBD").arg(megabytes, megabytes); }));
     server.release();
     EXPECT_EQ(nextMessage(), Traduz("trad.msn18"));
     EXPECT_FALSE(isShown("lblProgresso"));
@@ -236,6 +237,14 @@ TEST_P(Gallery, Synchronisation)
     startAtHome();
     tap("entradaConfiguracoes");
     look("Configuracoes");
+    dao::ClienteDAO::create({.codigo = "1"});
+    server.once("EnviarBaseDados", Hold{});
+    tap("butEnviarBD");
+    ASSERT_TRUE(waitUntil([&] { return server.held() > 0 && isShown("lblProgresso"); }));
+    look("Configuracoes-sending");
+    server.release();
+    ASSERT_TRUE(waitUntil([this] { return !popup().isEmpty(); }));
+    tap("butFechar");
     tap("butEliminarBD");
     tap("butNao");
     look("Configuracoes-end");
