@@ -11,6 +11,8 @@
   <message id="trad.Analises"><source/><translation>Analysen</translation></message>
   <message id="trad.Ano"><source/><translation>Jahr</translation></message>
   <message id="trad.Apagar"><source/><translation>Zeichen löschen</translation></message>
+  <message id="trad.ArmazenamentoCheio"><source/><translation>Der Speicher des Geräts ist voll. Schaffen Sie Platz und versuchen Sie es erneut.</translation></message>
+  <message id="trad.ArmazenamentoSoLeitura"><source/><translation>Der Speicher des Geräts ist schreibgeschützt, daher können seine Daten nicht geschrieben werden.</translation></message>
   <message id="trad.Artigo"><source/><translation>Artikel</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Vorheriger Artikel</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Freitextartikel</translation></message>
@@ -23,6 +25,7 @@
   <message id="trad.BDNaoRecebida"><source/><translation>Es wurde keine brauchbare Datenbank empfangen. Die Datenbank auf diesem Gerät ist unverändert.</translation></message>
   <message id="trad.Banco"><source/><translation>Bank</translation></message>
   <message id="trad.BaseDados"><source/><translation>Datenbank</translation></message>
+  <message id="trad.BaseDanificada"><source/><translation>Die Datenbank auf diesem Gerät ist beschädigt.</translation></message>
   <message id="trad.BemVindo"><source/><translation>Willkommen bei Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Lieferbed.</translation></message>
   <message id="trad.CP"><source/><translation>PLZ</translation></message>
@@ -95,6 +98,7 @@
   <message id="trad.EnviarEmail"><source/><translation>E-Mail senden</translation></message>
   <message id="trad.ErroDados"><source/><translation>Die Daten auf diesem Gerät konnten nicht gelesen oder geschrieben werden.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>Die Änderung konnte nicht gespeichert werden. Es wurde nichts geändert.</translation></message>
+  <message id="trad.ErroServidor"><source/><translation>Der Server konnte die Anfrage nicht bearbeiten.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Kunden auswählen</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Wählen Sie, was synchronisiert werden soll.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Spanisch</translation></message>
@@ -121,6 +125,8 @@
   <message id="trad.Lema"><source/><translation>Verkauf im Außendienst</translation></message>
   <message id="trad.Ligacao"><source/><translation>Verbindung</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>Der Server hat die Verbindung ohne Antwort beendet.</translation></message>
+  <message id="trad.LigacaoRecusada"><source/><translation>Der Server hat die Verbindung abgelehnt. Prüfen Sie die Dienstadresse oder versuchen Sie es später erneut.</translation></message>
+  <message id="trad.LigacaoSeguraFalhou"><source/><translation>Es konnte keine sichere Verbindung zum Server hergestellt werden: Sein Zertifikat ist nicht vertrauenswürdig, oder er spricht unter dieser Adresse kein HTTPS.</translation></message>
   <message id="trad.Limpar"><source/><translation>Leeren</translation></message>
   <message id="trad.LimparImg"><source/><translation>Bilder löschen</translation></message>
   <message id="trad.LimparImgPergunta"><source/><translation>Möchten Sie die Artikelbilder aus dem Bilderordner löschen? Andere Dateien darin bleiben erhalten.</translation></message>
@@ -205,16 +211,19 @@
   <message id="trad.Relacionados"><source/><translation>Passt gut dazu</translation></message>
   <message id="trad.Relatorio"><source/><translation>Bericht</translation></message>
   <message id="trad.Repeticao"><source/><translation>Nachbestellung</translation></message>
+  <message id="trad.RespostaGrande"><source/><translation>Die Antwort des Servers ist größer, als dieses Gerät annimmt, und wurde abgelehnt.</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>Die Antwort des Servers ist ungültig.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Die Daten konnten auf diesem Gerät nicht gespeichert werden.</translation></message>
   <message id="trad.Reuniao"><source/><translation>Treffen</translation></message>
   <message id="trad.Sair"><source/><translation>Beenden</translation></message>
   <message id="trad.Seguinte"><source/><translation>Weiter</translation></message>
   <message id="trad.SemArtigos"><source/><translation>Noch keine Artikel</translation></message>
+  <message id="trad.SemRede"><source/><translation>Das Gerät hat keine Verbindung zum Netz.</translation></message>
   <message id="trad.SemResultados"><source/><translation>Keine Einträge</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Vorige Woche</translation></message>
   <message id="trad.SemanaSeguinte"><source/><translation>Nächste Woche</translation></message>
-  <message id="trad.ServidorNaoResponde"><source/><translation>Der Server antwortet nicht.</translation></message>
+  <message id="trad.ServidorNaoEncontrado"><source/><translation>Der Server wurde nicht gefunden. Prüfen Sie die Dienstadresse und ob das Gerät mit dem Netz verbunden ist.</translation></message>
+  <message id="trad.ServidorNaoResponde"><source/><translation>Der Server antwortet nicht oder zu langsam.</translation></message>
   <message id="trad.Sim"><source/><translation>Ja</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Synchronisierung</translation></message>
   <message id="trad.SincronizacaoConcluida"><source/><translation>Synchronisierung abgeschlossen</translation></message>

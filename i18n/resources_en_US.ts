@@ -11,6 +11,8 @@
   <message id="trad.Analises"><source/><translation>Analyses</translation></message>
   <message id="trad.Ano"><source/><translation>Year</translation></message>
   <message id="trad.Apagar"><source/><translation>Erase</translation></message>
+  <message id="trad.ArmazenamentoCheio"><source/><translation>The device's storage is full. Free some room and try again.</translation></message>
+  <message id="trad.ArmazenamentoSoLeitura"><source/><translation>The device's storage is read-only, so its data cannot be written.</translation></message>
   <message id="trad.Artigo"><source/><translation>Article</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Previous article</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Free-text article</translation></message>
@@ -23,6 +25,7 @@
   <message id="trad.BDNaoRecebida"><source/><translation>No usable database was received. The one on this device is unchanged.</translation></message>
   <message id="trad.Banco"><source/><translation>Bank</translation></message>
   <message id="trad.BaseDados"><source/><translation>Database</translation></message>
+  <message id="trad.BaseDanificada"><source/><translation>The database on this device is damaged.</translation></message>
   <message id="trad.BemVindo"><source/><translation>Welcome to Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Delivery terms</translation></message>
   <message id="trad.CP"><source/><translation>Postal code</translation></message>
@@ -95,6 +98,7 @@
   <message id="trad.EnviarEmail"><source/><translation>Send email</translation></message>
   <message id="trad.ErroDados"><source/><translation>The data on this device could not be read or written.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>The change could not be saved. Nothing was changed.</translation></message>
+  <message id="trad.ErroServidor"><source/><translation>The server could not handle the request.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Choose a client</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Choose what to synchronize.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Spanish</translation></message>
@@ -121,6 +125,8 @@
   <message id="trad.Lema"><source/><translation>Sales on the road</translation></message>
   <message id="trad.Ligacao"><source/><translation>Connection</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>The server hung up without answering.</translation></message>
+  <message id="trad.LigacaoRecusada"><source/><translation>The server refused the connection. Check the service address, or try again later.</translation></message>
+  <message id="trad.LigacaoSeguraFalhou"><source/><translation>No secure connection to the server could be made: its certificate is not trusted, or it does not speak HTTPS at that address.</translation></message>
   <message id="trad.Limpar"><source/><translation>Clear</translation></message>
   <message id="trad.LimparImg"><source/><translation>Clear images</translation></message>
   <message id="trad.LimparImgPergunta"><source/><translation>Delete the article pictures from the images folder? Other files in it are kept.</translation></message>
@@ -205,16 +211,19 @@
   <message id="trad.Relacionados"><source/><translation>Goes well with</translation></message>
   <message id="trad.Relatorio"><source/><translation>Report</translation></message>
   <message id="trad.Repeticao"><source/><translation>Repeat order</translation></message>
+  <message id="trad.RespostaGrande"><source/><translation>The server's answer is larger than this device accepts, and was refused.</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>The server's answer could not be understood.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>The data could not be stored on this device.</translation></message>
   <message id="trad.Reuniao"><source/><translation>Meeting</translation></message>
   <message id="trad.Sair"><source/><translation>Exit</translation></message>
   <message id="trad.Seguinte"><source/><translation>Next</translation></message>
   <message id="trad.SemArtigos"><source/><translation>No articles yet</translation></message>
+  <message id="trad.SemRede"><source/><translation>The device has no connection to the network.</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nothing to show</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Previous week</translation></message>
   <message id="trad.SemanaSeguinte"><source/><translation>Next week</translation></message>
-  <message id="trad.ServidorNaoResponde"><source/><translation>The server is not answering.</translation></message>
+  <message id="trad.ServidorNaoEncontrado"><source/><translation>The server was not found. Check the service address, and that the device is connected to the network.</translation></message>
+  <message id="trad.ServidorNaoResponde"><source/><translation>The server is not answering, or too slowly.</translation></message>
   <message id="trad.Sim"><source/><translation>Yes</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Synchronization</translation></message>
   <message id="trad.SincronizacaoConcluida"><source/><translation>Synchronization complete</translation></message>

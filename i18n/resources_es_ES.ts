@@ -11,6 +11,8 @@
   <message id="trad.Analises"><source/><translation>Análisis</translation></message>
   <message id="trad.Ano"><source/><translation>Año</translation></message>
   <message id="trad.Apagar"><source/><translation>Borrar</translation></message>
+  <message id="trad.ArmazenamentoCheio"><source/><translation>El almacenamiento del dispositivo está lleno. Libere espacio y vuelva a intentarlo.</translation></message>
+  <message id="trad.ArmazenamentoSoLeitura"><source/><translation>El almacenamiento del dispositivo es de solo lectura, así que sus datos no se pueden escribir.</translation></message>
   <message id="trad.Artigo"><source/><translation>Artículo</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Artículo anterior</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Artículo libre</translation></message>
@@ -23,6 +25,7 @@
   <message id="trad.BDNaoRecebida"><source/><translation>No se ha recibido ninguna base de datos utilizable. La de este dispositivo no ha cambiado.</translation></message>
   <message id="trad.Banco"><source/><translation>Banco</translation></message>
   <message id="trad.BaseDados"><source/><translation>Base de datos</translation></message>
+  <message id="trad.BaseDanificada"><source/><translation>La base de datos de este dispositivo está dañada.</translation></message>
   <message id="trad.BemVindo"><source/><translation>Le damos la bienvenida a Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. entrega</translation></message>
   <message id="trad.CP"><source/><translation>C. P.</translation></message>
@@ -95,6 +98,7 @@
   <message id="trad.EnviarEmail"><source/><translation>Enviar correo</translation></message>
   <message id="trad.ErroDados"><source/><translation>No se han podido leer o escribir los datos de este dispositivo.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>No se ha podido guardar el cambio. No se ha modificado nada.</translation></message>
+  <message id="trad.ErroServidor"><source/><translation>El servidor no ha podido atender la solicitud.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Elija un cliente</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Elija qué sincronizar.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Español</translation></message>
@@ -121,6 +125,8 @@
   <message id="trad.Lema"><source/><translation>Ventas en ruta</translation></message>
   <message id="trad.Ligacao"><source/><translation>Conexión</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>El servidor ha cerrado la conexión sin responder.</translation></message>
+  <message id="trad.LigacaoRecusada"><source/><translation>El servidor ha rechazado la conexión. Compruebe la dirección del servicio o inténtelo más tarde.</translation></message>
+  <message id="trad.LigacaoSeguraFalhou"><source/><translation>No se ha podido establecer una conexión segura con el servidor: su certificado no es de confianza, o no habla HTTPS en esa dirección.</translation></message>
   <message id="trad.Limpar"><source/><translation>Borrar</translation></message>
   <message id="trad.LimparImg"><source/><translation>Borrar imágenes</translation></message>
   <message id="trad.LimparImgPergunta"><source/><translation>¿Desea eliminar las imágenes de los artículos de la carpeta de imágenes? Los demás archivos se conservan.</translation></message>
@@ -205,16 +211,19 @@
   <message id="trad.Relacionados"><source/><translation>Combina con</translation></message>
   <message id="trad.Relatorio"><source/><translation>Informe</translation></message>
   <message id="trad.Repeticao"><source/><translation>Pedido de reposición</translation></message>
+  <message id="trad.RespostaGrande"><source/><translation>La respuesta del servidor es mayor de lo que este dispositivo acepta y se ha rechazado.</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>La respuesta del servidor no es válida.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>No se han podido guardar los datos en este dispositivo.</translation></message>
   <message id="trad.Reuniao"><source/><translation>Reunión</translation></message>
   <message id="trad.Sair"><source/><translation>Salir</translation></message>
   <message id="trad.Seguinte"><source/><translation>Siguiente</translation></message>
   <message id="trad.SemArtigos"><source/><translation>Aún no hay artículos</translation></message>
+  <message id="trad.SemRede"><source/><translation>El dispositivo no tiene conexión con la red.</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nada que mostrar</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Semana anterior</translation></message>
   <message id="trad.SemanaSeguinte"><source/><translation>Semana siguiente</translation></message>
-  <message id="trad.ServidorNaoResponde"><source/><translation>El servidor no responde.</translation></message>
+  <message id="trad.ServidorNaoEncontrado"><source/><translation>No se ha encontrado el servidor. Compruebe la dirección del servicio y que el dispositivo está conectado a la red.</translation></message>
+  <message id="trad.ServidorNaoResponde"><source/><translation>El servidor no responde, o responde demasiado despacio.</translation></message>
   <message id="trad.Sim"><source/><translation>Sí</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Sincronización</translation></message>
   <message id="trad.SincronizacaoConcluida"><source/><translation>Sincronización finalizada</translation></message>

@@ -11,6 +11,8 @@
   <message id="trad.Analises"><source/><translation>Analyses</translation></message>
   <message id="trad.Ano"><source/><translation>Année</translation></message>
   <message id="trad.Apagar"><source/><translation>Effacer</translation></message>
+  <message id="trad.ArmazenamentoCheio"><source/><translation>La mémoire de l'appareil est pleine. Libérez de la place et réessayez.</translation></message>
+  <message id="trad.ArmazenamentoSoLeitura"><source/><translation>La mémoire de l'appareil est en lecture seule : ses données ne peuvent pas être écrites.</translation></message>
   <message id="trad.Artigo"><source/><translation>Article</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Article précédent</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Article libre</translation></message>
@@ -23,6 +25,7 @@
   <message id="trad.BDNaoRecebida"><source/><translation>Aucune base de données utilisable n’a été reçue. Celle de cet appareil est inchangée.</translation></message>
   <message id="trad.Banco"><source/><translation>Banque</translation></message>
   <message id="trad.BaseDados"><source/><translation>Base de données</translation></message>
+  <message id="trad.BaseDanificada"><source/><translation>La base de données de cet appareil est endommagée.</translation></message>
   <message id="trad.BemVindo"><source/><translation>Bienvenue dans Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. livraison</translation></message>
   <message id="trad.CP"><source/><translation>CP</translation></message>
@@ -95,6 +98,7 @@
   <message id="trad.EnviarEmail"><source/><translation>Envoyer l’e-mail</translation></message>
   <message id="trad.ErroDados"><source/><translation>Impossible de lire ou d’écrire les données de cet appareil.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>La modification n’a pas pu être enregistrée. Rien n’a été modifié.</translation></message>
+  <message id="trad.ErroServidor"><source/><translation>Le serveur n'a pas pu traiter la demande.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Choisissez un client</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Choisissez les données à synchroniser.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Espagnol</translation></message>
@@ -121,6 +125,8 @@
   <message id="trad.Lema"><source/><translation>La vente sur le terrain</translation></message>
   <message id="trad.Ligacao"><source/><translation>Connexion</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>Le serveur a coupé la connexion sans répondre.</translation></message>
+  <message id="trad.LigacaoRecusada"><source/><translation>Le serveur a refusé la connexion. Vérifiez l'adresse du service ou réessayez plus tard.</translation></message>
+  <message id="trad.LigacaoSeguraFalhou"><source/><translation>Aucune connexion sécurisée au serveur n'a pu être établie : son certificat n'est pas reconnu, ou il ne parle pas HTTPS à cette adresse.</translation></message>
   <message id="trad.Limpar"><source/><translation>Effacer</translation></message>
   <message id="trad.LimparImg"><source/><translation>Effacer les images</translation></message>
   <message id="trad.LimparImgPergunta"><source/><translation>Voulez-vous supprimer les images des articles du dossier des images ? Les autres fichiers qu’il contient sont conservés.</translation></message>
@@ -205,16 +211,19 @@
   <message id="trad.Relacionados"><source/><translation>À associer avec</translation></message>
   <message id="trad.Relatorio"><source/><translation>Compte rendu</translation></message>
   <message id="trad.Repeticao"><source/><translation>Réassort</translation></message>
+  <message id="trad.RespostaGrande"><source/><translation>La réponse du serveur dépasse ce que cet appareil accepte ; elle a été refusée.</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>La réponse du serveur n’est pas valide.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Les données n’ont pas pu être enregistrées sur cet appareil.</translation></message>
   <message id="trad.Reuniao"><source/><translation>Réunion</translation></message>
   <message id="trad.Sair"><source/><translation>Quitter</translation></message>
   <message id="trad.Seguinte"><source/><translation>Suivant</translation></message>
   <message id="trad.SemArtigos"><source/><translation>Aucun article pour l’instant</translation></message>
+  <message id="trad.SemRede"><source/><translation>L'appareil n'est pas connecté au réseau.</translation></message>
   <message id="trad.SemResultados"><source/><translation>Rien à afficher</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Semaine précédente</translation></message>
   <message id="trad.SemanaSeguinte"><source/><translation>Semaine suivante</translation></message>
-  <message id="trad.ServidorNaoResponde"><source/><translation>Le serveur ne répond pas.</translation></message>
+  <message id="trad.ServidorNaoEncontrado"><source/><translation>Le serveur est introuvable. Vérifiez l'adresse du service et que l'appareil est connecté au réseau.</translation></message>
+  <message id="trad.ServidorNaoResponde"><source/><translation>Le serveur ne répond pas, ou trop lentement.</translation></message>
   <message id="trad.Sim"><source/><translation>Oui</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Synchronisation</translation></message>
   <message id="trad.SincronizacaoConcluida"><source/><translation>Synchronisation terminée</translation></message>

@@ -11,6 +11,8 @@
   <message id="trad.Analises"><source/><translation>Análises</translation></message>
   <message id="trad.Ano"><source/><translation>Ano</translation></message>
   <message id="trad.Apagar"><source/><translation>Apagar</translation></message>
+  <message id="trad.ArmazenamentoCheio"><source/><translation>O armazenamento do dispositivo está cheio. Libere espaço e tente novamente.</translation></message>
+  <message id="trad.ArmazenamentoSoLeitura"><source/><translation>O armazenamento do dispositivo é somente leitura, por isso os dados não podem ser gravados.</translation></message>
   <message id="trad.Artigo"><source/><translation>Artigo</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Artigo anterior</translation></message>
   <message id="trad.ArtigoLivre"><source/><translation>Artigo livre</translation></message>
@@ -23,6 +25,7 @@
   <message id="trad.BDNaoRecebida"><source/><translation>Nenhum banco de dados utilizável foi recebido. O deste dispositivo não foi alterado.</translation></message>
   <message id="trad.Banco"><source/><translation>Banco</translation></message>
   <message id="trad.BaseDados"><source/><translation>Banco de dados</translation></message>
+  <message id="trad.BaseDanificada"><source/><translation>A base de dados deste dispositivo está danificada.</translation></message>
   <message id="trad.BemVindo"><source/><translation>Boas-vindas ao Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. entrega</translation></message>
   <message id="trad.CP"><source/><translation>CEP</translation></message>
@@ -95,6 +98,7 @@
   <message id="trad.EnviarEmail"><source/><translation>Enviar e-mail</translation></message>
   <message id="trad.ErroDados"><source/><translation>Não foi possível ler ou gravar os dados deste dispositivo.</translation></message>
   <message id="trad.ErroGravar"><source/><translation>Não foi possível salvar a alteração. Nada foi alterado.</translation></message>
+  <message id="trad.ErroServidor"><source/><translation>O servidor não conseguiu processar o pedido.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Escolha um cliente</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Escolha o que sincronizar.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Espanhol</translation></message>
@@ -121,6 +125,8 @@
   <message id="trad.Lema"><source/><translation>Vendas em campo</translation></message>
   <message id="trad.Ligacao"><source/><translation>Conexão</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>O servidor encerrou a conexão sem responder.</translation></message>
+  <message id="trad.LigacaoRecusada"><source/><translation>O servidor recusou a conexão. Verifique o endereço do serviço ou tente novamente mais tarde.</translation></message>
+  <message id="trad.LigacaoSeguraFalhou"><source/><translation>Não foi possível estabelecer uma conexão segura com o servidor: o certificado dele não é confiável, ou ele não fala HTTPS nesse endereço.</translation></message>
   <message id="trad.Limpar"><source/><translation>Limpar</translation></message>
   <message id="trad.LimparImg"><source/><translation>Limpar imagens</translation></message>
   <message id="trad.LimparImgPergunta"><source/><translation>Deseja excluir as imagens dos artigos da pasta de imagens? Os outros arquivos dela são mantidos.</translation></message>
@@ -205,16 +211,19 @@
   <message id="trad.Relacionados"><source/><translation>Combina com</translation></message>
   <message id="trad.Relatorio"><source/><translation>Relatório</translation></message>
   <message id="trad.Repeticao"><source/><translation>Pedido de reposição</translation></message>
+  <message id="trad.RespostaGrande"><source/><translation>A resposta do servidor é maior do que este dispositivo aceita e foi recusada.</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>A resposta do servidor não é válida.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Não foi possível gravar os dados neste dispositivo.</translation></message>
   <message id="trad.Reuniao"><source/><translation>Reunião</translation></message>
   <message id="trad.Sair"><source/><translation>Sair</translation></message>
   <message id="trad.Seguinte"><source/><translation>Próximo</translation></message>
   <message id="trad.SemArtigos"><source/><translation>Nenhum artigo ainda</translation></message>
+  <message id="trad.SemRede"><source/><translation>O dispositivo não tem conexão com a rede.</translation></message>
   <message id="trad.SemResultados"><source/><translation>Nada para exibir</translation></message>
   <message id="trad.SemanaAnterior"><source/><translation>Semana anterior</translation></message>
   <message id="trad.SemanaSeguinte"><source/><translation>Semana seguinte</translation></message>
-  <message id="trad.ServidorNaoResponde"><source/><translation>O servidor não responde.</translation></message>
+  <message id="trad.ServidorNaoEncontrado"><source/><translation>O servidor não foi encontrado. Verifique o endereço do serviço e se o dispositivo está conectado à rede.</translation></message>
+  <message id="trad.ServidorNaoResponde"><source/><translation>O servidor não responde, ou responde lentamente demais.</translation></message>
   <message id="trad.Sim"><source/><translation>Sim</translation></message>
   <message id="trad.Sincronizacao"><source/><translation>Sincronização</translation></message>
   <message id="trad.SincronizacaoConcluida"><source/><translation>Sincronização concluída</translation></message>

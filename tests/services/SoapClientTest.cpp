@@ -3,8 +3,11 @@
 #include "Classes/Traducoes.h"
 #include "support/Sandbox.h"
 
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 using namespace testing;
@@ -73,6 +76,37 @@ QByteArray tables(const QByteArray &rows)
                   + rows + "</Set><d:before><Table><Id>9</Id></Table></d:before></d:diffgram>");
 }
 
+// Made for these tests alone: 127.0.0.1, until 2126.
+const QByteArray certificate = R"(-----BEGIN CERTIFICATE-----
+MIIBjzCCATagAwIBAgIUUNRRphKx9iqPoPwxDBtwf8ilyDQwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTEzMzgzN1oYDzIxMjYxMjA1
+MTMzODM3WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAARzPZphvIwkRGrzd30NXsb2HCzsqwL4xLQJzr3x17iw19NyT4z4A1o4
+6LkAdbqg1vNLmeSFGu358F815Jpc3yE5o2QwYjAdBgNVHQ4EFgQUC8iE3FogFxxP
+HzqJN86aeKRvQx0wHwYDVR0jBBgwFoAUC8iE3FogFxxPHzqJN86aeKRvQx0wDwYD
+VR0RBAgwBocEfwAAATAPBgNVHRMBAf8EBTADAQH/MAoGCCqGSM49BAMCA0cAMEQC
+IBMvR4zdyYXifjqPL/tH/t5jxXYzPfHlaV+KzU8Z6e7SAiB5bWcSnpw5J8ud32Ek
+NYFWCLwNLZ0qHbWRUHUqWQ+ykw==
+-----END CERTIFICATE-----)";
+const QByteArray privateKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgZk+cwkK5R5SB3HFE
+Ksv6fc495YqcYxiTCRQYx4+aOwKhRANCAARzPZphvIwkRGrzd30NXsb2HCzsqwL4
+xLQJzr3x17iw19NyT4z4A1o46LkAdbqg1vNLmeSFGu358F815Jpc3yE5
+-----END PRIVATE KEY-----)";
+
+/// Sends the bytes a piece at a time, one piece every interval.
+void trickle(QTcpSocket *socket, QByteArray bytes, qsizetype piece, std::chrono::milliseconds interval)
+{
+    auto *timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket, [=]() mutable {
+        socket->write(bytes.first(std::min(piece, bytes.size())));
+        bytes.remove(0, piece);
+        if (bytes.isEmpty())
+            timer->deleteLater();
+    });
+    timer->start(interval);
+}
+
 class SoapClient : public Sandbox
 {
 protected:
@@ -86,14 +120,34 @@ protected:
     SoapClient()
     {
         EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            QTcpSocket *socket = server.nextPendingConnection();
-            QObject::connect(socket, &QIODevice::readyRead, [this, socket] { serve(socket); });
-        });
+        serveOn(server);
         client.emplace(address());
     }
 
-    QUrl address() const { return QString("http://127.0.0.1:%1/service?wsdl").arg(server.serverPort()); }
+    void serveOn(QTcpServer &listener)
+    {
+        QObject::connect(&listener, &QTcpServer::pendingConnectionAvailable, [this, &listener] {
+            QTcpSocket *socket = listener.nextPendingConnection();
+            QObject::connect(socket, &QIODevice::readyRead, [this, socket] { serve(socket); });
+        });
+    }
+
+    /// Speaks HTTPS with a certificate that is trusted only when the test says so.
+    void listenSecurely()
+    {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(QSslCertificate(certificate));
+        configuration.setPrivateKey(QSslKey(privateKey, QSsl::Ec));
+        secureServer.setSslConfiguration(configuration);
+        EXPECT_TRUE(secureServer.listen(QHostAddress::LocalHost));
+        serveOn(secureServer);
+    }
+
+    QUrl address(const QString &scheme = "http") const
+    {
+        const quint16 port = scheme == "https" ? secureServer.serverPort() : server.serverPort();
+        return QString("%1://127.0.0.1:%2/service?wsdl").arg(scheme).arg(port);
+    }
 
     void serve(QTcpSocket *socket)
     {
@@ -101,6 +155,7 @@ protected:
         if (!request.endsWith(request.startsWith("GET") ? "\r\n\r\n" : "Envelope>"))
             return;
         requests << socket->readAll();
+        ports << socket->localPort();
         if (request.startsWith("GET"))
             socket->write(http(describedAs));
         else
@@ -122,10 +177,12 @@ protected:
     }
 
     QTcpServer server;
+    QSslServer secureServer;
     QByteArray describedAs = description;
     QByteArray response = http(result("done"));
     std::function<void(QTcpSocket *)> onPost = [this](QTcpSocket *socket) { socket->write(response); };
     QStringList requests;
+    QList<quint16> ports; ///< That each of the requests came to.
     std::optional<soap::Client> client;
 };
 
@@ -197,7 +254,7 @@ TEST_F(SoapClient, AnswerWithoutAValueIsNoFault)
 
 TEST_F(SoapClient, WhateverIsNotAWholeAnswerIsAFault)
 {
-    const QString failed = Traduz("trad.FalhaLigacao") + '\n';
+    const QString failed = Traduz("trad.ErroServidor") + '\n';
     const QString invalid = Traduz("trad.RespostaInvalida") + '\n';
     const QByteArray row = "<Table><Id>1</Id></Table>";
     const std::pair<QByteArray, QString> cases[] = {
@@ -205,7 +262,7 @@ TEST_F(SoapClient, WhateverIsNotAWholeAnswerIsAFault)
                        "e:Fault>"),
               "500 Error"),
          "Closed\nR&D 9"},
-        {http("<html>Gone</html>", "404 Not Found"), failed + "HTTP 404 Not Found"},
+        {http("<html>Gone</html>", "404 Not Found"), failed + "HTTP 404"},
         {http(result("done"), "500 Error"), failed + "HTTP 500"},
         {http("", "307 Moved\r\nLocation: /elsewhere"), failed + "HTTP 307"},
         {http("<html>Sign in to the hotel's network</html>"), invalid},
@@ -239,12 +296,12 @@ TEST_F(SoapClient, RequestIsNotRepeatedWhenTheServerHangsUp)
 
 TEST_F(SoapClient, EachSilentCallEndsAsAFaultOnlyAfterItHasGoneOut)
 {
-    client.emplace(address(), 700ms);
+    client.emplace(address(), soap::Limits{.patience = 700ms});
     onPost = [](QTcpSocket *) {};
     QStringList details;
     for (int i = 0; i < 8; ++i)
         client->call<QString>("Op", {}).then(&server, {},
-                                             [&](const auto &fault) { details << fault.faultDetail; });
+                                             [&](const auto &fault) { details << fault.text(); });
 
     ASSERT_TRUE(waitUntil([&] { return details.size() == 8; }));
     EXPECT_THAT(details, Each(Traduz("trad.ServidorNaoResponde")));
@@ -276,6 +333,88 @@ TEST_F(SoapClient, ErrorOfTheResultHandlerGoesToTheFaultHandler)
         });
 
     EXPECT_TRUE(waitUntil([&] { return detail == "disk full"; }));
+}
+
+TEST_F(SoapClient, AnswerThatTricklesEndsAndOneThatIsSlowButSteadyGoesOn)
+{
+    client.emplace(address(), soap::Limits{.patience = 1s});
+    const QByteArray steady = http(result(QByteArray(120'000, 's')));
+    const QByteArray stuck = http(result(QByteArray(10'000, 't')));
+    onPost = [&](QTcpSocket *socket) {
+        if (requests.last().contains("steady"))
+            trickle(socket, steady, 4'000, 100ms); // 40 kB/s
+        else
+            trickle(socket, stuck, 1, 20ms); // Every byte comes well within the patience.
+    };
+
+    EXPECT_EQ(call({"steady"}).value, QString(120'000, 's'));
+    const auto stalled = call({"stuck"});
+    EXPECT_FALSE(stalled.value);
+    EXPECT_EQ(stalled.fault.value_or(soap::Fault()).text(), Traduz("trad.ServidorNaoResponde"));
+}
+
+TEST_F(SoapClient, AnswerLargerThanItsOperationTakesIsRefusedWhetherItSaysSoOrNot)
+{
+    client.emplace(address(), soap::Limits{.answerSizes = {{"Op", 50'000}}, .answerSize = 1'000});
+    const QByteArray large = result(QByteArray(60'000, 'l'));
+    const auto chunked = [](const QByteArray &body) {
+        return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray::number(body.size(), 16)
+               + "\r\n" + body + "\r\n0\r\n\r\n";
+    };
+    for (const QByteArray &bytes : {http(large), chunked(large)}) {
+        response = bytes;
+        EXPECT_EQ(call().fault.value_or(soap::Fault()).text(), Traduz("trad.RespostaGrande"));
+    }
+
+    // The bound is the operation's own.
+    response = http(result(QByteArray(40'000, 'l')));
+    EXPECT_TRUE(call().value);
+    describedAs.replace("name=\"Op\"", "name=\"Other\"");
+    client.emplace(address(), soap::Limits{.answerSizes = {{"Op", 50'000}}, .answerSize = 1'000});
+    EXPECT_EQ(call({}, "Other").fault.value_or(soap::Fault()).text(), Traduz("trad.RespostaGrande"));
+    client.emplace(address(), soap::Limits{.descriptionSize = 1'000});
+    EXPECT_EQ(call({}, "Other").fault.value_or(soap::Fault()).text(), Traduz("trad.RespostaGrande"));
+}
+
+TEST_F(SoapClient, FailuresOfTheNetworkAreToldInOurOwnWords)
+{
+    QTcpServer gone;
+    ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
+    const quint16 closedPort = gone.serverPort();
+    gone.close();
+    listenSecurely(); // Its certificate is nobody's that the device trusts.
+
+    const std::pair<QUrl, const char *> cases[] = {
+        {QString("http://127.0.0.1:%1/service?wsdl").arg(closedPort), "trad.LigacaoRecusada"},
+        {QUrl("http://nowhere.invalid/service?wsdl"), "trad.ServidorNaoEncontrado"},
+        {address("https"), "trad.LigacaoSeguraFalhou"},
+    };
+    for (const auto &[url, key] : cases) {
+        client.emplace(url);
+        EXPECT_EQ(call().fault.value_or(soap::Fault()).text(), Traduz(key)) << url.toString().toStdString();
+    }
+}
+
+TEST_F(SoapClient, OperationsOfAServiceReachedByHttpsNeverGoInClear)
+{
+    listenSecurely();
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    const QSslConfiguration original = trusting;
+    trusting.addCaCertificate(QSslCertificate(certificate));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+
+    // As a server behind a proxy that speaks HTTPS for it describes itself.
+    describedAs.replace("\"/old\"", QString("\"http://127.0.0.1:%1/old\"").arg(server.serverPort()).toUtf8());
+    client.emplace(address("https"));
+    EXPECT_EQ(call().value, "done");
+    client.emplace(address("http"));
+    EXPECT_EQ(call().value, "done");
+    QSslConfiguration::setDefaultConfiguration(original);
+
+    ASSERT_THAT(requests, SizeIs(4));
+    EXPECT_THAT(requests[1].toStdString(), StartsWith("POST /old "));
+    EXPECT_THAT(ports, ElementsAre(secureServer.serverPort(), secureServer.serverPort(), server.serverPort(),
+                                   server.serverPort()));
 }
 
 } // namespace

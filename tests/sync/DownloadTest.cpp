@@ -118,14 +118,13 @@ TEST_F(Download, BadAnswerEndsTheProcedureAndKeepsTheOldItems)
     const int items = count("ContasCorrentes");
     const auto failsWith = [&](const QString &message) {
         EXPECT_EQ(synchronise(), "");
-        EXPECT_TRUE(std::exchange(messages, {}).join('|').startsWith(message + '\n'))
-            << message.toStdString();
+        EXPECT_TRUE(std::exchange(messages, {}).join('|').startsWith(message)) << message.toStdString();
         EXPECT_EQ(count("ContasCorrentes"), items);
     };
 
     const std::pair<Mishap, QString> cases[] = {
         {Fault{"Down"}, "Down"},
-        {Drop{}, Traduz("trad.FalhaLigacao")},
+        {Drop{}, Traduz("trad.LigacaoInterrompida")},
         {Truncate{}, Traduz("trad.RespostaInvalida")},
         {Reply{TableResult{{"Other", Table({"ID"})}}}, Traduz("trad.RespostaInvalida")}};
     for (const auto &[mishap, message] : cases) {

@@ -1,9 +1,13 @@
 #include "sync/SyncTest.h"
 
 #include "dao/EncomendaDAO.h"
+#include "services/webservice1/WebService1.h"
 #include "sync/UploadRecords.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -297,5 +301,37 @@ INSTANTIATE_TEST_SUITE_P(
            Unusable{"NoRowForTheOrder", "AdicionaEncomendas", orderAnswer({{0LL, 0LL}}),
                     "trad.EncomendasRecusadas", 3}),
     [](const auto &info) { return info.param.name; });
+
+TEST_F(Upload, AnswerThatTricklesEndsAndTheNextSynchronisationSendsEverything)
+{
+    const auto patience = std::exchange(services::limits().patience, 1s);
+    const auto restore = qScopeGuard([patience] { services::limits().patience = patience; });
+    reopen();
+    // Neither answer would be whole within a minute; the office has not taken what they answer.
+    const auto stall = [this](const QString &operation) {
+        server.once(operation, Refuse{});
+        server.once(operation, Trickle{.bytes = 1, .interval = 100ms});
+    };
+
+    // The representative gives up and leaves the screen.
+    makeRecords();
+    stall("AdicionaClientes");
+    sync->start(Mode::General);
+    ASSERT_TRUE(waitUntil([this] { return !server.calls("AdicionaClientes").isEmpty(); }));
+    reopen();
+    EXPECT_THAT(synchronise(), HasLine("trad.Encomendas", ":1"));
+    EXPECT_THAT(uploaded(), Each(1));
+
+    // The representative waits.
+    makeOrder(2);
+    stall("AdicionaEncomendas");
+    EXPECT_EQ(synchronise(), "");
+    EXPECT_THAT(messages, ElementsAre(Traduz("trad.ServidorNaoResponde")));
+    EXPECT_FALSE(sync->isBusy());
+    EXPECT_THAT(synchronise(), HasLine("trad.Encomendas", ":1"));
+
+    EXPECT_THAT(waiting(), Each(0));
+    EXPECT_EQ(uploaded(), (QList<qsizetype>{1, 1, 1, 2}));
+}
 
 } // namespace

@@ -80,9 +80,18 @@ void Server::serve(const HttpRequest &request, const HttpServer::Respond &respon
             late |= hold && hold->late;
             return hold != nullptr;
         });
+        std::optional<Trickle> trickle;
+        for (const Mishap &mishap : mishaps) {
+            if (const auto *found = std::get_if<Trickle>(&mishap))
+                trickle = *found;
+        }
+        mishaps.removeIf([](const Mishap &m) { return std::holds_alternative<Trickle>(m); });
         const QString endpoint = "http://" + request.headers["host"] + request.path;
-        const auto answer = [this, call, endpoint, mishaps] {
-            return responseTo(call, endpoint, mishaps.isEmpty() ? nullptr : &mishaps.last());
+        const auto answer = [this, call, endpoint, mishaps, trickle] {
+            auto response = responseTo(call, endpoint, mishaps.isEmpty() ? nullptr : &mishaps.last());
+            if (response && trickle)
+                response->pace = {trickle->bytes, trickle->interval};
+            return response;
         };
         if (late)
             m_held.append({call.operation, [respond, answer] {

@@ -47,9 +47,17 @@ struct Hold
     bool late = false;
 };
 
-/// What can go wrong with a call. It still takes effect in the office with `Truncate`, `Hold` and
+/// Sends the answer a few bytes at a time, as a poor link or a stuck server does. Combines with any other
+/// mishap of the same call.
+struct Trickle
+{
+    qsizetype bytes = 1;
+    std::chrono::milliseconds interval{20};
+};
+
+/// What can go wrong with a call. It still takes effect in the office with `Truncate`, `Hold`, `Trickle` and
 /// `Drop{.afterEffect = true}`, and with no other.
-using Mishap = std::variant<Refuse, Fault, Reply, Raw, Drop, Truncate, Hold>;
+using Mishap = std::variant<Refuse, Fault, Reply, Raw, Drop, Truncate, Hold, Trickle>;
 
 /// The back office on a loopback port, served by the event loop of its thread. At any path, a GET gives the
 /// service description and a POST is a call.
@@ -57,6 +65,7 @@ using Mishap = std::variant<Refuse, Fault, Reply, Raw, Drop, Truncate, Hold>;
 ///     server.once("AdicionaEncomendas", Drop{.afterEffect = true}, 2);
 ///     server.always("SincronizadoZonas", Raw{.status = 404, .body = "<html>"});
 ///     server.once("SincronizadoCores", Hold{});
+///     server.once("AdicionaClientes", Trickle{.bytes = 1, .interval = 20s});
 class Server
 {
 public:

@@ -16,7 +16,7 @@ std::optional<Answer> answerIn(const Transport::Response &response, const Client
 
     // A SOAP fault comes as an HTTP error; the page of any other says nothing of use.
     const auto fault = response.body ? attempt([&] { readAnswer(*response.body); }) : std::nullopt;
-    throw fault && fault->fromService ? *fault : Fault::connection(response.failure);
+    throw fault && fault->fromService ? *fault : Fault::connection(response.failure, response.detail);
 }
 
 } // namespace
@@ -33,8 +33,8 @@ public:
         Streams streams;
     };
 
-    Session(QUrl address, std::chrono::milliseconds patience)
-        : QObject(QCoreApplication::instance()), m_address(std::move(address)), m_transport(patience)
+    Session(QUrl address, Limits limits)
+        : QObject(QCoreApplication::instance()), m_address(std::move(address)), m_transport(std::move(limits))
     {
         setObjectName("soap session");
         // The network must be shut down while the application object is still whole.
@@ -48,7 +48,8 @@ public:
             return send(request);
         m_waiting << request;
         if (m_waiting.size() == 1)
-            m_transport.get(m_address, std::bind_front(&Session::describe, this));
+            m_transport.get(m_address, m_transport.limits().descriptionSize,
+                            std::bind_front(&Session::describe, this));
     }
 
     void release()
@@ -62,7 +63,7 @@ private:
     {
         const auto fault = attempt([&] {
             if (!response.failure.isEmpty())
-                throw Fault::connection(response.failure);
+                throw Fault::connection(response.failure, response.detail);
             m_description = Description::read(*response.body, response.url);
         });
         for (const Request &request : std::exchange(m_waiting, {})) {
@@ -83,13 +84,14 @@ private:
             const bool streamed = std::ranges::any_of(request.arguments, [](const QVariant &argument) {
                 return argument.metaType() == QMetaType::fromType<FileContent>();
             });
+            const qint64 maxSize = m_transport.limits().answerSizeOf(request.operation);
             if (streamed || request.streams.answer) {
                 m_transport.post(m_description->endpoint, operation->action,
-                                 writeRequestBody(*operation, request.arguments), deliver,
+                                 writeRequestBody(*operation, request.arguments), maxSize, deliver,
                                  {request.streams.answer, request.streams.sent, request.streams.received});
             } else {
                 m_transport.post(m_description->endpoint, operation->action,
-                                 writeRequest(*operation, request.arguments), deliver);
+                                 writeRequest(*operation, request.arguments), maxSize, deliver);
             }
         });
         // The caller has yet to say who waits for this call.
@@ -123,8 +125,8 @@ private:
     Transport m_transport;
 };
 
-Client::Client(QUrl description, std::chrono::milliseconds patience)
-    : m_description(std::move(description)), m_patience(patience)
+Client::Client(QUrl description, Limits limits)
+    : m_description(std::move(description)), m_limits(std::move(limits))
 {
 }
 
@@ -138,7 +140,7 @@ std::shared_ptr<Responder> Client::start(const QString &operation, const QVarian
                                          Streams streams)
 {
     if (!m_session)
-        m_session = new Session(m_description, m_patience);
+        m_session = new Session(m_description, m_limits);
     auto responder = std::make_shared<Responder>();
     m_session->call({operation, arguments, responder, std::move(streams)});
     return responder;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "services/soap/Call.h"
+#include "services/soap/Transport.h"
 
 #include <QUrl>
-
-#include <chrono>
 
 namespace soap {
 
@@ -13,8 +12,7 @@ namespace soap {
 class Client
 {
 public:
-    /// A call fails when nothing has moved on it for `patience`.
-    explicit Client(QUrl description, std::chrono::milliseconds patience = std::chrono::minutes(2));
+    explicit Client(QUrl description, Limits limits = {});
     Client(const Client &) = delete;
     ~Client();
 
@@ -43,7 +41,7 @@ private:
                                      Streams streams);
 
     QUrl m_description;
-    std::chrono::milliseconds m_patience;
+    Limits m_limits;
     QPointer<Session> m_session;
 };
 

@@ -60,6 +60,19 @@ std::optional<Operation> readOperation(const XmlNode &root, const XmlNode &portT
     return operation;
 }
 
+/// Behind a TLS proxy, a description often names the plain address of the server behind the proxy. The
+/// operations of a service that was reached by HTTPS go to the host and port that it was reached at, by
+/// HTTPS too, and never in clear.
+QUrl endpointOf(const QUrl &address, const QString &location)
+{
+    QUrl endpoint = address.resolved(location);
+    if (address.scheme() == "https" && endpoint.scheme() != "https") {
+        endpoint.setScheme("https");
+        endpoint.setAuthority(address.authority());
+    }
+    return endpoint;
+}
+
 } // namespace
 
 Description Description::read(QIODevice &document, const QUrl &address)
@@ -75,7 +88,7 @@ Description Description::read(QIODevice &document, const QUrl &address)
     if (!portType)
         throw Fault::badAnswer("The description has no SOAP 1.1 port.");
 
-    Description description{address.resolved(port->child("address")->attribute("location").trimmed())};
+    Description description{endpointOf(address, port->child("address")->attribute("location").trimmed())};
     for (const XmlNode &bound : binding->children) {
         if (const auto operation = readOperation(root, *portType, bound))
             description.operations.insert(bound.attribute("name"), *operation);

@@ -20,7 +20,8 @@ struct Operation
     QList<Parameter> parameters;
 };
 
-/// What a service description (WSDL) says of its SOAP 1.1 port. Nothing that it imports is fetched.
+/// What a service description (WSDL) says of its SOAP 1.1 port. Nothing that it imports is fetched. A
+/// description fetched by HTTPS never sends its operations by plain HTTP.
 struct Description
 {
     /// Throws a `Fault` when the document describes no such port.

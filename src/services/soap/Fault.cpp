@@ -4,9 +4,9 @@
 
 namespace soap {
 
-Fault Fault::connection(const QString &detail)
+Fault Fault::connection(const QString &failure, const QString &detail)
 {
-    return {Traduz("trad.FalhaLigacao"), detail};
+    return {failure, detail};
 }
 
 Fault Fault::badAnswer(const QString &detail)

@@ -11,7 +11,6 @@ namespace {
 
 /// As many as Qt opens to one host. The others wait with us, so that their waiting is not taken for silence.
 constexpr int maxConnections = 6;
-constexpr qint64 maxResponseSize = 512 << 20;
 
 /// Qt silently repeats a request when the server hangs up without answering, which would enter an order
 /// twice. It cannot repeat one whose body does not rewind.
@@ -38,34 +37,65 @@ private:
     qint64 m_taken = 0;
 };
 
-/// Aborts a reply that falls silent or never ends, and remembers why.
+/// Aborts a reply that falls silent, trickles or grows too large, and remembers why.
 class Watchdog : public QTimer
 {
 public:
-    Watchdog(QNetworkReply *reply, std::chrono::milliseconds patience) : QTimer(reply)
+    Watchdog(QNetworkReply *reply, const Limits &limits, qint64 maxSize)
+        : QTimer(reply), m_reply(reply), m_minimumProgress(limits.minimumProgress), m_maxSize(maxSize)
     {
-        const auto abort = [this, reply](const char *key) {
-            reason = Traduz(key);
-            reply->abort();
-        };
-        connect(this, &QTimer::timeout, reply, [abort] { abort("trad.ServidorNaoResponde"); });
-        connect(reply, &QNetworkReply::uploadProgress, this, qOverload<>(&QTimer::start));
-        connect(reply, &QNetworkReply::readyRead, this, [this, reply, abort] {
-            start();
-            if (reply->bytesAvailable() > maxResponseSize)
-                abort("trad.RespostaInvalida");
+        setSingleShot(true);
+        connect(this, &QTimer::timeout, reply, [this] { fail("trad.ServidorNaoResponde"); });
+        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent) {
+            m_sent = sent;
+            moved();
+        });
+        // Counted as it arrives, also when it goes to a stream.
+        connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received) {
+            m_received = received;
+            if (m_received > m_maxSize)
+                return fail("trad.RespostaGrande");
+            moved();
+        });
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+            if (m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_maxSize)
+                fail("trad.RespostaGrande");
+        });
+        connect(reply, &QNetworkReply::readyRead, this, [this] {
+            if (m_reply->bytesAvailable() > m_maxSize)
+                fail("trad.RespostaGrande");
         });
         connect(reply, &QNetworkReply::finished, this, &QTimer::stop);
-        start(patience);
+        start(limits.patience);
     }
+
+    qint64 maxSize() const { return m_maxSize; }
 
     void fail(const char *key)
     {
-        reason = Traduz(key);
-        qobject_cast<QNetworkReply *>(parent())->abort();
+        if (reason.isEmpty())
+            reason = Traduz(key);
+        m_reply->abort();
     }
 
     QString reason;
+
+private:
+    /// Patience starts again only once enough has moved since it last did.
+    void moved()
+    {
+        if (m_sent + m_received - m_movedAtStart >= m_minimumProgress) {
+            m_movedAtStart = m_sent + m_received;
+            start();
+        }
+    }
+
+    QNetworkReply *m_reply;
+    qint64 m_minimumProgress;
+    qint64 m_maxSize;
+    qint64 m_sent = 0;
+    qint64 m_received = 0;
+    qint64 m_movedAtStart = 0;
 };
 
 /// Moves what has come of the answer into its sink, so that it never gathers in memory.
@@ -76,8 +106,32 @@ void drain(QNetworkReply &reply, QIODevice &sink, Watchdog &watchdog)
         const QByteArray piece = reply.read(pieceSize);
         if (sink.write(piece) != piece.size())
             return watchdog.fail("trad.ErroGravar");
-        if (sink.pos() > maxResponseSize)
-            return watchdog.fail("trad.RespostaInvalida");
+        if (sink.pos() > watchdog.maxSize())
+            return watchdog.fail("trad.RespostaGrande");
+    }
+}
+
+/// In the representative's words. Qt's own texts are English, and name sockets and hosts.
+QString failureOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return Traduz("trad.LigacaoRecusada");
+    case QNetworkReply::HostNotFoundError:
+        return Traduz("trad.ServidorNaoEncontrado");
+    case QNetworkReply::TimeoutError:
+        return Traduz("trad.ServidorNaoResponde");
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError:
+        return Traduz("trad.LigacaoInterrompida");
+    case QNetworkReply::SslHandshakeFailedError:
+        return Traduz("trad.LigacaoSeguraFalhou");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return Traduz("trad.SemRede");
+    default:
+        return Traduz("trad.FalhaLigacao");
     }
 }
 
@@ -88,32 +142,28 @@ Transport::Response responseOf(QNetworkReply &reply, QIODevice *sink)
         sink->seek(0);
         body = sink;
     }
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 300) {
-        const QString phrase = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        return {QString("HTTP %1 %2").arg(status).arg(phrase), body};
-    }
-    if (reply.error() == QNetworkReply::ContentReSendError)
-        return {Traduz("trad.LigacaoInterrompida")};
+    if (const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); status >= 300)
+        return {Traduz("trad.ErroServidor"), QString("HTTP %1").arg(status), body};
     if (reply.error() != QNetworkReply::NoError)
-        return {reply.errorString()};
-    return {{}, body, reply.url()};
+        return {failureOf(reply.error())};
+    return {{}, {}, body, reply.url()};
 }
 
 } // namespace
 
-void Transport::get(const QUrl &url, Handler onResponse)
+void Transport::get(const QUrl &url, qint64 maxSize, Handler onResponse)
 {
-    enqueue({QNetworkRequest(url), {}, std::move(onResponse)});
+    enqueue({QNetworkRequest(url), {}, maxSize, std::move(onResponse)});
 }
 
-void Transport::post(const QUrl &url, const QString &soapAction, QByteArray body, Handler onResponse)
+void Transport::post(const QUrl &url, const QString &soapAction, QByteArray body, qint64 maxSize,
+                     Handler onResponse)
 {
-    post(url, soapAction, std::make_unique<OneShotBody>(std::move(body)), std::move(onResponse), {});
+    post(url, soapAction, std::make_unique<OneShotBody>(std::move(body)), maxSize, std::move(onResponse), {});
 }
 
 void Transport::post(const QUrl &url, const QString &soapAction, std::unique_ptr<QIODevice> body,
-                     Handler onResponse, Streams streams)
+                     qint64 maxSize, Handler onResponse, Streams streams)
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "text/xml; charset=utf-8");
@@ -121,7 +171,7 @@ void Transport::post(const QUrl &url, const QString &soapAction, std::unique_ptr
     request.setRawHeader("SOAPAction", '"' + soapAction.simplified().toUtf8() + '"');
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    enqueue({request, std::move(body), std::move(onResponse), std::move(streams)});
+    enqueue({request, std::move(body), maxSize, std::move(onResponse), std::move(streams)});
 }
 
 void Transport::enqueue(Exchange exchange)
@@ -133,8 +183,9 @@ void Transport::enqueue(Exchange exchange)
         return;
     }
     exchange.request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // Tables compress so well that Qt would take a large one for a decompression bomb.
-    exchange.request.setDecompressedSafetyCheckThreshold(maxResponseSize);
+    // Tables compress so well that Qt would take a large one for a decompression bomb. What is too large
+    // for its operation is refused all the same, as it is decompressed.
+    exchange.request.setDecompressedSafetyCheckThreshold(exchange.maxSize);
     m_waiting.enqueue(std::move(exchange));
     startWaiting();
 }
@@ -153,7 +204,7 @@ void Transport::start(Exchange exchange)
     // The reply reads the body up to its own end.
     connect(reply, &QObject::destroyed, [body = exchange.body] {});
 
-    auto *watchdog = new Watchdog(reply, m_patience);
+    auto *watchdog = new Watchdog(reply, m_limits, exchange.maxSize);
     const Streams &streams = exchange.streams;
     if (streams.answer) {
         // Qt would otherwise read ahead into memory as fast as the network gives.

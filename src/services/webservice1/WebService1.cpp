@@ -13,6 +13,34 @@ namespace {
 /// Most operations have a second parameter that the back office wants empty.
 const QString reserved = "";
 
+constexpr qint64 megabytes = 1 << 20;
+
+soap::Limits boundedByOperation()
+{
+    soap::Limits limits;
+    limits.answerSize = 1 * megabytes; // A text or a flag.
+    const std::pair<qint64, QStringList> bounds[] = {
+        {512 * megabytes, {"ReceberBaseDados"}},
+        {64 * megabytes, {"SincronizadoArtigos", "SincronizaImagens"}},
+        // A page of 500 rows, the open items and the appointments, the addresses of every client.
+        {32 * megabytes,
+         {"SincronizadoClientes", "SincronizadoDocumentos", "SincronizadoDocumentosLinha",
+          "SincronizadoMoradas", "SincronizadoPendentes", "SincronizadoMarcacoes",
+          "SincronizadoProdutosVendidos"}},
+        {16 * megabytes,
+         {"SincronizadoFamilias", "SincronizadoCores", "SincronizadoTamanhos", "SincronizadoCatalogos",
+          "SincronizadoPaises", "SincronizadoCondPag", "SincronizadoCondEntrega", "SincronizadoZonas",
+          "SincronizadoTiposClientes", "SincronizadoCentros", "SincronizadoAssuntos", "SincronizadaTabelaIVA",
+          "SincronizadoEncomendas", "SincronizadoStockArtigoLista", "SincronizadoStockArtigoCorLotes",
+          "AdicionaClientes", "AdicionaMoradas", "AdicionaEncomendas", "AdicionaMarcacoes"}},
+    };
+    for (const auto &[size, operations] : bounds) {
+        for (const QString &operation : operations)
+            limits.answerSizes.insert(operation, size);
+    }
+    return limits;
+}
+
 QUrl preInitializeService()
 {
     loadSettings();
@@ -21,7 +49,7 @@ QUrl preInitializeService()
 
 } // namespace
 
-WebService1::WebService1() : m_client(preInitializeService()) {}
+WebService1::WebService1() : m_client(preInitializeService(), limits()) {}
 
 TextCall WebService1::VerificaLogin(const QString &device, const QString &nome, const QString &email,
                                     const QString &imagens)
@@ -197,6 +225,12 @@ TablesCall WebService1::ReceberBaseDados(const QString &device, std::shared_ptr<
                                       {.answer = std::move(answer),
                                        .cell = {"Table", "BaseDados", &file},
                                        .received = std::move(progress)});
+}
+
+soap::Limits &limits()
+{
+    static soap::Limits limits = boundedByOperation();
+    return limits;
 }
 
 formats::Table tableOf(const TablesCall::Result &result, const QString &name)

@@ -76,6 +76,11 @@ private:
     soap::Client m_client;
 };
 
+/// What the calls of a proxy may take, in time and in size, as they stand when the proxy is built. Each
+/// answer's bound fits its operation: the article table is about 11 MB for 20,000 articles, and the whole
+/// database is the largest of all.
+soap::Limits &limits();
+
 /// One table of an answer. Throws a `soap::Fault` when the answer lacks it, which in a result handler ends
 /// up in the call's fault handler.
 formats::Table tableOf(const TablesCall::Result &result, const QString &name = "Table");

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace backoffice {
 namespace {
@@ -47,8 +48,21 @@ void respond(const QPointer<QTcpSocket> &socket, const std::optional<HttpRespons
     socket->write("HTTP/1.1 " + QByteArray::number(response->status) + ' ' + reasonPhrase(response->status)
                   + "\r\nContent-Type: " + response->contentType
                   + "\r\nContent-Length: " + QByteArray::number(response->body.size()) + "\r\n\r\n");
-    socket->write(response->body);
-    socket->flush();
+    if (response->pace.bytes == 0) {
+        socket->write(response->body);
+        socket->flush();
+        return;
+    }
+    auto *timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket,
+                     [socket, timer, pace = response->pace, rest = response->body]() mutable {
+                         socket->write(rest.first(std::min(pace.bytes, rest.size())));
+                         socket->flush();
+                         rest.remove(0, pace.bytes);
+                         if (rest.isEmpty())
+                             timer->deleteLater();
+                     });
+    timer->start(response->pace.interval);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QTcpServer>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -21,6 +22,12 @@ struct HttpResponse
     int status = 200;
     QByteArray body;
     QByteArray contentType = "text/xml; charset=utf-8";
+    /// The body goes out `bytes` at a time, one piece every `interval`; at once when `bytes` is 0.
+    struct Pace
+    {
+        qsizetype bytes = 0;
+        std::chrono::milliseconds interval{};
+    } pace;
 };
 
 /// Just enough HTTP/1.1, on loopback only: kept-alive connections and bodies of a stated length.
