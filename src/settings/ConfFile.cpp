@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 
 namespace settings {
@@ -56,10 +57,14 @@ QString ConfFile::path()
 
 std::optional<ConfFile> ConfFile::read()
 {
-    if (!QFile::exists(path()))
+    // A real file holds a few dozen short values. One far larger is no settings file, and would take minutes
+    // and gigabytes to read.
+    constexpr qint64 maxSize = 1 << 20;
+    const QFileInfo info(path());
+    if (!info.exists())
         return std::nullopt;
-    const QByteArray content = platform::readFile(path()).value_or("");
-    if (QDomDocument document; isPlainXml(content) && document.setContent(content)) {
+    const QByteArray content = info.size() <= maxSize ? platform::readFile(path()).value_or("") : "";
+    if (QDomDocument document; !content.isEmpty() && isPlainXml(content) && document.setContent(content)) {
         if (ConfFile file(document); !file.service().isNull())
             return file;
     }

@@ -22,8 +22,8 @@ public:
 
     static QString path();
 
-    /// Nothing when the file is missing. A file that makes no sense is renamed to "conf.damaged.xml", for
-    /// whoever wants to recover it, and counts as missing.
+    /// Nothing when the file is missing. A file that makes no sense, or is far larger than any settings file,
+    /// is renamed to "conf.damaged.xml", for whoever wants to recover it, and counts as missing.
     static std::optional<ConfFile> read();
 
     /// Sets these keys in the file. False when there is no file or it could not be written.

@@ -122,9 +122,12 @@ TEST_F(Settings, KeysAreReadAndSetOnTheirFirstElement)
 
 TEST_F(Settings, DamagedFileIsKeptBesideANewOne)
 {
-    const std::pair<QByteArray, QString> cases[] = {{"<data><service><nome>Ana", "conf.damaged.xml"},
-                                                    {"", "conf.damaged.2.xml"},
-                                                    {"<data/>", "conf.damaged.3.xml"}};
+    const std::pair<QByteArray, QString> cases[] = {
+        {"<data><service><nome>Ana", "conf.damaged.xml"},
+        {"", "conf.damaged.2.xml"},
+        {"<data/>", "conf.damaged.3.xml"},
+        {"<data><service><nome>" + QByteArray(2 << 20, 'A') + "</nome></service></data>",
+         "conf.damaged.4.xml"}};
     for (const auto &[content, keptAs] : cases) {
         restartProcess();
         ASSERT_TRUE(platform::writeFile(ConfFile::path(), content));

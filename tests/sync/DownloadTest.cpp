@@ -5,6 +5,9 @@
 #include "dao/ArtigoDAO.h"
 #include "dao/ContaCorrenteDAO.h"
 #include "dao/EncomendaDAO.h"
+#include "services/webservice1/WebService1.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -294,6 +297,22 @@ TEST_F(Download, ImagesAreFetchedInOrderForTheActiveArticlesWithoutAny)
     EXPECT_EQ(sync->imageStatus(), Traduz("trad.SincronizacaoConcluida"));
     EXPECT_THAT(messages, SizeIs(1));
     EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(Download, AnswerLargerThanItsTableTakesIsRefusedAndStoresNothing)
+{
+    const qsizetype countries = count("paises");
+    qint64 &bound = services::limits().answerSizes["SincronizadoPaises"];
+    const auto restore = qScopeGuard([&bound, was = bound] { bound = was; });
+    bound = 100'000;
+    reopen();
+    formats::Table &paises = server.office.book.paises;
+    paises.append(QVariantList(paises.columns().size(), QString(200'000, 'x')));
+
+    EXPECT_EQ(synchronise(), "");
+    EXPECT_THAT(messages, ElementsAre(Traduz("trad.RespostaGrande")));
+    EXPECT_EQ(count("paises"), countries);
+    EXPECT_THAT(acknowledged(), Not(Contains("PAI")));
 }
 
 } // namespace
