@@ -12,6 +12,7 @@
   <message id="trad.Ano"><source/><translation>Jahr</translation></message>
   <message id="trad.Apagar"><source/><translation>Zeichen löschen</translation></message>
   <message id="trad.ArmazenamentoCheio"><source/><translation>Der Speicher des Geräts ist voll. Schaffen Sie Platz und versuchen Sie es erneut.</translation></message>
+  <message id="trad.ArmazenamentoFalhou"><source/><translation>Der Speicher des Geräts konnte nicht beschrieben werden. Vielleicht ist er voll.</translation></message>
   <message id="trad.ArmazenamentoSoLeitura"><source/><translation>Der Speicher des Geräts ist schreibgeschützt, daher können seine Daten nicht geschrieben werden.</translation></message>
   <message id="trad.Artigo"><source/><translation>Artikel</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Vorheriger Artikel</translation></message>

@@ -12,6 +12,7 @@
   <message id="trad.Ano"><source/><translation>Year</translation></message>
   <message id="trad.Apagar"><source/><translation>Erase</translation></message>
   <message id="trad.ArmazenamentoCheio"><source/><translation>The device's storage is full. Free some room and try again.</translation></message>
+  <message id="trad.ArmazenamentoFalhou"><source/><translation>The device's storage could not be written. It may be full.</translation></message>
   <message id="trad.ArmazenamentoSoLeitura"><source/><translation>The device's storage is read-only, so its data cannot be written.</translation></message>
   <message id="trad.Artigo"><source/><translation>Article</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Previous article</translation></message>

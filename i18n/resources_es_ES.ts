@@ -12,6 +12,7 @@
   <message id="trad.Ano"><source/><translation>Año</translation></message>
   <message id="trad.Apagar"><source/><translation>Borrar</translation></message>
   <message id="trad.ArmazenamentoCheio"><source/><translation>El almacenamiento del dispositivo está lleno. Libere espacio y vuelva a intentarlo.</translation></message>
+  <message id="trad.ArmazenamentoFalhou"><source/><translation>No se ha podido escribir en el almacenamiento del dispositivo. Puede que esté lleno.</translation></message>
   <message id="trad.ArmazenamentoSoLeitura"><source/><translation>El almacenamiento del dispositivo es de solo lectura, así que sus datos no se pueden escribir.</translation></message>
   <message id="trad.Artigo"><source/><translation>Artículo</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Artículo anterior</translation></message>

@@ -12,6 +12,7 @@
   <message id="trad.Ano"><source/><translation>Année</translation></message>
   <message id="trad.Apagar"><source/><translation>Effacer</translation></message>
   <message id="trad.ArmazenamentoCheio"><source/><translation>La mémoire de l'appareil est pleine. Libérez de la place et réessayez.</translation></message>
+  <message id="trad.ArmazenamentoFalhou"><source/><translation>La mémoire de l'appareil n'a pas pu être écrite. Elle est peut-être pleine.</translation></message>
   <message id="trad.ArmazenamentoSoLeitura"><source/><translation>La mémoire de l'appareil est en lecture seule : ses données ne peuvent pas être écrites.</translation></message>
   <message id="trad.Artigo"><source/><translation>Article</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Article précédent</translation></message>

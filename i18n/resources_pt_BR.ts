@@ -12,6 +12,7 @@
   <message id="trad.Ano"><source/><translation>Ano</translation></message>
   <message id="trad.Apagar"><source/><translation>Apagar</translation></message>
   <message id="trad.ArmazenamentoCheio"><source/><translation>O armazenamento do dispositivo está cheio. Libere espaço e tente novamente.</translation></message>
+  <message id="trad.ArmazenamentoFalhou"><source/><translation>Não foi possível gravar no armazenamento do dispositivo. Talvez esteja cheio.</translation></message>
   <message id="trad.ArmazenamentoSoLeitura"><source/><translation>O armazenamento do dispositivo é somente leitura, por isso os dados não podem ser gravados.</translation></message>
   <message id="trad.Artigo"><source/><translation>Artigo</translation></message>
   <message id="trad.ArtigoAnterior"><source/><translation>Artigo anterior</translation></message>

@@ -2,6 +2,7 @@
 
 #include "Classes/SettingsLoader.h"
 #include "Classes/VariaveisGlobais.h"
+#include "dao/StoreError.h"
 #include "settings/Defaults.h"
 #include "settings/DeviceIdentifier.h"
 
@@ -56,4 +57,23 @@ QString Traducoes::translate(const char *context, const char *key, const char *,
 {
     // Qt's own texts come with a context, ours with none.
     return context && *context ? QString() : Traduz(key);
+}
+
+QString storeTrouble(const std::exception &error)
+{
+    using Cause = dao::StoreError::Cause;
+    const auto *storeError = dynamic_cast<const dao::StoreError *>(&error);
+    switch (storeError ? storeError->cause() : Cause::Other) {
+    case Cause::Full:
+        return Traduz("trad.ArmazenamentoCheio");
+    case Cause::WriteFailed:
+        return Traduz("trad.ArmazenamentoFalhou");
+    case Cause::ReadOnly:
+        return Traduz("trad.ArmazenamentoSoLeitura");
+    case Cause::Damaged:
+        return Traduz("trad.BaseDanificada");
+    case Cause::Other:
+        break;
+    }
+    return {};
 }

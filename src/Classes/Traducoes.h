@@ -26,3 +26,7 @@ inline QString Traduz(const char *key)
 {
     return Traducoes::Traduz(key);
 }
+
+/// Why the store failed, in the representative's words, for a line under what failed: its storage is full or
+/// read-only, or its file is damaged. Empty when nothing said of it would help.
+QString storeTrouble(const std::exception &error);

@@ -183,8 +183,9 @@ bool Navigator::attempt(const std::function<void()> &action, const char *failure
     try {
         action();
         return true;
-    } catch (const std::exception &) {
-        const QString message = Traduz(failureKey);
+    } catch (const std::exception &error) {
+        const QString trouble = storeTrouble(error);
+        const QString message = trouble.isEmpty() ? Traduz(failureKey) : Traduz(failureKey) + '\n' + trouble;
         const auto *shown = qobject_cast<Alerta *>(topPopup());
         if (!shown || shown->msg() != message)
             open(new Guarded<Alerta>(*this, message));

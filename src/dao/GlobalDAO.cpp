@@ -25,8 +25,10 @@ void open(const QString &path)
 
     QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", connectionName);
     connection.setDatabaseName(path);
-    if (!connection.open())
-        throw StoreError(connection.lastError().text());
+    if (!connection.open()) {
+        const QSqlError error = connection.lastError();
+        throw StoreError(error.text(), StoreError::causeOf(error.nativeErrorCode().toInt()));
+    }
 }
 
 void remove(const QString &path)

@@ -11,9 +11,23 @@ namespace dao {
 class StoreError : public std::runtime_error
 {
 public:
-    explicit StoreError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    /// What the representative can do something about.
+    enum class Cause { Other, Full, WriteFailed, ReadOnly, Damaged };
 
+    explicit StoreError(const QString &message, Cause cause = Cause::Other)
+        : std::runtime_error(message.toStdString()), m_cause(cause)
+    {
+    }
+
+    /// The engine's own words, in English.
     QString message() const { return QString::fromUtf8(what()); }
+    Cause cause() const { return m_cause; }
+
+    /// From the engine's result code.
+    static Cause causeOf(int sqliteCode);
+
+private:
+    Cause m_cause;
 };
 
 /// The statement does not fit the file's tables and columns, and was not run.

@@ -34,7 +34,10 @@ using Disk = FaultTest;
 
 TEST_F(Disk, SynchronisationFailsAndSendsNothingThatItCouldNotMarkAsSent)
 {
-    for (const Trouble trouble : {noRoomAtAll, noRoomToGrow, readOnly}) {
+    const std::pair<Trouble, const char *> troubles[] = {{noRoomAtAll, "trad.ArmazenamentoFalhou"},
+                                                         {noRoomToGrow, "trad.ArmazenamentoCheio"},
+                                                         {readOnly, "trad.ArmazenamentoSoLeitura"}};
+    for (const auto &[trouble, cause] : troubles) {
         server.office.book.artigos = demonstrationBook().artigos; // More than the file has room for.
         {
             const auto lasting = trouble();
@@ -42,9 +45,8 @@ TEST_F(Disk, SynchronisationFailsAndSendsNothingThatItCouldNotMarkAsSent)
             EXPECT_FALSE(synchroniseFully());
             settle();
         }
-        EXPECT_THAT(messages, Each(Truly([](const QString &message) {
-                        return message.startsWith(Traduz("trad.RespostaNaoGravada"));
-                    })));
+        // In the representative's words, without the engine's.
+        EXPECT_THAT(messages, Each(Traduz("trad.RespostaNaoGravada") + '\n' + Traduz(cause)));
         restartProcess();
         setUpRepresentative(server.address());
         expectNothingLost();

@@ -1,6 +1,7 @@
 #include "services/soap/Client.h"
 
 #include "Classes/Traducoes.h"
+#include "dao/StoreError.h"
 #include "support/Sandbox.h"
 
 #include <QSslKey>
@@ -324,15 +325,18 @@ TEST_F(SoapClient, DescriptionThatFailedIsTriedAgainByTheNextCall)
 
 TEST_F(SoapClient, ErrorOfTheResultHandlerGoesToTheFaultHandler)
 {
-    QString detail;
+    QString told;
     client->call<QString>("Op", {}).then(
-        &server, [](const auto &) { throw std::runtime_error("disk full"); },
+        &server,
+        [](const auto &) { throw dao::StoreError("database or disk is full", dao::StoreError::Cause::Full); },
         [&](const soap::Fault &fault) {
-            detail = fault.faultDetail;
+            told = fault.text();
             throw std::runtime_error("again");
         });
 
-    EXPECT_TRUE(waitUntil([&] { return detail == "disk full"; }));
+    // In the representative's words, not the engine's.
+    EXPECT_TRUE(waitUntil([&] { return !told.isEmpty(); }));
+    EXPECT_EQ(told, Traduz("trad.RespostaNaoGravada") + '\n' + Traduz("trad.ArmazenamentoCheio"));
 }
 
 TEST_F(SoapClient, AnswerThatTricklesEndsAndOneThatIsSlowButSteadyGoesOn)

@@ -40,7 +40,11 @@ public:
     }
 
 private:
-    [[noreturn]] void throwError() const { throw StoreError(m_query.lastError().text()); }
+    [[noreturn]] void throwError() const
+    {
+        const QSqlError error = m_query.lastError();
+        throw StoreError(error.text(), StoreError::causeOf(error.nativeErrorCode().toInt()));
+    }
 
     QSqlQuery m_query;
     QStringList m_names;

@@ -22,7 +22,7 @@ std::optional<Fault> attempt(const std::function<void()> &step)
     } catch (const Fault &fault) {
         return fault;
     } catch (const std::exception &error) {
-        return Fault{Traduz("trad.RespostaNaoGravada"), error.what()};
+        return Fault{Traduz("trad.RespostaNaoGravada"), storeTrouble(error)};
     }
 }
 

@@ -50,6 +50,13 @@ struct AgendaScreens : ScreenTest
         back();
     }
 
+    /// The message of a save that `refuseWrites` stopped.
+    void expectRefusedWrite()
+    {
+        EXPECT_EQ(message(), Traduz("trad.ErroGravar") + '\n' + Traduz("trad.ArmazenamentoSoLeitura"));
+        back();
+    }
+
     static void refuseWrites(bool refuse) { dao::Sql(QString("PRAGMA query_only = %1").arg(refuse)).run(); }
 
     StandIn server;

@@ -92,7 +92,7 @@ TEST_F(Appointments, EverythingEnteredOutlastsTheClientChooserAndAFailedSave)
 
     refuseWrites(true);
     tap("butOk");
-    expectMessage("trad.ErroGravar");
+    expectRefusedWrite();
     refuseWrites(false);
     tap("butOk");
     EXPECT_EQ(stored(-1), (dao::Marcacao{.id = -1,
@@ -141,7 +141,7 @@ TEST_F(Appointments, SubjectsAreAddedRenamedAndDeleted)
 
     refuseWrites(true);
     enterSubject("butEditar", "Trade fair");
-    expectMessage("trad.ErroGravar");
+    expectRefusedWrite();
     refuseWrites(false);
     tap("butSim");
     EXPECT_THAT(dao::AssuntoDAO::getAllAssuntos().mid(5),

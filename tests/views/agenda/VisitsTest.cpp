@@ -113,7 +113,7 @@ TEST_F(Visits, EverythingEnteredOutlastsTheClientChooserAndAFailedSave)
 
     refuseWrites(true);
     tap("butOk");
-    expectMessage("trad.ErroGravar");
+    expectRefusedWrite();
     refuseWrites(false);
     tap("butOk");
     EXPECT_EQ(stored(-3), (dao::Visita{.id = -3,

@@ -186,7 +186,8 @@ TEST_F(OrderEditor, AWriteThatFailsSaysSoAndLeavesEverythingAsItWas)
     openStored();
     type("txtEncCli", "PO-2");
     const auto expectFailure = [this] {
-        EXPECT_EQ(message(), Traduz("trad.ErroGravar"));
+        // With why, in the representative's words.
+        EXPECT_EQ(message(), Traduz("trad.ErroGravar") + '\n' + Traduz("trad.ArmazenamentoSoLeitura"));
         back();
         EXPECT_EQ(text("txtEncCli"), "PO-2");
     };
