@@ -4,16 +4,21 @@
 #include "dao/ArtigoDAO.h"
 #include "dao/ClienteDAO.h"
 #include "dao/DocumentoDAO.h"
+#include "dao/EncomendaDAO.h"
 #include "dao/GlobalDAO.h"
 #include "dao/sql/Sql.h"
 #include "platform/Files.h"
+#include "services/webservice1/WebService1.h"
 #include "settings/Defaults.h"
 #include "support/Gallery.h"
 #include "support/StandIn.h"
 #include "views/Routes.h"
 
+#include <QScopeGuard>
+
 using namespace backoffice;
 using namespace testing;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -227,6 +232,39 @@ TEST_F(SyncScreens, DatabaseExchangeShowsHowFarItHasCome)
     server.release();
     EXPECT_EQ(nextMessage(), Traduz("trad.msn18"));
     EXPECT_FALSE(isShown("lblProgresso"));
+}
+
+TEST_F(SyncScreens, UploadWhoseAnswerTricklesEndsAndTheOrderGoesNextTime)
+{
+    const auto patience = std::exchange(services::limits().patience, 1s);
+    const auto restore = qScopeGuard([patience] { services::limits().patience = patience; });
+    dao::EncomendaDAO::create(
+        {.nEncomenda = 1, .cliente = sample::client, .status = dao::StatusEncomenda::Released},
+        {{.refArtigo = "A", .quantidade = 1}});
+    const auto stall = [this] {
+        server.once("AdicionaEncomendas", Refuse{});
+        server.once("AdicionaEncomendas", Trickle{.bytes = 1, .interval = 100ms});
+    };
+
+    stall();
+    tap("entradaSincronizar");
+    tap("butContinuar");
+    EXPECT_EQ(nextMessage(), Traduz("trad.ServidorNaoResponde"));
+    EXPECT_FALSE(isShown("busy1"));
+    tap("butFechar");
+
+    // Given up on, and started again at once.
+    stall();
+    tap("butContinuar");
+    ASSERT_TRUE(waitUntil([this] { return server.calls("AdicionaEncomendas").size() == 2; }));
+    back();
+    tap("entradaSincronizar");
+    tap("butContinuar");
+    EXPECT_EQ(nextMessage(), Traduz("trad.msn11"));
+    tap("butNao");
+    EXPECT_THAT(nextMessage().toStdString(), HasSubstr((Traduz("trad.Encomendas") + ":1;").toStdString()));
+    EXPECT_THAT(server.office.orders, SizeIs(1));
+    EXPECT_THAT(dao::EncomendaDAO::getNovasEncomendas(), IsEmpty());
 }
 
 } // namespace
