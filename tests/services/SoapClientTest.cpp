@@ -4,6 +4,7 @@
 #include "dao/StoreError.h"
 #include "support/Sandbox.h"
 
+#include <QBuffer>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
@@ -368,6 +369,16 @@ TEST_F(SoapClient, AnswerLargerThanItsOperationTakesIsRefusedWhetherItSaysSoOrNo
     for (const QByteArray &bytes : {http(large), chunked(large)}) {
         response = bytes;
         EXPECT_EQ(call().fault.value_or(soap::Fault()).text(), Traduz("trad.RespostaGrande"));
+
+        // Also when it goes to a file as it comes.
+        auto file = std::make_shared<QBuffer>();
+        file->open(QIODevice::ReadWrite);
+        std::optional<soap::Fault> fault;
+        client->call<TableResult>("Op", {}, {.answer = file}).then(&server, {}, [&](const soap::Fault &told) {
+            fault = told;
+        });
+        ASSERT_TRUE(waitUntil([&] { return fault.has_value(); }));
+        EXPECT_EQ(fault->text(), Traduz("trad.RespostaGrande"));
     }
 
     // The bound is the operation's own.
