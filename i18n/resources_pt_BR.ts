@@ -26,7 +26,7 @@
   <message id="trad.BDNaoRecebida"><source/><translation>Nenhum banco de dados utilizável foi recebido. O deste dispositivo não foi alterado.</translation></message>
   <message id="trad.Banco"><source/><translation>Banco</translation></message>
   <message id="trad.BaseDados"><source/><translation>Banco de dados</translation></message>
-  <message id="trad.BaseDanificada"><source/><extracomment>Shown on a second line under what failed, a save or the storing of a synchronisation's answer, when the store fails so.</extracomment><translation>A base de dados deste dispositivo está danificada.</translation></message>
+  <message id="trad.BaseDanificada"><source/><extracomment>Shown on a second line under what failed, a save or the storing of a synchronisation's answer, when the store fails so.</extracomment><translation>O banco de dados deste dispositivo está danificado.</translation></message>
   <message id="trad.BemVindo"><source/><translation>Boas-vindas ao Olvamo</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. entrega</translation></message>
   <message id="trad.CP"><source/><translation>CEP</translation></message>
