@@ -54,7 +54,8 @@ public:
     /// False when a figure missed its limit.
     bool print()
     {
-        std::printf("\n%-44s %13s %10s %10s %7s\n", "", "figure", "floor", "limit", "ratio");
+        std::printf("\n%-44s %13s %10s %10s %7s %12s\n", "", "figure", "floor", "limit", "ratio",
+                    "2nd floor");
         return std::ranges::count_if(m_runs, [](Run &run) { return !printLine(run); }) == 0;
     }
 
@@ -65,7 +66,9 @@ private:
         const double figure = run.counters["figure"];
         const double floor = run.counters["floor"];
         const double limit = run.counters["limit"];
-        const bool within = !run.error_occurred && figure <= limit;
+        const double part = run.counters["part"];
+        const double partLimit = run.counters["partLimit"];
+        const bool within = !run.error_occurred && figure <= limit && (part <= 0 || figure <= partLimit);
 
         std::printf("%-44s %10.1f %-2s ", run.run_name.function_name.c_str(), figure,
                     run.report_label.c_str());
@@ -73,8 +76,12 @@ private:
             std::printf("%10.1f", floor);
         else
             std::printf("%10s", "");
-        std::printf(" %10.1f %7.2f  %s\n", limit, figure / (floor > 0 ? floor : limit),
-                    within ? "within" : "MISSED");
+        std::printf(" %10.1f %7.2f", limit, figure / (floor > 0 ? floor : limit));
+        if (part > 0)
+            std::printf(" %5.2f of %4.2f", figure / part, partLimit / part);
+        else
+            std::printf(" %12s", "");
+        std::printf("  %s\n", within ? "within" : "MISSED");
         return within;
     }
 
@@ -101,6 +108,25 @@ void withinFloor(benchmark::State &state, double times, const Work &work, const 
     }
     state.counters["floor"] = ofFloor.median();
     report(state, ofWork.median(), times * ofFloor.median());
+}
+
+void withinFloor(benchmark::State &state, double times, const Work &work, const std::vector<Work> &floor,
+                 double timesTheLast)
+{
+    Timings ofWork;
+    std::vector<Timings> ofParts(floor.size());
+    for (auto _ : state) {
+        for (size_t part = 0; part < floor.size(); ++part)
+            ofParts[part].add(floor[part]);
+        state.SetIterationTime(ofWork.add(work));
+    }
+    double sum = 0;
+    for (Timings &part : ofParts)
+        sum += part.median();
+    state.counters["floor"] = sum;
+    state.counters["part"] = ofParts.back().median();
+    state.counters["partLimit"] = timesTheLast * ofParts.back().median();
+    report(state, ofWork.median(), times * sum);
 }
 
 void withinAmount(benchmark::State &state, double limit, const char *unit,

@@ -22,6 +22,12 @@ void withinLimit(benchmark::State &state, std::chrono::milliseconds limit, const
 /// The work and its floor take turns, so that a busy machine slows both alike.
 void withinFloor(benchmark::State &state, double times, const Work &work, const Work &floor);
 
+/// The same with a floor of several parts, such as reading an answer and storing its rows, which take turns
+/// too. The last part is also a floor of its own: the figure is held to `timesTheLast` times it as well, and
+/// the table shows that second ratio beside the first.
+void withinFloor(benchmark::State &state, double times, const Work &work, const std::vector<Work> &floor,
+                 double timesTheLast);
+
 /// For a figure that is no time. `measure` is called once for every run, and the greatest result counts.
 void withinAmount(benchmark::State &state, double limit, const char *unit,
                   const std::function<double()> &measure);

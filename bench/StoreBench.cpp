@@ -65,7 +65,7 @@ BENCHMARK(articleSearch)->Apply(runs<15>);
 
 /// Loads up to 20,000 rows into an empty store, a page and a transaction at a time as a download does.
 void measureLoad(State &state, const std::string &table, const backoffice::LongTable &source,
-                 void (*load)(const formats::Table &))
+                 qsizetype (*load)(const formats::Table &))
 {
     std::vector<formats::Table> pages;
     for (qsizetype first = 0; first < std::min<qsizetype>(source.size(), 20'000);

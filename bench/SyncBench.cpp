@@ -16,7 +16,10 @@ using benchmark::State;
 
 namespace {
 
-constexpr double timesTheFloor = 2;
+/// Of a bare pass of Qt's XML reader over the answers and bare inserts of their rows; and of those inserts
+/// alone.
+constexpr double timesTheFloor = 0.8;
+constexpr double timesTheInserts = 1.5;
 
 void passOver(const QByteArray &answer)
 {
@@ -37,7 +40,7 @@ formats::Table decode(const QByteArray &answer)
 
 /// Decodes up to 20,000 rows from the answers that bring them, and stores them in an empty store.
 void measureAnswers(State &state, const std::string &table, const backoffice::LongTable &source,
-                    void (*load)(const formats::Table &), qsizetype rowsAnAnswer = backoffice::pageSize)
+                    qsizetype (*load)(const formats::Table &), qsizetype rowsAnAnswer = backoffice::pageSize)
 {
     QList<QByteArray> answers;
     for (qsizetype first = 0; first < std::min<qsizetype>(source.size(), 20'000); first += rowsAnAnswer)
@@ -51,14 +54,17 @@ void measureAnswers(State &state, const std::string &table, const backoffice::Lo
     useEmptyStore();
     decodeAndStore();
     const std::vector<BareDatabase::Row> rows = BareDatabase().copy("SELECT * FROM " + table);
-    const auto passAndInsert = [&] {
-        BareDatabase bare;
-        for (qsizetype i = 0; i < answers.size(); ++i) {
-            passOver(answers[i]);
-            bare.insert(table, std::span(rows).subspan(i * rowsAnAnswer, rowsAnAnswer));
-        }
+    const auto pass = [&] {
+        for (const QByteArray &answer : answers)
+            passOver(answer);
     };
-    withinFloor(state, timesTheFloor, {decodeAndStore, useEmptyStore}, {passAndInsert, useEmptyStore});
+    const auto insert = [&] {
+        BareDatabase bare;
+        for (qsizetype i = 0; i < answers.size(); ++i)
+            bare.insert(table, std::span(rows).subspan(i * rowsAnAnswer, rowsAnAnswer));
+    };
+    withinFloor(state, timesTheFloor, {decodeAndStore, useEmptyStore}, {{pass}, {insert, useEmptyStore}},
+                timesTheInserts);
 }
 
 void receiveClients(State &state)

@@ -247,6 +247,7 @@
   <message id="trad.TotalQuant"><source/><translation>Gesamtmenge</translation></message>
   <message id="trad.ValidarServico"><source/><translation>Verbindung prüfen</translation></message>
   <message id="trad.Valor"><source/><translation>Betrag</translation></message>
+  <message id="trad.ValorDemasiadoLongo"><source/><translation>Der Server hat in der Spalte „%1“ einen zu langen Wert gesendet; von dieser Antwort wurde nichts gespeichert.</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Nettobetrag</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Warenwert</translation></message>
   <message id="trad.Vencimento"><source/><translation>Fällig</translation></message>

@@ -247,6 +247,7 @@
   <message id="trad.TotalQuant"><source/><translation>Total quantity</translation></message>
   <message id="trad.ValidarServico"><source/><translation>Validate connection</translation></message>
   <message id="trad.Valor"><source/><translation>Amount</translation></message>
+  <message id="trad.ValorDemasiadoLongo"><source/><translation>The server sent too long a value in the column "%1"; nothing of this answer was stored.</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Net amount</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Value of goods</translation></message>
   <message id="trad.Vencimento"><source/><translation>Due</translation></message>

@@ -247,6 +247,7 @@
   <message id="trad.TotalQuant"><source/><translation>Cantidad total</translation></message>
   <message id="trad.ValidarServico"><source/><translation>Validar conexión</translation></message>
   <message id="trad.Valor"><source/><translation>Importe</translation></message>
+  <message id="trad.ValorDemasiadoLongo"><source/><translation>El servidor envió un valor demasiado largo en la columna «%1»; no se guardó nada de esta respuesta.</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Importe neto</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Importe bruto</translation></message>
   <message id="trad.Vencimento"><source/><translation>Vence</translation></message>

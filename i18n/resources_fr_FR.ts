@@ -247,6 +247,7 @@
   <message id="trad.TotalQuant"><source/><translation>Quantité totale</translation></message>
   <message id="trad.ValidarServico"><source/><translation>Vérifier la connexion</translation></message>
   <message id="trad.Valor"><source/><translation>Montant</translation></message>
+  <message id="trad.ValorDemasiadoLongo"><source/><translation>Le serveur a envoyé une valeur trop longue dans la colonne « %1 » ; rien de cette réponse n’a été enregistré.</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Montant net HT</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Montant brut HT</translation></message>
   <message id="trad.Vencimento"><source/><translation>Éch.</translation></message>

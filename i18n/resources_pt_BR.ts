@@ -247,6 +247,7 @@
   <message id="trad.TotalQuant"><source/><translation>Quantidade total</translation></message>
   <message id="trad.ValidarServico"><source/><translation>Validar conexão</translation></message>
   <message id="trad.Valor"><source/><translation>Valor</translation></message>
+  <message id="trad.ValorDemasiadoLongo"><source/><translation>O servidor enviou um valor longo demais na coluna "%1"; nada desta resposta foi gravado.</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Valor líquido</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Valor das mercadorias</translation></message>
   <message id="trad.Vencimento"><source/><translation>Venc.</translation></message>

@@ -88,9 +88,9 @@ void ArtigoDAO::UpdateStatusArtigoEpoca(int situacao, const QString &epocas)
     (Sql("UPDATE Artigos SET situacao = ? WHERE epoca IN", situacao) + Sql::list(seasons(epocas))).run();
 }
 
-void ArtigoDAO::populateDatabase(const formats::Table &rows)
+qsizetype ArtigoDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::artigos.load(rows);
+    return tables::artigos.load(rows);
 }
 
 } // namespace dao

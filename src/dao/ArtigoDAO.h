@@ -45,7 +45,7 @@ public:
     static void UpdateStatusArtigoEpoca(int situacao, const QString &epocas);
 
     /// Every loaded article counts as without pictures again.
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 } // namespace dao

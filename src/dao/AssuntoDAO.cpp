@@ -48,9 +48,9 @@ void AssuntoDAO::removeAssunto(const QString &id)
     tables::assuntos.remove(id);
 }
 
-void AssuntoDAO::populateDatabase(const formats::Table &rows)
+qsizetype AssuntoDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::assuntos.load(rows);
+    return tables::assuntos.load(rows);
 }
 
 } // namespace dao

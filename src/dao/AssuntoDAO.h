@@ -22,7 +22,7 @@ public:
     static void alteraDescricao(const QString &id, const QString &descricao);
     static void removeAssunto(const QString &id);
 
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 } // namespace dao

@@ -14,9 +14,9 @@ QString CatalogoDAO::GetDescricaoByID(int id)
     return text(tables::catalogos.value("descricao", id));
 }
 
-void CatalogoDAO::populateDatabase(const formats::Table &rows)
+qsizetype CatalogoDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::catalogos.load(rows);
+    return tables::catalogos.load(rows);
 }
 
 } // namespace dao

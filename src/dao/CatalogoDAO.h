@@ -11,7 +11,7 @@ public:
     /// By description.
     static QList<Catalogo> getAllCatalogos();
     static QString GetDescricaoByID(int id);
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 } // namespace dao

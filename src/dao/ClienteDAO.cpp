@@ -126,9 +126,9 @@ void ClienteDAO::UpdateCodigoCliente(const QString &previous, const QString &cod
     tables::clientes.changeKey(previous, codigo);
 }
 
-void ClienteDAO::populateDatabase(const formats::Table &rows)
+qsizetype ClienteDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::clientes.load(rows);
+    return tables::clientes.load(rows);
 }
 
 } // namespace dao

@@ -50,7 +50,7 @@ public:
     /// This table's share of `renumberClient`.
     static void UpdateCodigoCliente(const QString &previous, const QString &codigo);
     /// Leaves alone the clients that wait for their upload.
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 } // namespace dao

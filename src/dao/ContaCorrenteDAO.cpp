@@ -33,12 +33,13 @@ int ContaCorrenteDAO::GetCountPendentesEntreDatas(const QString &cliente, QDate 
     }));
 }
 
-void ContaCorrenteDAO::replaceAll(const formats::Table &rows)
+qsizetype ContaCorrenteDAO::replaceAll(const formats::Table &rows)
 {
     Transaction transaction;
     eliminaRegistos();
-    populateDatabase(rows);
+    const qsizetype stored = populateDatabase(rows);
     transaction.commit();
+    return stored;
 }
 
 void ContaCorrenteDAO::eliminaRegistos()
@@ -46,9 +47,9 @@ void ContaCorrenteDAO::eliminaRegistos()
     Sql("DELETE FROM ContasCorrentes").run();
 }
 
-void ContaCorrenteDAO::populateDatabase(const formats::Table &rows)
+qsizetype ContaCorrenteDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::contasCorrentes.load(rows);
+    return tables::contasCorrentes.load(rows);
 }
 
 } // namespace dao

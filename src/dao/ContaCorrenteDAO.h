@@ -20,10 +20,10 @@ public:
     static int GetCountPendentesEntreDatas(const QString &cliente, QDate after, QDate upTo);
 
     /// Empties the table and loads the rows, or leaves the old items when that fails.
-    static void replaceAll(const formats::Table &rows);
+    static qsizetype replaceAll(const formats::Table &rows);
     static void eliminaRegistos();
     /// Fails on an item that is already stored.
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 } // namespace dao

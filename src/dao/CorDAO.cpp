@@ -9,9 +9,9 @@ QList<Cor> CorDAO::getAllCoresArtigo(const QString &tabela)
     return tables::cores.select(Sql("WHERE tabela = ? ORDER BY cor, rowid", tabela));
 }
 
-void CorDAO::populateDatabase(const formats::Table &rows)
+qsizetype CorDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::cores.load(rows);
+    return tables::cores.load(rows);
 }
 
 } // namespace dao

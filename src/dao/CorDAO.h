@@ -10,7 +10,7 @@ class CorDAO
 public:
     /// The colours of a colour table, by name.
     static QList<Cor> getAllCoresArtigo(const QString &tabela);
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 } // namespace dao

@@ -77,9 +77,9 @@ double DocumentoDAO::getValorAnoCliente(const QString &cliente, int ano, Origem 
     return origem == Origem::Documentos ? sales(cliente, year) : orders(year);
 }
 
-void DocumentoDAO::populateDatabase(const formats::Table &rows)
+qsizetype DocumentoDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::documentos.load(rows);
+    return tables::documentos.load(rows);
 }
 
 } // namespace dao

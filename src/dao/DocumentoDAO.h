@@ -26,7 +26,7 @@ public:
     static double getValorMesCliente(const QString &cliente, int ano, int mes, Origem origem);
     static double getValorAnoCliente(const QString &cliente, int ano, Origem origem);
 
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 } // namespace dao

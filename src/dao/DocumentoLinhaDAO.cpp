@@ -85,9 +85,9 @@ int DocumentoLinhaDAO::getCountPrdVendidosCliente(const QString &cliente, int ti
         .toInt();
 }
 
-void DocumentoLinhaDAO::populateDatabase(const formats::Table &rows)
+qsizetype DocumentoLinhaDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::documentosLinha.load(rows);
+    return tables::documentosLinha.load(rows);
 }
 
 } // namespace dao

@@ -22,7 +22,7 @@ public:
     /// The number of lines, or of articles, ever sold to the client.
     static int getCountPrdVendidosCliente(const QString &cliente, int tipoLista);
 
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 } // namespace dao

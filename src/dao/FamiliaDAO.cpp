@@ -36,9 +36,9 @@ QString FamiliaDAO::GetCodigoByID(int id)
     return Sql("SELECT codigo FROM Familias WHERE id = ?", id).toText();
 }
 
-void FamiliaDAO::populateDatabase(const formats::Table &rows)
+qsizetype FamiliaDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::familias.load(rows);
+    return tables::familias.load(rows);
 }
 
 } // namespace dao

@@ -17,7 +17,7 @@ public:
     static QList<Familia> getFamiliasCatalogos(int id, bool byCatalogue);
     static QString GetDescricaoFamilia(const QString &codigo);
     static QString GetCodigoByID(int id);
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 } // namespace dao

@@ -33,9 +33,9 @@ QString ZonaDAO::GetDescricaoZona(const QString &codigo)
     return description(tables::zonas, codigo);
 }
 
-void ZonaDAO::populateDatabase(const formats::Table &rows)
+qsizetype ZonaDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::zonas.load(rows);
+    return tables::zonas.load(rows);
 }
 
 QList<Pais> PaisDAO::getAllPaises()
@@ -48,9 +48,9 @@ QString PaisDAO::GetDescricaoPais(const QString &codigo)
     return description(tables::paises, codigo);
 }
 
-void PaisDAO::populateDatabase(const formats::Table &rows)
+qsizetype PaisDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::paises.load(rows);
+    return tables::paises.load(rows);
 }
 
 QList<Tipo> TipoDAO::getAllTipos()
@@ -63,9 +63,9 @@ QString TipoDAO::GetDescricaoTipo(const QString &codigo)
     return description(tables::tipos, codigo);
 }
 
-void TipoDAO::populateDatabase(const formats::Table &rows)
+qsizetype TipoDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::tipos.load(rows);
+    return tables::tipos.load(rows);
 }
 
 QList<Centro> CentroDAO::getAllCentros()
@@ -78,9 +78,9 @@ QString CentroDAO::GetDescricaoCentro(const QString &codigo)
     return description(tables::centros, codigo);
 }
 
-void CentroDAO::populateDatabase(const formats::Table &rows)
+qsizetype CentroDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::centros.load(rows);
+    return tables::centros.load(rows);
 }
 
 QList<CondPag> CondPadDAO::getAllCondicoes()
@@ -98,9 +98,9 @@ int CondPadDAO::GetDescontoByCodigo(const QString &codDesc)
     return Sql("SELECT desco FROM CondPag WHERE coddesc = ? ORDER BY rowid", codDesc).toInt();
 }
 
-void CondPadDAO::populateDatabase(const formats::Table &rows)
+qsizetype CondPadDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::condPag.load(rows);
+    return tables::condPag.load(rows);
 }
 
 QList<CondEntre> CondEntreDAO::getAllCondicoes()
@@ -123,9 +123,9 @@ QString CondEntreDAO::GetCodigoByID(const QString &id)
     return Sql("SELECT codigo FROM CondEntrega WHERE id = ?", id).toText();
 }
 
-void CondEntreDAO::populateDatabase(const formats::Table &rows)
+qsizetype CondEntreDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::condEntrega.load(rows);
+    return tables::condEntrega.load(rows);
 }
 
 } // namespace dao

@@ -13,7 +13,7 @@ class ZonaDAO
 public:
     static QList<Zona> getAllZonas();
     static QString GetDescricaoZona(const QString &codigo);
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 class PaisDAO
@@ -21,7 +21,7 @@ class PaisDAO
 public:
     static QList<Pais> getAllPaises();
     static QString GetDescricaoPais(const QString &codigo);
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 class TipoDAO
@@ -30,7 +30,7 @@ public:
     /// In the order they were stored in.
     static QList<Tipo> getAllTipos();
     static QString GetDescricaoTipo(const QString &codigo);
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 class CentroDAO
@@ -38,7 +38,7 @@ class CentroDAO
 public:
     static QList<Centro> getAllCentros();
     static QString GetDescricaoCentro(const QString &codigo);
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 class CondPadDAO
@@ -48,7 +48,7 @@ public:
     static QString GetDescricaoCondPag(const QString &codigo);
     /// The discount, in whole percent, of the condition with that discount code; 0 when there is none.
     static int GetDescontoByCodigo(const QString &codDesc);
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 class CondEntreDAO
@@ -59,7 +59,7 @@ public:
     /// From the code to the local number and back; empty when there is none.
     static QString GetIDCond(const QString &codigo);
     static QString GetCodigoByID(const QString &id);
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 } // namespace dao

@@ -71,9 +71,9 @@ void MarcacaoDAO::UpdateCodigoCliente(const QString &previous, const QString &co
     tables::marcacoes.replaceValue("cliente", previous, codigo);
 }
 
-void MarcacaoDAO::populateDatabase(const formats::Table &rows)
+qsizetype MarcacaoDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::marcacoes.load(rows);
+    return tables::marcacoes.load(rows);
 }
 
 QHash<int, int> MarcacaoDAO::getTipos()

@@ -31,7 +31,7 @@ public:
     /// This table's share of `renumberClient`.
     static void UpdateCodigoCliente(const QString &previous, const QString &codigo);
     /// Leaves alone the appointments that wait for their upload.
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
     /// The types chosen on the device, by identifier, for those that are not the first type. The back office
     /// neither receives nor sends them, so a download sets every type to the first.
     static QHash<int, int> getTipos();

@@ -105,9 +105,9 @@ void MoradaDAO::UpdateChaveNumero(const QString &previous, const QString &chave,
     transaction.commit();
 }
 
-void MoradaDAO::populateDatabase(const formats::Table &rows)
+qsizetype MoradaDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::moradas.load(rows);
+    return tables::moradas.load(rows);
 }
 
 } // namespace dao

@@ -40,7 +40,7 @@ public:
     /// This table's share of `renumberAddresses`.
     static void UpdateChaveNumero(const QString &previous, const QString &chave, int numero);
     /// Leaves alone the addresses that wait for their upload.
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 } // namespace dao

@@ -4,9 +4,9 @@
 
 namespace dao {
 
-void ProdutoVendidoDAO::populateDatabase(const formats::Table &rows)
+qsizetype ProdutoVendidoDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::produtosVendidos.load(rows);
+    return tables::produtosVendidos.load(rows);
 }
 
 } // namespace dao

@@ -9,7 +9,7 @@ class ProdutoVendidoDAO
 {
 public:
     /// Numbers the rows from 1, so it fails unless the table is empty.
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 } // namespace dao

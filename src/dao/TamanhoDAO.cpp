@@ -9,9 +9,9 @@ QList<Tamanho> TamanhoDAO::getAllTamanhosArtigo(const QString &tabela)
     return tables::tamanhos.select(Sql("WHERE tabela = ? ORDER BY ordem, rowid", tabela));
 }
 
-void TamanhoDAO::populateDatabase(const formats::Table &rows)
+qsizetype TamanhoDAO::populateDatabase(const formats::Table &rows)
 {
-    tables::tamanhos.load(rows);
+    return tables::tamanhos.load(rows);
 }
 
 } // namespace dao

@@ -10,7 +10,7 @@ class TamanhoDAO
 public:
     /// The sizes of a size table, by `ordem`.
     static QList<Tamanho> getAllTamanhosArtigo(const QString &tabela);
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 } // namespace dao

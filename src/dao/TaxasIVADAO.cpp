@@ -10,9 +10,9 @@ std::optional<int> TaxasIVADAO::GetIVAByID(int id)
     return taxa.isValid() ? std::optional(whole(taxa)) : std::nullopt;
 }
 
-void TaxasIVADAO::populateDatabase(const formats::Table &rows)
+qsizetype TaxasIVADAO::populateDatabase(const formats::Table &rows)
 {
-    tables::taxasIVA.load(rows);
+    return tables::taxasIVA.load(rows);
 }
 
 } // namespace dao

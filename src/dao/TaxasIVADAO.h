@@ -11,7 +11,7 @@ class TaxasIVADAO
 public:
     /// The rate in whole percent; nothing when the VAT table is not stored.
     static std::optional<int> GetIVAByID(int id);
-    static void populateDatabase(const formats::Table &rows);
+    static qsizetype populateDatabase(const formats::Table &rows);
 };
 
 } // namespace dao

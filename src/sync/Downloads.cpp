@@ -31,8 +31,8 @@ constexpr qsizetype pageSize = 500;
 struct Download
 {
     services::TablesCall (WebService1::*request)(const QString &device);
-    void (*store)(const formats::Table &rows);
-    const char *code = nullptr; ///< To acknowledge it with, if any.
+    qsizetype (*store)(const formats::Table &rows); ///< Gives the number of rows stored.
+    const char *code = nullptr;                     ///< To acknowledge it with, if any.
     /// Of its report line, if any, and of its count while its pages come: a key, or a text for every
     /// language.
     const char *label = nullptr;
@@ -43,13 +43,14 @@ struct Download
 };
 
 /// The back office neither receives nor sends an appointment's type: the device's stays.
-void storeMarcacoes(const formats::Table &rows)
+qsizetype storeMarcacoes(const formats::Table &rows)
 {
     Transaction transaction;
     const QHash<int, int> tipos = MarcacaoDAO::getTipos();
-    MarcacaoDAO::populateDatabase(rows);
+    const qsizetype stored = MarcacaoDAO::populateDatabase(rows);
     MarcacaoDAO::restoreTipos(tipos);
     transaction.commit();
+    return stored;
 }
 
 constexpr Download clientes{&WebService1::SincronizadoClientes,
@@ -100,8 +101,14 @@ QString lineOf(const Download &download, qsizetype rows)
     return Traduz(download.label) + download.separator + QString::number(rows);
 }
 
-/// The number of rows stored; nothing for an answer without a value.
-using Stored = std::optional<qsizetype>;
+/// Of an answer that had a value.
+struct Page
+{
+    qsizetype received; ///< Which tells whether more may follow.
+    qsizetype stored;   ///< Which the report counts: a row without its key is not stored.
+};
+/// Nothing for an answer without a value.
+using Stored = std::optional<Page>;
 
 void fetch(Procedure &procedure, const Download &download, const std::function<void(Stored)> &onStored)
 {
@@ -114,20 +121,20 @@ void fetch(Procedure &procedure, const Download &download, const std::function<v
             return onStored({});
         }
         const formats::Table rows = services::tableOf(result);
-        if (download.uploaded)
-            download.store(acceptances::withoutAcceptedSince(asked, *download.uploaded, rows));
-        else
-            download.store(rows);
-        onStored(rows.size());
+        if (!download.uploaded)
+            return onStored(Page{rows.size(), download.store(rows)});
+        // The rows of records accepted meanwhile are left out, yet count as the ones that came.
+        const formats::Table fresh = acceptances::withoutAcceptedSince(asked, *download.uploaded, rows);
+        onStored(Page{rows.size(), rows.size() - fresh.size() + download.store(fresh)});
     });
 }
 
 void fetchWhole(Procedure &procedure, const Download &download)
 {
-    fetch(procedure, download, [&](Stored rows) {
+    fetch(procedure, download, [&](Stored page) {
         if (download.label)
-            procedure.report(lineOf(download, rows.value_or(0)));
-        if (rows && download.code)
+            procedure.report(lineOf(download, page ? page->stored : 0));
+        if (page && download.code)
             procedure.acknowledge(download.code);
     });
 }
@@ -138,20 +145,20 @@ using PagesDone = std::function<void(qsizetype total, bool answered)>;
 /// A request names no page: the acknowledgement of one is what moves the back office on to the next.
 void fetchPages(Procedure &procedure, const Download &download, const PagesDone &onDone, qsizetype before = 0)
 {
-    fetch(procedure, download, [&procedure, &download, onDone, before](Stored rows) {
+    fetch(procedure, download, [&procedure, &download, onDone, before](Stored page) {
         // A newer procedure may be paging by now, and a second acknowledgement would make it miss a page.
         if (procedure.isAbandoned())
             return;
-        const qsizetype total = before + rows.value_or(0);
+        const qsizetype total = before + (page ? page->stored : 0);
         Procedure::Step nextPage;
-        if (rows == pageSize) {
+        if (page && page->received == pageSize) {
             procedure.progress(download.label, lineOf(download, total));
             nextPage = [&procedure, &download, onDone, total] {
                 fetchPages(procedure, download, onDone, total);
             };
         } else
-            onDone(total, rows.has_value());
-        if (rows)
+            onDone(total, page.has_value());
+        if (page)
             procedure.acknowledge(download.code, "", nextPage);
     });
 }

@@ -53,7 +53,7 @@ TEST_F(BulkLoad, EveryColumnComesFromItsOwn)
 {
     const struct
     {
-        void (*load)(const Table &);
+        qsizetype (*load)(const Table &);
         QString table, columns, stored;
     } cases[] = {
         {ClienteDAO::populateDatabase, "clientes",

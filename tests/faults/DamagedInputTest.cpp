@@ -51,7 +51,7 @@ protected:
 TEST_F(DamagedInput, DownloadIsStoredOrRefusedAndSparesUnsentRecords)
 {
     const Book &book = server.office.book;
-    const std::pair<LongTable, void (*)(const Table &)> loads[] = {
+    const std::pair<LongTable, qsizetype (*)(const Table &)> loads[] = {
         {book.clientes, ClienteDAO::populateDatabase},
         {book.moradas, MoradaDAO::populateDatabase},
         {book.artigos, ArtigoDAO::populateDatabase},

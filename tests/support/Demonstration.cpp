@@ -27,7 +27,7 @@
 
 namespace {
 
-void loadPages(const backoffice::LongTable &table, void (*load)(const formats::Table &))
+void loadPages(const backoffice::LongTable &table, qsizetype (*load)(const formats::Table &))
 {
     for (qsizetype first = 0; first < table.size(); first += backoffice::pageSize)
         load(table.page(first));

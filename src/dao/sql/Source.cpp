@@ -5,62 +5,235 @@
 #include "formats/Cells.h"
 #include "formats/Dates.h"
 
-namespace dao::from {
+#include <QDateTime>
+
+#include <cstdio>
+#include <cstring>
+
+namespace dao {
+
+Value Value::view(QByteArrayView utf8)
+{
+    Value value(Kind::Text, 0, 0);
+    value.m_view = utf8.isNull() ? QByteArrayView("") : utf8;
+    return value;
+}
+
+Value Value::shortText(QByteArrayView utf8)
+{
+    if (utf8.isEmpty() || utf8.size() > qsizetype(sizeof m_inline))
+        return of(QString::fromUtf8(utf8));
+    Value value(Kind::Text, 0, 0);
+    std::memcpy(value.m_inline, utf8.data(), utf8.size());
+    value.m_inlineSize = quint8(utf8.size());
+    return value;
+}
+
+Value Value::of(const QVariant &variant)
+{
+    switch (variant.typeId()) {
+    case QMetaType::UnknownType:
+        return {};
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return whole(variant.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return real(variant.toDouble());
+    case QMetaType::QByteArray: {
+        if (variant.toByteArray().isNull())
+            return {};
+        Value value(Kind::Bytes, 0, 0);
+        value.m_owned = variant.toByteArray();
+        return value;
+    }
+    default: {
+        const QString text = variant.toString();
+        if (text.isNull())
+            return {};
+        Value value(Kind::Text, 0, 0);
+        value.m_owned = text.toUtf8();
+        if (value.m_owned.isNull())
+            value.m_owned = QByteArray("");
+        return value;
+    }
+    }
+}
+
+QVariant Value::toVariant() const
+{
+    switch (m_kind) {
+    case Kind::Null:
+        return {};
+    case Kind::Whole:
+        return qlonglong(m_whole);
+    case Kind::Real:
+        return m_real;
+    case Kind::Text:
+        return QString::fromUtf8(bytes());
+    case Kind::Bytes:
+        return bytes().toByteArray();
+    }
+    return {};
+}
+
+std::strong_ordering operator<=>(const Value &a, const Value &b)
+{
+    using Kind = Value::Kind;
+    const bool aNumber = a.m_kind == Kind::Whole || a.m_kind == Kind::Real;
+    const bool bNumber = b.m_kind == Kind::Whole || b.m_kind == Kind::Real;
+    if (aNumber && bNumber) {
+        if (a.m_kind == Kind::Whole && b.m_kind == Kind::Whole)
+            return a.m_whole <=> b.m_whole;
+        const double x = a.m_kind == Kind::Whole ? double(a.m_whole) : a.m_real;
+        const double y = b.m_kind == Kind::Whole ? double(b.m_whole) : b.m_real;
+        return x < y   ? std::strong_ordering::less
+               : y < x ? std::strong_ordering::greater
+                       : std::strong_ordering::equal;
+    }
+    if (a.m_kind != b.m_kind)
+        return a.m_kind <=> b.m_kind;
+    if (a.m_kind == Kind::Null)
+        return std::strong_ordering::equal;
+    const int order = a.bytes().compare(b.bytes());
+    return order <=> 0;
+}
+
+namespace from {
 namespace {
 
 using formats::Table;
+using Kind = Table::Cell::Kind;
 
-template <typename Convert>
-Source cell(const QString &column, Convert convert)
+/// `fast` takes the cells that need no `QVariant`, and gives nothing for the others, which `convert` takes.
+template <typename Fast, typename Convert>
+Source cell(const QString &column, Fast fast, Convert convert)
 {
     return [=](const Table &rows) -> CellReader {
-        return [convert, index = rows.columnIndex(column)](const Table::Row &row) -> QVariant {
-            return convert(row.at(index));
+        return [fast, convert, index = rows.columnIndex(column)](const Table::Row &row) -> Value {
+            const Table::Cell &cell = row.cell(index);
+            if (std::optional<Value> value = fast(row, cell))
+                return std::move(*value);
+            return Value::of(convert(row.at(index)));
         };
     };
+}
+
+/// A number cell as a double; nothing for any other.
+std::optional<double> numberIn(const Table::Cell &cell)
+{
+    switch (cell.kind) {
+    case Kind::Whole:
+        return double(cell.whole);
+    case Kind::Real:
+        return cell.real;
+    case Kind::Flag:
+        return cell.flag ? 1 : 0;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The calendar day of a date cell as it was written; nothing for any other cell.
+std::optional<QDate> dayIn(const Table::Cell &cell)
+{
+    if (cell.kind != Kind::Date)
+        return std::nullopt;
+    constexpr qint64 msecsADay = 24 * 3600 * 1000;
+    const qint64 local = cell.msecs + qint64(cell.offset) * 1000;
+    const qint64 days = local >= 0 ? local / msecsADay : (local - msecsADay + 1) / msecsADay;
+    return QDate(1970, 1, 1).addDays(days);
+}
+
+/// `format` writes the year, month and day as `write` does, for the years of four digits.
+Source date(const QString &column, QString (*write)(QDate), const char *format)
+{
+    return cell(
+        column,
+        [write, format](const Table::Row &, const Table::Cell &cell) -> std::optional<Value> {
+            const auto day = dayIn(cell);
+            if (!day)
+                return std::nullopt;
+            if (day->year() < 1000 || day->year() > 9999)
+                return Value::of(write(*day));
+            char text[16];
+            const int size = std::snprintf(text, sizeof text, format, day->year(), day->month(), day->day());
+            return Value::shortText(QByteArrayView(text, size));
+        },
+        [write](const QVariant &value) { return write(formats::cellDate(value)); });
 }
 
 } // namespace
 
 Source text(const QString &column)
 {
-    return cell(column, formats::cellText);
+    return cell(
+        column,
+        [](const Table::Row &row, const Table::Cell &cell) -> std::optional<Value> {
+            if (cell.kind == Kind::Text)
+                return Value::view(row.text(cell));
+            if (cell.kind == Kind::Null)
+                return Value::view("");
+            return std::nullopt;
+        },
+        formats::cellText);
 }
 
 Source number(const QString &column)
 {
-    return cell(column, [](const QVariant &value) {
-        const std::optional<double> number = formats::cellNumber(value);
-        return number ? QVariant(*number) : QVariant();
-    });
+    return cell(
+        column,
+        [](const Table::Row &, const Table::Cell &cell) -> std::optional<Value> {
+            if (cell.kind == Kind::Null)
+                return Value();
+            if (const auto number = numberIn(cell))
+                return Value::real(*number);
+            return std::nullopt;
+        },
+        [](const QVariant &value) {
+            const std::optional<double> number = formats::cellNumber(value);
+            return number ? QVariant(*number) : QVariant();
+        });
 }
 
 Source price(const QString &column)
 {
-    return cell(column, [](const QVariant &value) {
-        return formats::roundToCents(formats::cellNumber(value).value_or(0));
-    });
+    return cell(
+        column,
+        [](const Table::Row &, const Table::Cell &cell) -> std::optional<Value> {
+            if (cell.kind == Kind::Null)
+                return Value::real(0);
+            if (const auto number = numberIn(cell))
+                return Value::real(formats::roundToCents(*number));
+            return std::nullopt;
+        },
+        [](const QVariant &value) { return formats::roundToCents(formats::cellNumber(value).value_or(0)); });
 }
 
 Source paddedDate(const QString &column)
 {
-    return cell(column, [](const QVariant &value) { return formats::paddedDate(formats::cellDate(value)); });
+    return date(column, formats::paddedDate, "%04d-%02d-%02d");
 }
 
 Source plainDate(const QString &column)
 {
-    return cell(column, [](const QVariant &value) { return formats::plainDate(formats::cellDate(value)); });
+    return date(column, formats::plainDate, "%d-%d-%d");
 }
 
 Source constant(int value)
 {
-    return row([value](const Table::Row &) { return value; });
+    return [value](const Table &) -> CellReader {
+        return [value](const Table::Row &) { return Value::whole(value); };
+    };
 }
 
 Source counter(std::function<int()> first)
 {
     return [first](const Table &) -> CellReader {
-        return [next = first()](const Table::Row &) mutable { return next++; };
+        return [next = first()](const Table::Row &) mutable { return Value::whole(next++); };
     };
 }
 
@@ -69,9 +242,12 @@ Source nextId(const QString &table)
     return counter([table] { return Sql("SELECT max(id) + 1 FROM " + table).toInt(); });
 }
 
-Source row(CellReader reader)
+Source row(std::function<QVariant(const Table::Row &)> reader)
 {
-    return [reader](const Table &) { return reader; };
+    return [reader](const Table &) -> CellReader {
+        return [reader](const Table::Row &row) { return Value::of(reader(row)); };
+    };
 }
 
-} // namespace dao::from
+} // namespace from
+} // namespace dao

@@ -5,6 +5,7 @@
 #include "formats/Cells.h"
 
 #include <QCache>
+#include <QSqlDriver>
 #include <QSqlError>
 
 namespace dao {
@@ -146,6 +147,14 @@ QString marks(qsizetype count)
 QString containing(const QString &text)
 {
     return '%' + text + '%';
+}
+
+sqlite3 *nativeConnection()
+{
+    const QVariant handle = GlobalDAO::sqlConnection().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw StoreError("The store is not an SQLite database.");
+    return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
 void forgetPreparedStatements()

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+struct sqlite3;
+
 namespace dao {
 
 /// A value in the form it is stored in: flags and enumerations as numbers, an unset text as the empty one.
@@ -67,6 +69,9 @@ QString marks(qsizetype count);
 
 /// The LIKE pattern that finds the text anywhere. A "%" or "_" in it is a wildcard too.
 QString containing(const QString &text);
+
+/// The shared connection's own handle, for the bulk loads, which bind their values themselves.
+sqlite3 *nativeConnection();
 
 /// Statements are kept prepared for their next use; they have to go before the connection closes.
 void forgetPreparedStatements();

@@ -1,8 +1,12 @@
 #include "dao/sql/TableSchema.h"
 
+#include "dao/StoreError.h"
 #include "dao/Transaction.h"
 
 #include <QSet>
+
+#include <span>
+#include <sqlite3.h>
 
 namespace dao {
 namespace {
@@ -21,6 +25,62 @@ bool rowBefore(const QVariantList &a, const QVariantList &b)
 {
     return std::ranges::lexicographical_compare(a, b, valueBefore);
 }
+
+/// A statement prepared on the store's own connection through SQLite itself, so that a value is bound as it
+/// came, without becoming a `QVariant` and UTF-16 on the way.
+class NativeStatement
+{
+public:
+    explicit NativeStatement(const QString &text) : m_database(nativeConnection())
+    {
+        const QByteArray utf8 = text.toUtf8();
+        if (sqlite3_prepare_v2(m_database, utf8.constData(), int(utf8.size()), &m_statement, nullptr)
+            != SQLITE_OK)
+            throw SchemaMismatch(sqlite3_errmsg(m_database));
+    }
+    ~NativeStatement() { sqlite3_finalize(m_statement); }
+    NativeStatement(const NativeStatement &) = delete;
+    NativeStatement &operator=(const NativeStatement &) = delete;
+
+    void run(std::span<const Value> values)
+    {
+        for (int index = 1; const Value &value : values)
+            check(bind(index++, value));
+        const int result = sqlite3_step(m_statement);
+        sqlite3_reset(m_statement);
+        if (result != SQLITE_DONE)
+            throw StoreError(sqlite3_errmsg(m_database));
+    }
+
+private:
+    int bind(int index, const Value &value)
+    {
+        switch (value.kind()) {
+        case Value::Kind::Null:
+            return sqlite3_bind_null(m_statement, index);
+        case Value::Kind::Whole:
+            return sqlite3_bind_int64(m_statement, index, value.whole());
+        case Value::Kind::Real:
+            return sqlite3_bind_double(m_statement, index, value.real());
+        case Value::Kind::Text:
+            return sqlite3_bind_text(m_statement, index, value.bytes().data(), int(value.bytes().size()),
+                                     SQLITE_STATIC);
+        case Value::Kind::Bytes:
+            return sqlite3_bind_blob(m_statement, index, value.bytes().data(), int(value.bytes().size()),
+                                     SQLITE_STATIC);
+        }
+        return SQLITE_MISUSE;
+    }
+
+    void check(int result)
+    {
+        if (result != SQLITE_OK)
+            throw StoreError(sqlite3_errmsg(m_database));
+    }
+
+    sqlite3 *m_database;
+    sqlite3_stmt *m_statement = nullptr;
+};
 
 } // namespace
 
@@ -93,10 +153,10 @@ void TableSchema::changeKey(const QString &previous, const QString &key) const
     transaction.commit();
 }
 
-void TableSchema::load(const formats::Table &rows) const
+qsizetype TableSchema::load(const formats::Table &rows) const
 {
     if (rows.isEmpty())
-        return;
+        return 0;
 
     QStringList names;
     std::vector<CellReader> readers;
@@ -114,23 +174,55 @@ void TableSchema::load(const formats::Table &rows) const
         kept = {keys.begin(), keys.end()};
     }
     const qsizetype key = names.indexOf(m_key);
+    const qsizetype width = names.size();
 
     // Batches spare a long answer a second copy in memory, but rows that are equal must meet in one.
     const qsizetype batchSize = m_options.duplicates == Duplicates::Replace ? loadBatchSize : rows.size();
+    const QString verb = m_options.duplicates == Duplicates::Replace ? "REPLACE " : "INSERT ";
+    qsizetype stored = 0;
     Transaction transaction;
+    NativeStatement insert(verb + into(names));
+    std::vector<Value> cells;
+    std::vector<const Value *> order;
     for (qsizetype first = 0; first < rows.size(); first += batchSize) {
-        QList<QVariantList> values;
-        for (qsizetype row = first; row < qMin(first + batchSize, rows.size()); ++row) {
-            QVariantList cells;
-            cells.reserve(names.size());
+        const qsizetype last = qMin(first + batchSize, rows.size());
+        cells.clear();
+        cells.reserve((last - first) * width);
+        for (qsizetype row = first; row < last; ++row) {
+            const formats::Table::Row cellsOfRow = rows[row];
             for (const CellReader &read : readers)
-                cells << read(rows[row]);
-            if (kept.isEmpty() || !kept.contains(text(cells[key])))
-                values << std::move(cells);
+                cells.push_back(read(cellsOfRow));
+            const Value &keyOfRow = cells[cells.size() - width + qMax<qsizetype>(key, 0)];
+            // A row without its key would be stored under an empty one, beside the row that has it.
+            const bool missing = key >= 0 && keyOfRow.isMissing();
+            // The device's own row stays, and counts as the one that came.
+            const bool isKept = !missing && !kept.isEmpty() && kept.contains(text(keyOfRow.toVariant()));
+            if (!missing)
+                ++stored;
+            if (missing || isKept)
+                cells.resize(cells.size() - width);
         }
-        insertRows(names, std::move(values));
+
+        // Rows are stored in the order of their values, as a compound insert would store them, so that of
+        // two rows with one key the one that sorts last stays.
+        order.clear();
+        for (qsizetype at = 0; at < qsizetype(cells.size()); at += width)
+            order.push_back(&cells[at]);
+        const auto before = [width](const Value *a, const Value *b) {
+            return std::lexicographical_compare(a, a + width, b, b + width);
+        };
+        std::ranges::stable_sort(order, before);
+        if (m_options.duplicates == Duplicates::Refuse) {
+            const auto equal = [width](const Value *a, const Value *b) {
+                return std::equal(a, a + width, b);
+            };
+            order.erase(std::unique(order.begin(), order.end(), equal), order.end());
+        }
+        for (const Value *values : order)
+            insert.run(std::span(values, width));
     }
     transaction.commit();
+    return stored;
 }
 
 Sql TableSchema::whereKey(const QVariant &key) const

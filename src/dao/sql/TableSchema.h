@@ -67,8 +67,9 @@ public:
     /// moves waits for its upload.
     void changeKey(const QString &previous, const QString &key) const;
 
-    /// Stores the back office's rows, all or none.
-    void load(const formats::Table &rows) const;
+    /// Stores the back office's rows, all or none, and gives how many it took: a row without its key is
+    /// left out.
+    qsizetype load(const formats::Table &rows) const;
 
 protected:
     Sql whereKey(const QVariant &key) const;

@@ -6,6 +6,10 @@
 #include "services/soap/Streams.h"
 #include "services/soap/TableReader.h"
 
+#include <expat.h>
+
+#include <cstring>
+
 namespace soap {
 
 namespace {
@@ -21,6 +25,8 @@ QByteArray endTag(const QualifiedName &name)
 {
     return "</" + name.local.toUtf8() + '>';
 }
+
+// Qt's reader serves the answer that holds a whole database, whose one cell goes to a file as it comes.
 
 bool enterChild(QXmlStreamReader &xml, QStringView name)
 {
@@ -64,18 +70,351 @@ Fault readFault(QXmlStreamReader &xml)
     return fault;
 }
 
-Answer readResult(QXmlStreamReader &xml)
+/// Whether the element that the reader stands on says that it has no value.
+bool isNil(const QXmlStreamReader &xml)
 {
-    QString text = "";
-    TableReader tables(xml);
-    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::EndElement) {
-        if (xml.isCharacters())
-            text += xml.text();
-        else if (xml.isStartElement())
-            tables.readPart();
-    }
-    return {text, tables.result()};
+    const QXmlStreamAttributes attributes = xml.attributes();
+    if (attributes.isEmpty())
+        return false;
+    const QStringView nil = attributes.value("http://www.w3.org/2001/XMLSchema-instance", "nil");
+    return nil == u"true" || nil == u"1";
 }
+
+constexpr char separator = '|'; ///< Between a name's namespace and its local part; no name holds it.
+constexpr int maxDepth = 64;
+constexpr qsizetype chunkSize = 64 * 1024;
+
+const QByteArrayView diffgramSpace = "urn:schemas-microsoft-com:xml-diffgram-v1";
+const QByteArrayView nilAttribute = "http://www.w3.org/2001/XMLSchema-instance|nil";
+
+struct Name
+{
+    QByteArrayView space;
+    QByteArrayView local;
+};
+
+Name split(const char *name)
+{
+    const char *local = std::strrchr(name, separator);
+    return local ? Name{QByteArrayView(name, local), QByteArrayView(local + 1)}
+                 : Name{{}, QByteArrayView(name)};
+}
+
+bool isNil(const char **attributes)
+{
+    for (; *attributes; attributes += 2) {
+        if (nilAttribute == attributes[0])
+            return QByteArrayView(attributes[1]) == "true" || QByteArrayView(attributes[1]) == "1";
+    }
+    return false;
+}
+
+/// Reads a whole answer with expat, as it goes by: most answers are tables of thousands of rows, and most
+/// of their cost would otherwise be the reading.
+class AnswerReader
+{
+public:
+    AnswerReader() : m_parser(XML_ParserCreateNS(nullptr, separator))
+    {
+        if (!m_parser)
+            throw std::bad_alloc();
+        XML_SetUserData(m_parser, this);
+        XML_SetElementHandler(m_parser, &AnswerReader::onStart, &AnswerReader::onEnd);
+        XML_SetCharacterDataHandler(m_parser, &AnswerReader::onText);
+        XML_SetNamespaceDeclHandler(m_parser, &AnswerReader::onPrefix, &AnswerReader::onPrefixEnd);
+        XML_SetStartDoctypeDeclHandler(m_parser, &AnswerReader::onDocumentType);
+    }
+    ~AnswerReader() { XML_ParserFree(m_parser); }
+    AnswerReader(const AnswerReader &) = delete;
+    AnswerReader &operator=(const AnswerReader &) = delete;
+
+    std::optional<Answer> read(QIODevice &envelope)
+    {
+        QByteArray chunk(chunkSize, Qt::Uninitialized);
+        for (;;) {
+            const qint64 size = envelope.read(chunk.data(), chunk.size());
+            const bool last = size <= 0;
+            if (XML_Parse(m_parser, chunk.constData(), int(qMax<qint64>(size, 0)), last) != XML_STATUS_OK)
+                fail();
+            if (last)
+                break;
+        }
+        if (m_state == State::BeforeRoot)
+            throw Fault::badAnswer("<Envelope> expected.");
+        if (m_state < State::InBody || !m_sawBodyContent)
+            throw Fault::badAnswer("The envelope is empty.");
+        if (m_fault)
+            throw *m_fault;
+        if (!m_hasResult)
+            return std::nullopt;
+        return Answer{QString::fromUtf8(m_resultText), m_tables.result()};
+    }
+
+private:
+    enum class State { BeforeRoot, InEnvelope, InBody, Done };
+    /// What the element at each depth below the result is.
+    enum class Part { Result, Schema, Diffgram, Skipped, Rows, Row, Cell, InCell };
+
+    static AnswerReader &of(void *data) { return *static_cast<AnswerReader *>(data); }
+
+    /// Nothing may unwind through expat: what a handler throws ends the reading, and is thrown again after.
+    template <typename Step>
+    void guarded(Step step)
+    {
+        if (m_error)
+            return;
+        try {
+            step();
+        } catch (...) {
+            m_error = std::current_exception();
+            XML_StopParser(m_parser, XML_FALSE);
+        }
+    }
+
+    [[noreturn]] void fail()
+    {
+        if (m_error)
+            std::rethrow_exception(m_error);
+        throw Fault::badAnswer(XML_ErrorString(XML_GetErrorCode(m_parser)));
+    }
+
+    static void XMLCALL onDocumentType(void *data, const char *, const char *, const char *, int)
+    {
+        // SOAP forbids it, and its entities could blow a small answer up.
+        of(data).guarded([] { throw Fault::badAnswer("A document type is refused."); });
+    }
+
+    static void XMLCALL onPrefix(void *data, const char *prefix, const char *space)
+    {
+        AnswerReader &reader = of(data);
+        reader.guarded([&] {
+            const QString key = prefix ? QString::fromUtf8(prefix) : QString();
+            const auto previous = reader.m_prefixes.constFind(key);
+            reader.m_shadowed.push_back(
+                {key, previous == reader.m_prefixes.cend() ? std::nullopt : std::optional(*previous)});
+            reader.m_prefixes[key] = QString::fromUtf8(space ? space : "");
+        });
+    }
+
+    static void XMLCALL onPrefixEnd(void *data, const char *)
+    {
+        AnswerReader &reader = of(data);
+        reader.guarded([&] {
+            auto [key, previous] = std::move(reader.m_shadowed.back());
+            reader.m_shadowed.pop_back();
+            if (previous)
+                reader.m_prefixes[key] = *previous;
+            else
+                reader.m_prefixes.remove(key);
+        });
+    }
+
+    static void XMLCALL onStart(void *data, const char *name, const char **attributes)
+    {
+        of(data).guarded([&] { of(data).start(name, attributes); });
+    }
+
+    static void XMLCALL onEnd(void *data, const char *)
+    {
+        of(data).guarded([&] { of(data).end(); });
+    }
+
+    static void XMLCALL onText(void *data, const char *text, int size)
+    {
+        of(data).guarded([&] { of(data).characters(QByteArrayView(text, size)); });
+    }
+
+    void start(const char *qualified, const char **attributes)
+    {
+        if (++m_depth > maxDepth)
+            throw Fault::badAnswer("Elements are nested too deeply.");
+        const Name name = split(qualified);
+        switch (m_state) {
+        case State::BeforeRoot:
+            if (name.local != "Envelope")
+                throw Fault::badAnswer("<Envelope> expected.");
+            m_state = State::InEnvelope;
+            return;
+        case State::InEnvelope:
+            if (m_depth == 2 && name.local == "Body")
+                m_state = State::InBody;
+            return;
+        case State::InBody:
+            return startInBody(name, attributes);
+        case State::Done:
+            return;
+        }
+    }
+
+    void startInBody(const Name &name, const char **attributes)
+    {
+        if (m_depth == 3) { // The operation's response, or a fault.
+            m_inFirst = !m_sawBodyContent;
+            m_sawBodyContent = true;
+            if (!m_inFirst)
+                return;
+            if (name.local == "Fault")
+                m_fault = Fault{.fromService = true};
+            return;
+        }
+        if (!m_inFirst)
+            return;
+        if (m_fault)
+            return startInFault(name);
+        if (m_depth == 4) { // The result, which is the response's first child.
+            if (m_sawResult)
+                return;
+            m_sawResult = true;
+            m_hasResult = !isNil(attributes);
+            if (m_hasResult)
+                m_parts.push_back(Part::Result);
+            return;
+        }
+        if (m_parts.empty())
+            return;
+        if (!m_schema.empty() || (m_parts.back() == Part::Result && name.local == "schema"))
+            return startSchemaNode(name, attributes);
+        m_parts.push_back(partBelow(m_parts.back(), name, attributes));
+    }
+
+    Part partBelow(Part parent, const Name &name, const char **attributes)
+    {
+        switch (parent) {
+        case Part::Result:
+            return name.local == "diffgram" ? Part::Diffgram : Part::Rows;
+        case Part::Diffgram:
+            // Rows as they were before a change, and their errors.
+            return name.space == diffgramSpace ? Part::Skipped : Part::Rows;
+        case Part::Rows:
+            m_table = &m_tables.table(name.local);
+            m_table->rows.appendRow(m_table->columns.size());
+            m_expected = 0;
+            return Part::Row;
+        case Part::Row:
+            m_column = m_table->column(name.local, m_expected);
+            m_expected = m_column + 1;
+            m_nil = isNil(attributes);
+            m_cell.clear();
+            return Part::Cell;
+        default:
+            return parent == Part::Skipped ? Part::Skipped : Part::InCell;
+        }
+    }
+
+    void startInFault(const Name &name)
+    {
+        if (m_depth == 4)
+            m_faultText = name.local == "faultstring" ? &m_fault->faultString
+                          : name.local == "detail"    ? &m_fault->faultDetail
+                                                      : nullptr;
+        else
+            separateFaultText();
+    }
+
+    void startSchemaNode(const Name &name, const char **attributes)
+    {
+        XmlNode node{{QString::fromUtf8(name.space), QString::fromUtf8(name.local)}, {}, m_prefixes, {}};
+        for (; *attributes; attributes += 2) {
+            const Name attribute = split(attributes[0]);
+            node.attributes.append(QString::fromUtf8(attribute.space), QString::fromUtf8(attribute.local),
+                                   QString::fromUtf8(attributes[1]));
+        }
+        m_schema.push_back(std::move(node));
+    }
+
+    void end()
+    {
+        --m_depth;
+        if (m_state == State::InEnvelope && m_depth == 0)
+            m_state = State::Done;
+        if (m_state != State::InBody)
+            return;
+        if (m_depth == 1) {
+            m_state = State::Done;
+            return;
+        }
+        if (m_depth == 2)
+            m_inFirst = false;
+        if (m_fault) {
+            if (m_depth == 3) {
+                m_fault->faultString = m_fault->faultString.trimmed();
+                m_fault->faultDetail = m_fault->faultDetail.trimmed();
+                m_faultText = nullptr;
+            } else if (m_depth > 3) {
+                separateFaultText();
+            }
+            return;
+        }
+        if (!m_schema.empty())
+            return endSchemaNode();
+        if (m_parts.empty() || m_depth < 3)
+            return;
+        const Part part = m_parts.back();
+        m_parts.pop_back();
+        if (part == Part::Cell && !m_nil)
+            TableReader::readCell(*m_table, m_column,
+                                  QByteArrayView(m_cell.data(), qsizetype(m_cell.size())));
+    }
+
+    void endSchemaNode()
+    {
+        XmlNode node = std::move(m_schema.back());
+        m_schema.pop_back();
+        if (m_schema.empty())
+            m_tables.readSchema(node);
+        else
+            m_schema.back().children.push_back(std::move(node));
+    }
+
+    void characters(QByteArrayView text)
+    {
+        if (m_fault) {
+            if (m_faultText)
+                *m_faultText += QString::fromUtf8(text);
+            return;
+        }
+        if (m_parts.empty() || !m_schema.empty())
+            return;
+        if (m_parts.back() == Part::Cell) {
+            TableReader::checkLength(*m_table, m_column, qsizetype(m_cell.size()) + text.size());
+            m_cell.append(text.data(), text.size());
+        } else if (m_parts.back() == Part::Result && m_parts.size() == 1) {
+            m_resultText.append(text);
+        }
+    }
+
+    /// The texts of the fault's elements, with a blank between one element's and the next.
+    void separateFaultText()
+    {
+        if (m_faultText && !m_faultText->isEmpty() && !m_faultText->back().isSpace())
+            *m_faultText += ' ';
+    }
+
+    XML_Parser m_parser;
+    std::exception_ptr m_error;
+    State m_state = State::BeforeRoot;
+    int m_depth = 0;
+    bool m_sawBodyContent = false;
+    bool m_inFirst = false; ///< Within the body's first child, which alone is read.
+    bool m_sawResult = false;
+    bool m_hasResult = false;
+
+    std::optional<Fault> m_fault;
+    QString *m_faultText = nullptr;
+
+    QByteArray m_resultText;
+    QHash<QString, QString> m_prefixes;
+    std::vector<std::pair<QString, std::optional<QString>>> m_shadowed;
+    std::vector<XmlNode> m_schema; ///< The schema's elements that are open.
+    std::vector<Part> m_parts;     ///< From the result down to the element being read.
+
+    TableReader m_tables;
+    TableReader::Table *m_table = nullptr;
+    qsizetype m_column = 0;
+    qsizetype m_expected = 0;
+    bool m_nil = false;
+    std::string m_cell;
+};
 
 QList<RequestBody::Piece> requestPieces(const Operation &operation, const QVariantList &arguments)
 {
@@ -178,18 +517,7 @@ std::unique_ptr<QIODevice> writeRequestBody(const Operation &operation, const QV
 
 std::optional<Answer> readAnswer(QIODevice &envelope)
 {
-    QXmlStreamReader xml(&envelope);
-    enterRoot(xml, "Envelope");
-    if (!enterChild(xml, u"Body") || !xml.readNextStartElement())
-        throw Fault::badAnswer(xml.hasError() ? xml.errorString() : "The envelope is empty.");
-    if (xml.name() == u"Fault")
-        throw readFault(xml);
-
-    std::optional<Answer> answer;
-    if (xml.readNextStartElement() && !isNil(xml))
-        answer = readResult(xml);
-    finishDocument(xml);
-    return answer;
+    return AnswerReader().read(envelope);
 }
 
 std::optional<Answer> readAnswer(QIODevice &envelope, const CellSink &sink)

@@ -2,45 +2,40 @@
 
 #include "formats/Table.h"
 #include "services/soap/Values.h"
-
-#include <QXmlStreamReader>
+#include "services/soap/XmlNode.h"
 
 #include <map>
 
 namespace soap {
 
-/// Decodes a table result, which is an inline schema followed by a diffgram of rows, as the XML goes by.
+/// Builds the tables of a table result, which is an inline schema followed by a diffgram of rows, from the
+/// elements as they go by. Names are kept in UTF-8, as they travel, until the result is taken.
 class TableReader
 {
 public:
-    explicit TableReader(QXmlStreamReader &xml) : m_xml(xml) {}
+    struct Table
+    {
+        /// Cells come in the schema's order, less the null ones, so the expected column is tried first.
+        qsizetype column(QByteArrayView name, qsizetype expected);
 
-    /// Reads the child of the result element that the reader stands on, up to its end.
-    void readPart();
+        QList<QByteArray> columns;
+        QList<ValueType> types;
+        formats::Table rows;
+    };
+
+    /// The columns and their types, from the schema that the answer declares.
+    void readSchema(const XmlNode &root);
+    /// Made when a row names a table that the schema did not declare.
+    Table &table(QByteArrayView name);
+    /// Throws a `Fault` when a cell of that column has grown longer than any of its values can be.
+    static void checkLength(const Table &table, qsizetype column, qsizetype bytes);
+    /// Throws a `Fault` when the text is not of the column's type.
+    static void readCell(Table &table, qsizetype column, QByteArrayView text);
+
     formats::TableResult result() const;
 
 private:
-    /// Names are kept as they travel until the result is taken.
-    struct Table
-    {
-        qsizetype column(QStringView name, qsizetype expected);
-
-        QStringList columns;
-        QList<ValueType> types;
-        QList<QVariantList> rows;
-    };
-
-    void readSchema();
-    void readRows();
-    QVariantList readRow(Table &table);
-    QVariant readCell(ValueType type);
-
-    QXmlStreamReader &m_xml;
-    std::map<QString, Table, std::less<>> m_tables;
-    QString m_text; ///< Of the cell being read; one buffer serves them all.
+    std::map<QByteArray, Table, std::less<>> m_tables;
 };
-
-/// Whether the element that the reader stands on says that it has no value.
-bool isNil(const QXmlStreamReader &xml);
 
 } // namespace soap

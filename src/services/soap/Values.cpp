@@ -96,6 +96,111 @@ void writeBytes(QByteArray &xml, ValueType type, const QByteArray &bytes)
     }
 }
 
+bool isBlank(char character)
+{
+    return character == ' ' || (character >= '\t' && character <= '\r');
+}
+
+QByteArrayView trimmed(QByteArrayView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+template <typename Number>
+std::optional<Number> readNumber(QByteArrayView text)
+{
+    if (text.startsWith('+'))
+        text = text.sliced(1);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.cbegin(), text.cend(), number);
+    return error == std::errc() && end == text.cend() ? std::optional(number) : std::nullopt;
+}
+
+int digit(char character)
+{
+    return character >= '0' && character <= '9' ? character - '0' : -1;
+}
+
+/// As `readDate`, into a cell.
+bool readDate(formats::Table::Cell &cell, QByteArrayView text)
+{
+    constexpr qsizetype day = 10, dayAndTime = 19, zone = 6;
+    if (text.size() < day)
+        return false;
+    const auto pair = [text](qsizetype at) { return digit(text[at]) * 10 + digit(text[at + 1]); };
+
+    const QDate date(pair(0) * 100 + pair(2), pair(5), pair(8));
+    const bool hasTime = text.size() >= dayAndTime && text[day] == 'T';
+    const QTime time = hasTime ? QTime(pair(11), pair(14), pair(17)) : QTime(0, 0);
+
+    int offset = 0;
+    if (const qsizetype at = text.size() - zone; at >= day && (text[at] == '+' || text[at] == '-'))
+        offset = (text[at] == '-' ? -60 : 60) * (pair(at + 1) * 60 + pair(at + 4));
+    if (!date.isValid())
+        return false;
+    cell.kind = formats::Table::Cell::Kind::Date;
+    constexpr int maxOffset = 14 * 3600;
+    if (std::abs(offset) > maxOffset) {
+        const QDateTime moment(date, time, Qt::OffsetFromUTC, offset);
+        cell.msecs = moment.toMSecsSinceEpoch();
+        cell.offset = moment.offsetFromUtc();
+        return true;
+    }
+    // As QDateTime would count it, without making one for each of thousands of cells.
+    constexpr qint64 epochDay = 2440588, msecsADay = 86'400'000;
+    const int sinceMidnight = time.isValid() ? time.msecsSinceStartOfDay() : 0;
+    cell.msecs = (date.toJulianDay() - epochDay) * msecsADay + sinceMidnight - qint64(offset) * 1000;
+    cell.offset = offset;
+    return true;
+}
+
+bool parse(formats::Table &table, formats::Table::Cell &cell, ValueType type, QByteArrayView text)
+{
+    using Kind = formats::Table::Cell::Kind;
+    switch (type) {
+    case ValueType::Whole:
+        if (const auto whole = readNumber<qint64>(text)) {
+            cell.kind = Kind::Whole;
+            cell.whole = *whole;
+            return true;
+        }
+        [[fallthrough]];
+    case ValueType::Real:
+        if (const auto real = readNumber<double>(text)) {
+            cell.kind = std::isfinite(*real) ? Kind::Real : Kind::Null;
+            cell.real = *real;
+            return true;
+        }
+        return false;
+    case ValueType::Flag:
+        if (text == "1" || text.compare("true", Qt::CaseInsensitive) == 0) {
+            cell.kind = Kind::Flag;
+            cell.flag = true;
+            return true;
+        }
+        if (text == "0" || text.compare("false", Qt::CaseInsensitive) == 0) {
+            cell.kind = Kind::Flag;
+            cell.flag = false;
+            return true;
+        }
+        return false;
+    case ValueType::Date:
+        return readDate(cell, text);
+    case ValueType::Base64:
+    case ValueType::Hex:
+        if (const QVariant bytes = readBytes(type, text.toByteArray()); bytes.isValid())
+            table.setBytes(cell, bytes.toByteArray());
+        return true;
+    default:
+        table.setText(cell, text);
+        return true;
+    }
+}
+
 } // namespace
 
 ValueType valueTypeNamed(const QString &name)
@@ -135,6 +240,19 @@ QVariant readValue(ValueType type, QStringView text)
     if (!value)
         throw Fault::badAnswer(QString("\"%1\" is not of the declared type.").arg(text.left(quotedLength)));
     return std::move(*value);
+}
+
+void readValue(formats::Table &table, formats::Table::Cell &cell, ValueType type, QByteArrayView text)
+{
+    if (type != ValueType::Text) {
+        text = trimmed(text);
+        if (text.isEmpty())
+            return;
+    }
+    constexpr qsizetype quotedLength = 40;
+    if (!parse(table, cell, type, text))
+        throw Fault::badAnswer(QString("\"%1\" is not of the declared type.")
+                                   .arg(QString::fromUtf8(text.first(qMin(text.size(), quotedLength)))));
 }
 
 QVariant readBytes(ValueType type, QByteArray encoded)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/Table.h"
+
 #include <QVariant>
 
 namespace soap {
@@ -12,6 +14,9 @@ ValueType valueTypeNamed(const QString &name);
 /// A value as a table's cell holds it. Only a text can be empty: any other empty value is null. Throws a
 /// `Fault` when the text is not of that type.
 QVariant readValue(ValueType type, QStringView text);
+
+/// The same from the UTF-8 of an element, into a table's cell.
+void readValue(formats::Table &table, formats::Table::Cell &cell, ValueType type, QByteArrayView text);
 
 /// The same for bytes, which may be a whole database and so are never held as a wide text.
 QVariant readBytes(ValueType type, QByteArray encoded);
