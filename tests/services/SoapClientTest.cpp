@@ -272,6 +272,7 @@ TEST_F(SoapClient, WhateverIsNotAWholeAnswerIsAFault)
         {http(envelope("")), invalid},
         {http(tables(row).chopped(5)), invalid},
         {http(tables("<Table><Id>one</Id></Table>")), invalid},
+        {http(tables("<Table><id>&undeclared;</id></Table>")), invalid},
         {http("<!DOCTYPE e [<!ENTITY a SYSTEM 'file:///etc/passwd'>]>" + result("&a;")), invalid},
         {http(result("<schema>" + QByteArray("<a>").repeated(100'000))), invalid},
     };
@@ -284,6 +285,27 @@ TEST_F(SoapClient, WhateverIsNotAWholeAnswerIsAFault)
     EXPECT_EQ(requests.size(), std::ssize(cases) + 1);
     EXPECT_TRUE(call({}, "Unknown").fault);
     EXPECT_TRUE(call({"1", "2", "3", "4", "5"}).fault);
+}
+
+TEST_F(SoapClient, ValueLongerThanAnyOfItsColumnIsRefused)
+{
+    const QByteArray longest(8 * 1024, 'a');
+    response = http(tables("<Table><id>" + longest + "</id><Extra>" + longest + "</Extra></Table>"));
+    EXPECT_EQ(call<TableResult>().value.value()["Table"][0]["id"].toString().size(), longest.size());
+
+    const QString refused = Traduz("trad.RespostaInvalida") + '\n' + Traduz("trad.ValorDemasiadoLongo");
+    const std::pair<QByteArray, QString> cases[] = {
+        {"<id>" + longest + "b</id>", "id"},
+        {"<Extra>" + longest + "<x/>b</Extra>", "Extra"},
+        {"<Unit_x0020_price>" + QByteArray(300, ' ') + "1</Unit_x0020_price>", "Unit price"},
+        // Far beyond the bound, in pieces as they come off the network.
+        {"<id>" + QByteArray(4 * 1024 * 1024, 'c') + "</id>", "id"},
+    };
+    for (const auto &[cell, column] : cases) {
+        response = http(tables("<Table><Id>1</Id>" + cell + "</Table>"));
+        EXPECT_EQ(call<TableResult>().fault.value_or(soap::Fault()).text(), refused.arg(column))
+            << cell.left(100).toStdString();
+    }
 }
 
 TEST_F(SoapClient, RequestIsNotRepeatedWhenTheServerHangsUp)

@@ -115,6 +115,46 @@ TEST_F(Download, AnswerWithoutAValueCountsAsZeroAndIsNotAcknowledged)
     EXPECT_THAT(acknowledged(), Each(Not(AnyOf("CLI", "ZON", "CCR", "DLI"))));
 }
 
+/// The table as a back office may send it: with the key of some rows missing, or empty.
+Table withKeysDropped(const Table &table, const QString &key,
+                      const QList<std::pair<qsizetype, QVariant>> &keys)
+{
+    Table changed(table.columns());
+    for (qsizetype row = 0; row < table.size(); ++row) {
+        QVariantList cells;
+        for (qsizetype column = 0; column < table.columns().size(); ++column)
+            cells << table[row].at(column);
+        for (const auto &[dropped, value] : keys) {
+            if (dropped == row)
+                cells[table.columnIndex(key)] = value;
+        }
+        changed.append(cells);
+    }
+    return changed;
+}
+
+TEST_F(Download, RowWithoutItsKeyIsNotStoredNorCounted)
+{
+    server.office.book = makeBook({.clients = 1000, .articles = 50, .documents = 10, .openItems = 9});
+    Book &book = server.office.book;
+    // Both in the first full page, which must still lead to the next.
+    book.clientes = withKeysDropped(book.clientes, "Codigo", {{3, QVariant()}, {7, QString("")}});
+    book.moradas = withKeysDropped(book.moradas, "Chave", {{0, QVariant()}});
+    book.pendentes = withKeysDropped(book.pendentes, "ID", {{1, QString("")}});
+
+    const QString report = synchronise();
+
+    EXPECT_EQ(count("clientes"), 998);
+    EXPECT_EQ(query("SELECT count(*) FROM clientes WHERE codigo = '' OR codigo IS NULL").first().toInt(), 0);
+    EXPECT_EQ(count("Moradas"), book.moradas.size() - 1);
+    const QString openItems = QString::number(book.pendentes.size() - 1);
+    EXPECT_EQ(count("ContasCorrentes"), book.pendentes.size() - 1);
+    EXPECT_THAT(report, AllOf(HasLine("trad.ClientesSincronizados", ":998"),
+                              HasLine("trad.Moradas", ":" + QString::number(book.moradas.size() - 1)),
+                              HasLine("trad.ContasCorrentes", ":" + openItems)));
+    EXPECT_EQ(acknowledged().count("CLI"), 3);
+}
+
 TEST_F(Download, BadAnswerEndsTheProcedureAndKeepsTheOldItems)
 {
     synchronise();
