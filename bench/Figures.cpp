@@ -68,6 +68,7 @@ private:
         const double limit = run.counters["limit"];
         const double part = run.counters["part"];
         const double partLimit = run.counters["partLimit"];
+        const double standIn = run.counters["standIn"];
         const bool within = !run.error_occurred && figure <= limit && (part <= 0 || figure <= partLimit);
 
         std::printf("%-44s %10.1f %-2s ", run.run_name.function_name.c_str(), figure,
@@ -79,6 +80,8 @@ private:
         std::printf(" %10.1f %7.2f", limit, figure / (floor > 0 ? floor : limit));
         if (part > 0)
             std::printf(" %5.2f of %4.2f", figure / part, partLimit / part);
+        else if (standIn > 0)
+            std::printf(" %5.2f of the stand-in's %.0f ms", figure / standIn, standIn);
         else
             std::printf(" %12s", "");
         std::printf("  %s\n", within ? "within" : "MISSED");
