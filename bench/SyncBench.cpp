@@ -150,8 +150,8 @@ QList<QByteArray> answersOfAFullSynchronisation(const backoffice::Book &book)
 }
 
 /// General data and documents of the large book, from the stand-in in a process of its own. The figure is the
-/// application's CPU time; the floor is the CPU time of a bare pass of Qt's XML reader over the answers that it
-/// received and of bare inserts of the rows that it stored; the stand-in's CPU time is shown beside them.
+/// application's CPU time; the floor is the CPU time of a bare pass of Qt's XML reader over the answers that
+/// it received and of bare inserts of the rows that it stored; the stand-in's CPU time is shown beside them.
 void fullSynchronisation(benchmark::State &state)
 {
     QProcess standIn;

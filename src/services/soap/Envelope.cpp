@@ -286,7 +286,11 @@ private:
             // Rows as they were before a change, and their errors.
             return name.space == diffgramSpace ? Part::Skipped : Part::Rows;
         case Part::Rows:
-            m_table = &m_tables.table(name.local);
+            // The rows of one table follow one another.
+            if (!m_table || m_tableName != name.local) {
+                m_table = &m_tables.table(name.local);
+                m_tableName = name.local.toByteArray();
+            }
             m_table->rows.appendRow(m_table->columns.size());
             m_expected = 0;
             return Part::Row;
@@ -410,6 +414,7 @@ private:
 
     TableReader m_tables;
     TableReader::Table *m_table = nullptr;
+    QByteArray m_tableName;
     qsizetype m_column = 0;
     qsizetype m_expected = 0;
     bool m_nil = false;
