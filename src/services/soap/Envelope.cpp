@@ -147,7 +147,9 @@ public:
             throw *m_fault;
         if (!m_hasResult)
             return std::nullopt;
-        return Answer{QString::fromUtf8(m_resultText), m_tables.result()};
+        // An empty result is the empty text, which is not the absent one.
+        return Answer{m_resultText.isEmpty() ? QString("") : QString::fromUtf8(m_resultText),
+                      m_tables.result()};
     }
 
 private:
@@ -298,7 +300,7 @@ private:
             m_column = m_table->column(name.local, m_expected);
             m_expected = m_column + 1;
             m_nil = isNil(attributes);
-            m_cell.clear();
+            m_cell.resize(0);
             return Part::Cell;
         default:
             return parent == Part::Skipped ? Part::Skipped : Part::InCell;
@@ -356,8 +358,7 @@ private:
         const Part part = m_parts.back();
         m_parts.pop_back();
         if (part == Part::Cell && !m_nil)
-            TableReader::readCell(*m_table, m_column,
-                                  QByteArrayView(m_cell.data(), qsizetype(m_cell.size())));
+            TableReader::readCell(*m_table, m_column, m_cell);
     }
 
     void endSchemaNode()
@@ -380,8 +381,10 @@ private:
         if (m_parts.empty() || !m_schema.empty())
             return;
         if (m_parts.back() == Part::Cell) {
-            TableReader::checkLength(*m_table, m_column, qsizetype(m_cell.size()) + text.size());
-            m_cell.append(text.data(), text.size());
+            TableReader::checkLength(*m_table, m_column, m_cell.size() + text.size());
+            const qsizetype at = m_cell.size();
+            m_cell.resize(at + text.size());
+            std::memcpy(m_cell.data() + at, text.data(), text.size());
         } else if (m_parts.back() == Part::Result && m_parts.size() == 1) {
             m_resultText.append(text);
         }
@@ -418,7 +421,7 @@ private:
     qsizetype m_column = 0;
     qsizetype m_expected = 0;
     bool m_nil = false;
-    std::string m_cell;
+    QByteArray m_cell;
 };
 
 QList<RequestBody::Piece> requestPieces(const Operation &operation, const QVariantList &arguments)

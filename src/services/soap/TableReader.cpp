@@ -92,9 +92,14 @@ void TableReader::checkLength(const Table &table, qsizetype column, qsizetype by
             Traduz("trad.ValorDemasiadoLongo").arg(decodeName(QString::fromUtf8(table.columns[column]))));
 }
 
-void TableReader::readCell(Table &table, qsizetype column, QByteArrayView text)
+void TableReader::readCell(Table &table, qsizetype column, QByteArray &text)
 {
-    readValue(table.rows, table.rows.lastRowCell(column), table.types[column], text);
+    const ValueType type = table.types[column];
+    formats::Table::Cell &cell = table.rows.lastRowCell(column);
+    if (type != ValueType::Base64 && type != ValueType::Hex)
+        return readValue(table.rows, cell, type, text);
+    if (const QVariant bytes = readBytes(type, std::exchange(text, {})); bytes.isValid())
+        table.rows.setBytes(cell, bytes.toByteArray());
 }
 
 formats::TableResult TableReader::result() const
