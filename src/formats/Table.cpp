@@ -44,6 +44,14 @@ void Table::setText(Cell &cell, QByteArrayView utf8)
     }
 }
 
+void Table::setTextFrom(Cell &cell, qsizetype start)
+{
+    if (m_texts.size() > std::numeric_limits<qint32>::max())
+        throw std::length_error("A table's texts are too long.");
+    cell.kind = Kind::Text;
+    cell.text = {qint32(start), qint32(m_texts.size() - start)};
+}
+
 void Table::setBytes(Cell &cell, QByteArray bytes)
 {
     cell.kind = Kind::Bytes;

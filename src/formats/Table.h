@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstring>
+
 namespace formats {
 
 /// Rows of the back office's data, read by column name. A cell holds a QString, qlonglong, double, bool,
@@ -99,6 +101,19 @@ public:
         return m_cells[at];
     }
     void setText(Cell &cell, QByteArrayView utf8);
+    /// Where the text of a cell that is read in pieces begins.
+    qsizetype textsEnd() const { return m_texts.size(); }
+    void appendToTexts(QByteArrayView utf8)
+    {
+        const qsizetype at = m_texts.size();
+        m_texts.resize(at + utf8.size());
+        std::memcpy(m_texts.data() + at, utf8.data(), utf8.size());
+    }
+    QByteArrayView textsFrom(qsizetype start) const { return QByteArrayView(m_texts).sliced(start); }
+    /// What was appended since `start` becomes the cell's text.
+    void setTextFrom(Cell &cell, qsizetype start);
+    /// Forgets what was appended since `start`.
+    void truncateTexts(qsizetype start) { m_texts.truncate(start); }
     void setBytes(Cell &cell, QByteArray bytes);
 
 private:

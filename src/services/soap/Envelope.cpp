@@ -300,7 +300,7 @@ private:
             m_column = m_table->column(name.local, m_expected);
             m_expected = m_column + 1;
             m_nil = isNil(attributes);
-            m_cell.resize(0);
+            m_cellStart = m_table->rows.textsEnd();
             return Part::Cell;
         default:
             return parent == Part::Skipped ? Part::Skipped : Part::InCell;
@@ -358,7 +358,9 @@ private:
         const Part part = m_parts.back();
         m_parts.pop_back();
         if (part == Part::Cell && !m_nil)
-            TableReader::readCell(*m_table, m_column, m_cell);
+            TableReader::readCell(*m_table, m_column, m_cellStart);
+        else if (part == Part::Cell)
+            m_table->rows.truncateTexts(m_cellStart);
     }
 
     void endSchemaNode()
@@ -381,10 +383,9 @@ private:
         if (m_parts.empty() || !m_schema.empty())
             return;
         if (m_parts.back() == Part::Cell) {
-            TableReader::checkLength(*m_table, m_column, m_cell.size() + text.size());
-            const qsizetype at = m_cell.size();
-            m_cell.resize(at + text.size());
-            std::memcpy(m_cell.data() + at, text.data(), text.size());
+            TableReader::checkLength(*m_table, m_column,
+                                     m_table->rows.textsEnd() - m_cellStart + text.size());
+            m_table->rows.appendToTexts(text);
         } else if (m_parts.back() == Part::Result && m_parts.size() == 1) {
             m_resultText.append(text);
         }
@@ -421,7 +422,7 @@ private:
     qsizetype m_column = 0;
     qsizetype m_expected = 0;
     bool m_nil = false;
-    QByteArray m_cell;
+    qsizetype m_cellStart = 0; ///< In the table's texts, which the cell's own text follows.
 };
 
 QList<RequestBody::Piece> requestPieces(const Operation &operation, const QVariantList &arguments)

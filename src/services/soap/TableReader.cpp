@@ -5,6 +5,7 @@
 #include "services/soap/Schema.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <cstring>
 
@@ -92,14 +93,18 @@ void TableReader::checkLength(const Table &table, qsizetype column, qsizetype by
             Traduz("trad.ValorDemasiadoLongo").arg(decodeName(QString::fromUtf8(table.columns[column]))));
 }
 
-void TableReader::readCell(Table &table, qsizetype column, QByteArray &text)
+void TableReader::readCell(Table &table, qsizetype column, qsizetype start)
 {
     const ValueType type = table.types[column];
-    formats::Table::Cell &cell = table.rows.lastRowCell(column);
+    formats::Table &rows = table.rows;
+    formats::Table::Cell &cell = rows.lastRowCell(column);
+    if (type == ValueType::Text)
+        return rows.setTextFrom(cell, start);
+    const auto forget = qScopeGuard([&] { rows.truncateTexts(start); });
     if (type != ValueType::Base64 && type != ValueType::Hex)
-        return readValue(table.rows, cell, type, text);
-    if (const QVariant bytes = readBytes(type, std::exchange(text, {})); bytes.isValid())
-        table.rows.setBytes(cell, bytes.toByteArray());
+        return readValue(rows, cell, type, rows.textsFrom(start));
+    if (const QVariant bytes = readBytes(type, rows.textsFrom(start).toByteArray()); bytes.isValid())
+        rows.setBytes(cell, bytes.toByteArray());
 }
 
 formats::TableResult TableReader::result() const

@@ -29,9 +29,9 @@ public:
     Table &table(QByteArrayView name);
     /// Throws a `Fault` when a cell of that column has grown longer than any of its values can be.
     static void checkLength(const Table &table, qsizetype column, qsizetype bytes);
-    /// Throws a `Fault` when the text is not of the column's type. Bytes, which may be a whole database, are
-    /// decoded from the text itself, which is left empty.
-    static void readCell(Table &table, qsizetype column, QByteArray &text);
+    /// Takes the text that the table's texts gained since `start` as the cell's, or reads its value from it.
+    /// Throws a `Fault` when the text is not of the column's type.
+    static void readCell(Table &table, qsizetype column, qsizetype start);
 
     formats::TableResult result() const;
 
