@@ -130,14 +130,15 @@ public:
 
     std::optional<Answer> read(QIODevice &envelope)
     {
-        QByteArray chunk(chunkSize, Qt::Uninitialized);
-        for (;;) {
-            const qint64 size = envelope.read(chunk.data(), chunk.size());
-            const bool last = size <= 0;
-            if (XML_Parse(m_parser, chunk.constData(), int(qMax<qint64>(size, 0)), last) != XML_STATUS_OK)
+        // Read straight into the parser's own buffer, which spares a copy of the answer.
+        for (bool last = false; !last;) {
+            void *buffer = XML_GetBuffer(m_parser, int(chunkSize));
+            if (!buffer)
                 fail();
-            if (last)
-                break;
+            const qint64 size = envelope.read(static_cast<char *>(buffer), chunkSize);
+            last = size <= 0;
+            if (XML_ParseBuffer(m_parser, int(qMax<qint64>(size, 0)), last) != XML_STATUS_OK)
+                fail();
         }
         if (m_state == State::BeforeRoot)
             throw Fault::badAnswer("<Envelope> expected.");
