@@ -298,8 +298,8 @@ TEST_F(SoapClient, ValueLongerThanAnyOfItsColumnIsRefused)
         {"<id>" + longest + "b</id>", "id"},
         {"<Extra>" + longest + "<x/>b</Extra>", "Extra"},
         {"<Unit_x0020_price>" + QByteArray(300, ' ') + "1</Unit_x0020_price>", "Unit price"},
-        // Far beyond the bound, in pieces as they come off the network.
-        {"<id>" + QByteArray(4 * 1024 * 1024, 'c') + "</id>", "id"},
+        // Far beyond the bound, yet within that of the whole answer, in pieces as they come off the network.
+        {"<id>" + QByteArray(900 * 1024, 'c') + "</id>", "id"},
     };
     for (const auto &[cell, column] : cases) {
         response = http(tables("<Table><Id>1</Id>" + cell + "</Table>"));

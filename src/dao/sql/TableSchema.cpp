@@ -46,10 +46,9 @@ public:
     {
         for (int index = 1; const Value &value : values)
             check(bind(index++, value));
-        const int result = sqlite3_step(m_statement);
+        if (sqlite3_step(m_statement) != SQLITE_DONE)
+            fail();
         sqlite3_reset(m_statement);
-        if (result != SQLITE_DONE)
-            throw StoreError(sqlite3_errmsg(m_database));
     }
 
 private:
@@ -75,7 +74,15 @@ private:
     void check(int result)
     {
         if (result != SQLITE_OK)
-            throw StoreError(sqlite3_errmsg(m_database));
+            fail();
+    }
+
+    [[noreturn]] void fail()
+    {
+        const StoreError error(sqlite3_errmsg(m_database),
+                               StoreError::causeOf(sqlite3_extended_errcode(m_database)));
+        sqlite3_reset(m_statement);
+        throw error;
     }
 
     sqlite3 *m_database;
