@@ -156,11 +156,8 @@ void chartTotals(State &state, Origem origem)
     useLargeStore();
     const int thisYear = platform::today().year();
     const auto sixYears = [&] {
-        for (int year = thisYear - 5; year <= thisYear; ++year) {
-            DocumentoDAO::getValorAnoCliente("", year, origem);
-            for (int month = 1; month <= 12; ++month)
-                DocumentoDAO::getValorMesCliente("", year, month, origem);
-        }
+        for (int year = thisYear - 5; year <= thisYear; ++year)
+            DocumentoDAO::getValoresAnoCliente("", year, origem);
     };
     withinLimit(state, 100ms, {sixYears});
 }

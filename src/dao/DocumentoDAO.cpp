@@ -4,6 +4,8 @@
 #include "dao/sql/Periods.h"
 #include "formats/Amounts.h"
 
+#include <algorithm>
+
 namespace dao {
 namespace {
 
@@ -28,6 +30,58 @@ double sales(const QString &cliente, const Sql &dates)
 double orders(const Sql &dates)
 {
     return total(Sql("SELECT sum(valor) FROM Encomendas WHERE") + dates);
+}
+
+/// The year's totals in one statement that reads each of the year's rows once: a sum for each month's dates,
+/// in each form that they are stored in, and one for each gap between them, which the year counts too. `sum`
+/// gives the sum of the rows in a range of dates, with its "?" marks first.
+DocumentoDAO::ValoresAno sumsOfYear(const Sql &sum, int ano, Origem origem)
+{
+    struct Range
+    {
+        QString first;
+        QString end;
+        int mes = 0; ///< 0 for a gap.
+    };
+    QList<Range> ranges;
+    for (int mes = 1; mes <= 12; ++mes) {
+        QStringList forms{QString::asprintf("%d-%02d", ano, mes)};
+        // Orders taken on the device have dates without leading zeros, those received have them.
+        if (origem == Origem::Encomendas && mes < 10)
+            forms << QString::asprintf("%d-%d", ano, mes);
+        for (const QString &form : forms)
+            ranges.append({form + '-', form + '.', mes});
+    }
+    std::ranges::sort(ranges, {}, &Range::first);
+
+    const QString year = QString::number(ano);
+    QList<Range> cover;
+    QString next = year + '-';
+    for (const Range &range : ranges) {
+        if (next < range.first)
+            cover.append({next, range.first});
+        cover.append(range);
+        next = range.end;
+    }
+    cover.append({next, year + '.'});
+
+    Sql select("SELECT");
+    for (const Range &range : cover) {
+        select = select + Sql("(") + sum + Sql("data >= ? AND data < ?)", range.first, range.end)
+                 + Sql(",").onlyIf(&range != &cover.last());
+    }
+    QList<double> months(13);
+    double total = 0;
+    select.forEachRow([&](const QSqlQuery &row) {
+        for (int column = 0; column < cover.size(); ++column) {
+            months[cover[column].mes] += row.value(column).toDouble();
+            total += row.value(column).toDouble();
+        }
+    });
+    DocumentoDAO::ValoresAno valores{.ano = formats::roundToCents(total)};
+    for (int mes = 1; mes <= 12; ++mes)
+        valores.meses << formats::roundToCents(months[mes]);
+    return valores;
 }
 
 } // namespace
@@ -75,6 +129,15 @@ double DocumentoDAO::getValorAnoCliente(const QString &cliente, int ano, Origem 
 {
     const Sql year = dateBegins(QString::number(ano));
     return origem == Origem::Documentos ? sales(cliente, year) : orders(year);
+}
+
+DocumentoDAO::ValoresAno DocumentoDAO::getValoresAnoCliente(const QString &cliente, int ano, Origem origem)
+{
+    if (origem == Origem::Encomendas)
+        return sumsOfYear(Sql("SELECT sum(valor) FROM Encomendas WHERE"), ano, origem);
+    return sumsOfYear(Sql("SELECT sum(valorBase) FROM Documentos WHERE tipo IN ('FT', 'ND', 'NC', 'FS') AND")
+                          + Sql("codCliente = ? AND", cliente).onlyIf(!cliente.isEmpty()),
+                      ano, origem);
 }
 
 qsizetype DocumentoDAO::populateDatabase(const formats::Table &rows)

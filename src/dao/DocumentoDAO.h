@@ -26,6 +26,14 @@ public:
     static double getValorMesCliente(const QString &cliente, int ano, int mes, Origem origem);
     static double getValorAnoCliente(const QString &cliente, int ano, Origem origem);
 
+    struct ValoresAno
+    {
+        double ano = 0;
+        QList<double> meses; ///< January first.
+    };
+    /// The same totals of a year and of each of its months, read in one pass over the year.
+    static ValoresAno getValoresAnoCliente(const QString &cliente, int ano, Origem origem);
+
     static qsizetype populateDatabase(const formats::Table &rows);
 };
 

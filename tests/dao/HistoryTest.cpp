@@ -63,6 +63,29 @@ TEST_F(History, OrderTotalsCountBothFormsOfDateOnce)
     EXPECT_EQ(DocumentoDAO::getValorAnoCliente("", 2024, Origem::Encomendas), 7);
 }
 
+// The chart reads a year in one pass; it must give what the single totals give, month by month.
+TEST_F(History, AYearsTotalsReadTogetherEqualTheSingleTotals)
+{
+    query("INSERT INTO Documentos (codigo, codCliente, tipo, data, valorBase) VALUES ('short', 1, 'FT', "
+          "'2024-5-2', 100), ('bare', 1, 'FT', '2024-05', 200), ('dec', 2, 'ND', '2024-12-31', 0.335)");
+    query("INSERT INTO Encomendas (cliente, data, valor) VALUES (1, '2024-1-5', 1), (2, '2024-01-31', 2), "
+          "(2, '2024-11-1', 4), (2, '2024-1', 16), (2, '2023-1-5', 8)");
+    for (const auto &[cliente, ano, origem] : {std::tuple{"1", 2024, Origem::Documentos},
+                                               {"", 2024, Origem::Documentos},
+                                               {"", 2023, Origem::Documentos},
+                                               {"", 2024, Origem::Encomendas},
+                                               {"", 2023, Origem::Encomendas}}) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(cliente).arg(ano).arg(int(origem)).toStdString());
+        const auto valores = DocumentoDAO::getValoresAnoCliente(cliente, ano, origem);
+        EXPECT_EQ(valores.ano, DocumentoDAO::getValorAnoCliente(cliente, ano, origem));
+        ASSERT_EQ(valores.meses.size(), 12);
+        for (int mes = 1; mes <= 12; ++mes)
+            EXPECT_EQ(valores.meses[mes - 1], DocumentoDAO::getValorMesCliente(cliente, ano, mes, origem))
+                << mes;
+    }
+    EXPECT_EQ(DocumentoDAO::getValoresAnoCliente("", 2024, Origem::Encomendas).meses[0], 3);
+}
+
 TEST_F(History, ProductsSoldComeAsLinesSumsOrLatestPurchases)
 {
     const auto sold = [&](int tipoLista, bool top10) {

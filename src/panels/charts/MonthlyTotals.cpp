@@ -13,13 +13,12 @@ ChartFigures monthlyTotals(const QString &cliente, dao::Origem origem, int years
         {"Jan", "Feb", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"}};
     for (int age = 0; age < years; ++age) {
         const int ano = platform::today().year() - age;
-        const double total = dao::DocumentoDAO::getValorAnoCliente(cliente, ano, origem);
+        const auto valores = dao::DocumentoDAO::getValoresAnoCliente(cliente, ano, origem);
         ChartSeries &series = figures.series.emplace_back();
         series.name =
             QString("%1    %2: %3 €")
-                .arg(QString::number(ano), Traduz("trad.Vendas"), formats::arredondaValor(total, 0));
-        for (int mes = 1; mes <= figures.categories.size(); ++mes)
-            series.values << dao::DocumentoDAO::getValorMesCliente(cliente, ano, mes, origem);
+                .arg(QString::number(ano), Traduz("trad.Vendas"), formats::arredondaValor(valores.ano, 0));
+        series.values = valores.meses;
     }
     return figures;
 }
