@@ -25,6 +25,8 @@ ListView {
     currentIndex: -1
     boundsBehavior: Flickable.StopAtBounds
     onSelectedRowChanged: revealSelected()
+    // A list that is given its model only when it shows.
+    onModelChanged: revealSelected()
     onWidthChanged: revealSelected()
     onHeightChanged: revealSelected()
     Component.onCompleted: revealSelected()

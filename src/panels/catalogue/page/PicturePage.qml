@@ -124,7 +124,7 @@ Rectangle {
                     visible: count > 0
                     orientation: page.showroom ? ListView.Vertical : ListView.Horizontal
                     spacing: Theme.gapSmall
-                    model: page.browser.relacionados
+                    model: page.visible ? page.browser.relacionados : null
                     onRowTapped: row => page.browser.listRelacionados_clickHandler(row)
 
                     delegate: CustomListSkinRelacionados {
@@ -140,7 +140,8 @@ Rectangle {
                 Layout.preferredWidth: page.width - page.pictureWidth
                 Layout.minimumHeight: page.roomy ? 112 : 96
                 orientation: ListView.Horizontal
-                model: page.browser.artigos
+                // A hidden list would still make the rows in its view.
+                model: page.visible ? page.browser.artigos : null
                 selectedRow: page.browser.index
                 revealMode: ListView.Center
                 onRowTapped: row => page.browser.turnTo(row)
