@@ -12,10 +12,16 @@
 
 namespace {
 
+/// Once in a process: each font added again is one more for every later search of a font to go through, and
+/// adding one throws away every font already loaded.
 void useEmbeddedFonts()
 {
-    for (QDirIterator fonts(":/fonts"); fonts.hasNext();)
-        QFontDatabase::addApplicationFont(fonts.next());
+    static const bool added = [] {
+        for (QDirIterator fonts(":/fonts"); fonts.hasNext();)
+            QFontDatabase::addApplicationFont(fonts.next());
+        return true;
+    }();
+    Q_UNUSED(added);
     QGuiApplication::setFont(QFont("Inter"));
 }
 
