@@ -2,6 +2,7 @@
 #include "dao/GlobalDAO.h"
 #include "dao/StoreTest.h"
 #include "dao/Transaction.h"
+#include "dao/sql/Sql.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 
@@ -191,6 +192,27 @@ TEST_F(StoreFile, TransactionsNestAndUndoWhatWasNotCommitted)
 
     restartProcess();
     EXPECT_THAT(clients(), ElementsAre("3"));
+}
+
+// Lists of texts are read straight from SQLite; each value must come out as a single value read through Qt.
+TEST_F(StoreFile, ListOfTextsReadsAndBindsEveryFormAsASingleValueDoes)
+{
+    query("CREATE TEMP TABLE mixed (v)");
+    query("INSERT INTO mixed VALUES ('Ação 1'), (NULL), (7), (2.5), ('null'), (''), (x'4142'), (NULL)");
+    QStringList single;
+    for (int row = 1; row <= 8; ++row)
+        single << text(Sql("SELECT v FROM mixed WHERE rowid = ?", row).value());
+    EXPECT_EQ(Sql("SELECT v FROM mixed ORDER BY rowid").toTexts(), single);
+
+    for (const QVariant &bound : {QVariant(7), QVariant(2.5), QVariant(qlonglong(7)), QVariant(true),
+                                  QVariant(QString("Ação 1")), QVariant(QString()), QVariant()}) {
+        const Sql matching = Sql::withValues("SELECT count(*) FROM mixed WHERE v IS ?", {bound});
+        EXPECT_EQ(matching.toTexts(), QStringList{matching.toText()}) << bound.toString().toStdString();
+    }
+
+    EXPECT_THROW(Sql("SELECT nothing FROM mixed").toTexts(), StoreError);
+    GlobalDAO::close();
+    EXPECT_THAT(Sql("SELECT 'again'").toTexts(), ElementsAre("again"));
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "formats/Cells.h"
 
 #include <QCache>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <sqlite3.h>
 
 namespace dao {
 namespace {
@@ -56,6 +58,99 @@ QCache<QString, PreparedStatement> &preparedStatements()
 {
     constexpr int kept = 200;
     static QCache<QString, PreparedStatement> statements(kept);
+    return statements;
+}
+
+/// A statement whose first column is read straight from SQLite. A list of codes has thousands of rows, and
+/// through Qt each of them would become a row of values first. It binds and reads as Qt's driver does.
+class TextStatement
+{
+public:
+    explicit TextStatement(const QString &text) : m_connection(nativeConnection())
+    {
+        const QByteArray utf8 = text.toUtf8();
+        if (sqlite3_prepare_v2(m_connection, utf8.constData(), int(utf8.size()), &m_statement, nullptr)
+            != SQLITE_OK) {
+            const QString error = sqlite3_errmsg(m_connection);
+            sqlite3_finalize(m_statement);
+            throw SchemaMismatch(error);
+        }
+    }
+    TextStatement(const TextStatement &) = delete;
+    TextStatement &operator=(const TextStatement &) = delete;
+    ~TextStatement() { sqlite3_finalize(m_statement); }
+
+    QStringList read(const QVariantList &values)
+    {
+        const auto reset = qScopeGuard([this] {
+            sqlite3_reset(m_statement);
+            sqlite3_clear_bindings(m_statement);
+        });
+        for (int i = 0; i < values.size(); ++i)
+            check(bind(i + 1, values[i]));
+        QStringList texts;
+        int status;
+        while ((status = sqlite3_step(m_statement)) == SQLITE_ROW)
+            texts << column();
+        if (status != SQLITE_DONE)
+            throw StoreError(sqlite3_errmsg(m_connection));
+        return texts;
+    }
+
+private:
+    void check(int status) const
+    {
+        if (status != SQLITE_OK)
+            throw StoreError(sqlite3_errmsg(m_connection));
+    }
+
+    int bind(int place, const QVariant &value)
+    {
+        if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isNull()))
+            return sqlite3_bind_null(m_statement, place);
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::Bool:
+            return sqlite3_bind_int(m_statement, place, value.toInt());
+        case QMetaType::Double:
+            return sqlite3_bind_double(m_statement, place, value.toDouble());
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(m_statement, place, value.toLongLong());
+        default: {
+            const QString text = value.toString();
+            return sqlite3_bind_text16(m_statement, place, text.utf16(), int(text.size() * sizeof(QChar)),
+                                       SQLITE_TRANSIENT);
+        }
+        }
+    }
+
+    QString column() const
+    {
+        switch (sqlite3_column_type(m_statement, 0)) {
+        case SQLITE_TEXT:
+            return QString(static_cast<const QChar *>(sqlite3_column_text16(m_statement, 0)),
+                           sqlite3_column_bytes16(m_statement, 0) / qsizetype(sizeof(QChar)));
+        case SQLITE_INTEGER:
+            return text(qlonglong(sqlite3_column_int64(m_statement, 0)));
+        case SQLITE_FLOAT:
+            return text(sqlite3_column_double(m_statement, 0));
+        case SQLITE_BLOB:
+            return text(QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, 0)),
+                                   sqlite3_column_bytes(m_statement, 0)));
+        default:
+            return text(QVariant());
+        }
+    }
+
+    sqlite3 *m_connection;
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+QCache<QString, TextStatement> &textStatements()
+{
+    constexpr int kept = 50;
+    static QCache<QString, TextStatement> statements(kept);
     return statements;
 }
 
@@ -134,8 +229,12 @@ QVariant Sql::value() const
 
 QStringList Sql::toTexts() const
 {
-    QStringList texts;
-    forEachRow([&](const QSqlQuery &row) { texts << text(row.value(0)); });
+    // A statement that fails is not kept, so it holds no lock on the file.
+    std::unique_ptr<TextStatement> statement(textStatements().take(m_text));
+    if (!statement)
+        statement = std::make_unique<TextStatement>(m_text);
+    QStringList texts = statement->read(m_values);
+    textStatements().insert(m_text, statement.release());
     return texts;
 }
 
@@ -160,6 +259,7 @@ sqlite3 *nativeConnection()
 void forgetPreparedStatements()
 {
     preparedStatements().clear();
+    textStatements().clear();
 }
 
 } // namespace dao
