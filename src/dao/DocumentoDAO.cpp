@@ -20,11 +20,15 @@ double total(const Sql &sum)
     return formats::roundToCents(sum.value().toDouble());
 }
 
-/// Invoices, debit notes, credit notes and simplified invoices, each with the sign it is stored with.
+/// Invoices, debit notes, credit notes and simplified invoices. SQLite tests equalities on every row of a
+/// range sooner than a list.
+const QString salesTypes = "(tipo = 'FT' OR tipo = 'ND' OR tipo = 'NC' OR tipo = 'FS')";
+
+/// The sales documents, each with the sign it is stored with.
 double sales(const QString &cliente, const Sql &dates)
 {
-    return total(Sql("SELECT sum(valorBase) FROM Documentos WHERE tipo IN ('FT', 'ND', 'NC', 'FS') AND")
-                 + dates + Sql("AND codCliente = ?", cliente).onlyIf(!cliente.isEmpty()));
+    return total(Sql("SELECT sum(valorBase) FROM Documentos WHERE " + salesTypes + " AND") + dates
+                 + Sql("AND codCliente = ?", cliente).onlyIf(!cliente.isEmpty()));
 }
 
 double orders(const Sql &dates)
@@ -135,7 +139,7 @@ DocumentoDAO::ValoresAno DocumentoDAO::getValoresAnoCliente(const QString &clien
 {
     if (origem == Origem::Encomendas)
         return sumsOfYear(Sql("SELECT sum(valor) FROM Encomendas WHERE"), ano, origem);
-    return sumsOfYear(Sql("SELECT sum(valorBase) FROM Documentos WHERE tipo IN ('FT', 'ND', 'NC', 'FS') AND")
+    return sumsOfYear(Sql("SELECT sum(valorBase) FROM Documentos WHERE " + salesTypes + " AND")
                           + Sql("codCliente = ? AND", cliente).onlyIf(!cliente.isEmpty()),
                       ano, origem);
 }
