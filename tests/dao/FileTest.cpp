@@ -22,26 +22,6 @@ protected:
         ASSERT_TRUE(platform::writeFile(GlobalDAO::databasePath(), content));
     }
 
-    /// A database file that another program, or an earlier version, made with these statements, from nothing
-    /// or from that content.
-    static QByteArray madeWith(const QStringList &statements, const QByteArray &start = {})
-    {
-        const QString path = platform::device().userDirectory + "/made.db";
-        QFile::remove(path);
-        if (!start.isEmpty()) {
-            EXPECT_TRUE(platform::writeFile(path, start));
-        }
-        {
-            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
-            other.setDatabaseName(path);
-            EXPECT_TRUE(other.open());
-            for (const QString &statement : statements)
-                EXPECT_TRUE(QSqlQuery(other).exec(statement)) << statement.toStdString();
-        }
-        QSqlDatabase::removeDatabase("other");
-        return platform::readFile(path).value();
-    }
-
     static QStringList columnsOf(const QString &table)
     {
         return query("SELECT name FROM pragma_table_info('" + table + "')");

@@ -1,6 +1,8 @@
 #include "dao/StoreTest.h"
 
 #include "dao/GlobalDAO.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,4 +28,22 @@ void failOn(const QString &statement, const QString &table, const QString &condi
         QString(
             "CREATE TEMP TRIGGER fail%1%2 BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
             .arg(statement, table, condition));
+}
+
+QByteArray madeWith(const QStringList &statements, const QByteArray &start)
+{
+    const QString path = platform::device().userDirectory + "/made.db";
+    QFile::remove(path);
+    if (!start.isEmpty()) {
+        EXPECT_TRUE(platform::writeFile(path, start));
+    }
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+        other.setDatabaseName(path);
+        EXPECT_TRUE(other.open());
+        for (const QString &statement : statements)
+            EXPECT_TRUE(QSqlQuery(other).exec(statement)) << statement.toStdString();
+    }
+    QSqlDatabase::removeDatabase("other");
+    return platform::readFile(path).value();
 }

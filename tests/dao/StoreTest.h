@@ -9,6 +9,10 @@ QStringList query(const QString &statement);
 /// Makes every such statement on the table fail from now on: `failOn("INSERT", "Moradas")`.
 void failOn(const QString &statement, const QString &table, const QString &condition = "TRUE");
 
+/// A database file that another program, an earlier version or the back office made with these statements,
+/// from nothing or from that content.
+QByteArray madeWith(const QStringList &statements, const QByteArray &start = {});
+
 /// One field of every record.
 template <typename Record, typename Value, typename Owner>
 QList<Value> each(const QList<Record> &records, Value Owner::*field)

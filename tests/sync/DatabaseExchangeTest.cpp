@@ -36,18 +36,7 @@ protected:
     static QByteArray localFileAfter(const QStringList &statements)
     {
         dao::GlobalDAO::close();
-        const QString path = platform::device().userDirectory + "/made.db";
-        QFile::remove(path);
-        EXPECT_TRUE(QFile::copy(dao::GlobalDAO::databasePath(), path));
-        {
-            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
-            other.setDatabaseName(path);
-            EXPECT_TRUE(other.open());
-            for (const QString &statement : statements)
-                EXPECT_TRUE(QSqlQuery(other).exec(statement)) << statement.toStdString();
-        }
-        QSqlDatabase::removeDatabase("other");
-        return platform::readFile(path).value();
+        return madeWith(statements, localFile());
     }
 };
 
