@@ -245,6 +245,22 @@ TEST_F(SoapClient, CellsAreTypedByTheAnswersOwnSchema)
     EXPECT_EQ(table[1]["Extra"], "a&b");
 }
 
+TEST_F(SoapClient, TextIsReadAsWrittenWhateverItsMarkup)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"a&amp;&lt;&gt;&quot;&apos;&#x41;&#66;&#x10348;", "a&<>\"'AB\U00010348"},
+        {"one\r\ntwo\rthree\n", "one\ntwo\nthree\n"},
+        {"Armaz\xc3\xa9ns", "Armazéns"},
+        {"<![CDATA[<b>&amp;]]>c", "<b>&amp;c"},
+        {"a<!-- note -->b<?mark?>c", "abc"},
+        {"a<x>inner</x>b", "ab"},
+    };
+    for (const auto &[written, read] : cases) {
+        response = http(tables("<Table><Id>1</Id><id>" + written + "</id></Table>"));
+        EXPECT_EQ(call<TableResult>().value.value()["Table"][0]["id"], read) << written.toStdString();
+    }
+}
+
 TEST_F(SoapClient, AnswerWithoutAValueIsNoFault)
 {
     for (const char *body : {"<OpResponse/>", "<OpResponse><OpResult i:nil='true'/></OpResponse>"}) {
@@ -275,6 +291,18 @@ TEST_F(SoapClient, WhateverIsNotAWholeAnswerIsAFault)
         {http(tables("<Table><id>&undeclared;</id></Table>")), invalid},
         {http("<!DOCTYPE e [<!ENTITY a SYSTEM 'file:///etc/passwd'>]>" + result("&a;")), invalid},
         {http(result("<schema>" + QByteArray("<a>").repeated(100'000))), invalid},
+        // Faults of form that a lenient parser lets through.
+        {http(tables("<Table><Id a='1' a='2'>1</Id></Table>")), invalid},
+        {http(tables("<Table><Id a='<'>1</Id></Table>")), invalid},
+        {http(tables("<Table><Id>1</Id><p:id>a</p:id></Table>")), invalid},
+        {http(tables("<Table><Id>1</Id><id>a</di></Table>")), invalid},
+        {http(tables("<Table><Id>1</Id><id>\xc3(</id></Table>")), invalid},
+        {http(tables("<Table><Id>1</Id><id>\x01</id></Table>")), invalid},
+        {http(tables("<Table><Id>1</Id><id>]]></id></Table>")), invalid},
+        {http(tables("<Table><Id>1</Id><id>&#0;</id></Table>")), invalid},
+        {http(tables("<Table><Id>1</Id><!-- a -- b --></Table>")), invalid},
+        {http(tables(row) + "after"), invalid},
+        {http(tables(row) + "<Envelope/>"), invalid},
     };
     for (const auto &[bytes, text] : cases) {
         response = bytes;

@@ -2,9 +2,12 @@
 
 #include "services/soap/Description.h"
 #include "services/soap/Fault.h"
+#include "services/soap/InPlaceReader.h"
 #include "services/soap/Schema.h"
 #include "services/soap/Streams.h"
 #include "services/soap/TableReader.h"
+
+#include <QBuffer>
 
 #include <expat.h>
 
@@ -527,7 +530,16 @@ std::unique_ptr<QIODevice> writeRequestBody(const Operation &operation, const QV
 
 std::optional<Answer> readAnswer(QIODevice &envelope)
 {
-    return AnswerReader().read(envelope);
+    // An answer is bounded by its operation's limit, so it can lie in memory, where it is read quickest. It
+    // is parsed in a copy of its own, which is kept for the strict reader.
+    QByteArray bytes = envelope.readAll();
+    QByteArray parsed(bytes.constData(), bytes.size());
+    if (std::optional<Answer> answer; readInPlace(parsed, answer))
+        return answer;
+    parsed = {};
+    QBuffer strict(&bytes);
+    strict.open(QIODevice::ReadOnly);
+    return AnswerReader().read(strict);
 }
 
 std::optional<Answer> readAnswer(QIODevice &envelope, const CellSink &sink)
