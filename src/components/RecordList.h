@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace components {
 
@@ -59,8 +60,19 @@ public:
     }
 
     int rowCount(const QModelIndex & = {}) const override { return int(m_records.size()); }
+    /// Of a list read in batches, only the records read so far.
     const QList<T> &records() const { return m_records; }
-    const T &at(int row) const { return m_records.at(row); }
+    const T &at(int row) const
+    {
+        if (m_readBatch && !m_read[row / batchSize]) {
+            const qsizetype first = row - row % batchSize;
+            const qsizetype count = qMin(batchSize, m_records.size() - first);
+            QList<T> batch = m_readBatch(first, count);
+            m_read[row / batchSize] = true;
+            std::move(batch.begin(), batch.begin() + qMin(count, batch.size()), m_records.begin() + first);
+        }
+        return m_records.at(row);
+    }
     bool isEmpty() const { return m_records.isEmpty(); }
     bool hasRow(int row) const { return row >= 0 && row < rowCount(); }
 
@@ -76,7 +88,20 @@ public:
     void assign(QList<T> records)
     {
         beginResetModel();
+        m_readBatch = {};
         m_records = std::move(records);
+        endResetModel();
+    }
+
+    /// Another list of `count` records, which are read a batch at a time when the view first shows one of
+    /// them: a long list opens without reading the rows that nobody scrolls to. `read(first, count)` gives
+    /// the records from `first` on.
+    void assignInBatches(qsizetype count, std::function<QList<T>(qsizetype first, qsizetype count)> read)
+    {
+        beginResetModel();
+        m_records = QList<T>(count);
+        m_read.assign((count + batchSize - 1) / batchSize, false);
+        m_readBatch = std::move(read);
         endResetModel();
     }
 
@@ -85,12 +110,17 @@ public:
     {
         if (records.size() != m_records.size())
             return assign(std::move(records));
+        m_readBatch = {};
         m_records = std::move(records);
         refresh();
     }
 
 private:
-    QList<T> m_records;
+    static constexpr qsizetype batchSize = 50;
+
+    mutable QList<T> m_records;
+    mutable std::vector<bool> m_read;
+    std::function<QList<T>(qsizetype, qsizetype)> m_readBatch;
 };
 
 } // namespace components

@@ -12,10 +12,17 @@ namespace {
 constexpr int articlesListed = 10;
 const QString defaultUnit = "Un";
 const QString joinDocuments = "JOIN Documentos ON Documentos.codigo = codCab";
+const QString byDate = "ORDER BY data, ordem, DocumentosLinha.rowid";
 
 Table<DocumentoLinha>::Computed unit()
 {
     return {"ifnull(nullif(unidade, 'null'), '" + defaultUnit + "')", &DocumentoLinha::unidade};
+}
+
+/// A client's lines carry their document's date.
+std::vector<Table<DocumentoLinha>::Computed> clientLineColumns()
+{
+    return {unit(), {"data", &DocumentoLinha::data}};
 }
 
 /// From lines by date, the last of each article, standing for all its colours and sizes. The newest first.
@@ -68,13 +75,28 @@ QList<DocumentoLinha> DocumentoLinhaDAO::getAllLinhasDocumento(const QString &co
 QList<DocumentoLinha> DocumentoLinhaDAO::getAllLinhasCliente(const QString &cliente, int tipoLista,
                                                              const Period &period, bool top10)
 {
-    const QList<DocumentoLinha> lines =
-        tables::documentosLinha.select(Sql(joinDocuments + " WHERE") + documentsOf(cliente, period)
-                                           + Sql("ORDER BY data, ordem, DocumentosLinha.rowid"),
-                                       {unit(), {"data", &DocumentoLinha::data}});
+    const QList<DocumentoLinha> lines = tables::documentosLinha.select(
+        Sql(joinDocuments + " WHERE") + documentsOf(cliente, period) + Sql(byDate), clientLineColumns());
     if (tipoLista != everyLine)
         return latestOfEachArticle(lines).mid(0, articlesListed);
     return top10 ? mostSold(lines).mid(0, articlesListed) : lines;
+}
+
+QStringList DocumentoLinhaDAO::getChavesLinhasCliente(const QString &cliente, const Period &period)
+{
+    return (Sql("SELECT DocumentosLinha.rowid FROM DocumentosLinha " + joinDocuments + " WHERE")
+            + documentsOf(cliente, period) + Sql(byDate))
+        .toTexts();
+}
+
+QList<DocumentoLinha> DocumentoLinhaDAO::getLinhas(const QStringList &chaves)
+{
+    if (chaves.isEmpty())
+        return {};
+    // Keys in the order of `byDate` keep that order among themselves.
+    return tables::documentosLinha.select(Sql(joinDocuments + " WHERE DocumentosLinha.rowid IN")
+                                              + Sql::list(chaves) + Sql(byDate),
+                                          clientLineColumns());
 }
 
 int DocumentoLinhaDAO::getCountPrdVendidosCliente(const QString &cliente, int tipoLista)

@@ -19,6 +19,11 @@ public:
     /// bought last.
     static QList<DocumentoLinha> getAllLinhasCliente(const QString &cliente, int tipoLista,
                                                      const Period &period, bool top10);
+    /// The keys of the client's lines in the period, by date, as `getAllLinhasCliente` lists them for
+    /// `everyLine`; `getLinhas` reads them.
+    static QStringList getChavesLinhasCliente(const QString &cliente, const Period &period);
+    /// The lines of some of those keys, in that order, as `getAllLinhasCliente` gives them.
+    static QList<DocumentoLinha> getLinhas(const QStringList &chaves);
     /// The number of lines, or of articles, ever sold to the client.
     static int getCountPrdVendidosCliente(const QString &cliente, int tipoLista);
 

@@ -28,8 +28,18 @@ void ClientesListaProdVendidos::chkTop10_clickHandler()
 
 void ClientesListaProdVendidos::load()
 {
-    m_produtosVendidos.assign(dao::DocumentoLinhaDAO::getAllLinhasCliente(
-        m_cliente.codigo, varGlobal().TipoListaProd(), m_dates.period(), top10()));
+    using dao::DocumentoLinhaDAO;
+    const int tipoLista = varGlobal().TipoListaProd();
+    if (tipoLista != DocumentoLinhaDAO::everyLine || top10()) {
+        m_produtosVendidos.assign(
+            DocumentoLinhaDAO::getAllLinhasCliente(m_cliente.codigo, tipoLista, m_dates.period(), top10()));
+        return;
+    }
+    // A busy client has thousands of lines; only those in view are read.
+    const QStringList chaves = DocumentoLinhaDAO::getChavesLinhasCliente(m_cliente.codigo, m_dates.period());
+    m_produtosVendidos.assignInBatches(chaves.size(), [chaves](qsizetype first, qsizetype count) {
+        return DocumentoLinhaDAO::getLinhas(chaves.mid(first, count));
+    });
 }
 
 } // namespace views

@@ -163,6 +163,33 @@ TEST_F(Documents, TopTenKeepsThePeriodAndIsRemembered)
     EXPECT_THAT(titles(), ElementsAre("Coat", "Belt", "Shirt"));
 }
 
+// A long list is read in batches as it scrolls: each row must still be the line of its place.
+TEST_F(Documents, ALongListOfProductsSoldShowsEveryLineInItsPlace)
+{
+    QList<QVariantList> rows;
+    QStringList names;
+    QStringList ofA; // The earlier document's come first.
+    QStringList ofC;
+    for (int ordem = 1; ordem <= 130; ++ordem) {
+        names << QString("Line %1").arg(ordem, 3, 10, QChar('0'));
+        (ordem % 2 ? ofA : ofC) << names.last();
+        rows.append(
+            {100 + ordem, ordem % 2 ? "a" : "c", ordem, "X", names.last(), 1.0, "Pc", 1.0, 0.0, 1.0, "", ""});
+    }
+    dao::Sql("DELETE FROM DocumentosLinha").run();
+    dao::DocumentoLinhaDAO::populateDatabase(
+        tableOf({"Codigo", "CodCab", "Ordem", "Artigo", "NomeArt", "Quantidade", "Unidade", "Preco", "Desc1",
+                 "Valor", "Cor", "Tam"},
+                rows));
+    const QStringList expected = ofA + ofC;
+
+    open(routes::ClientesListaProdVendidos, cliente);
+    EXPECT_EQ(rowTexts("list", 120).first(), expected[120]);
+    EXPECT_EQ(titles(), expected);
+    tap("chkTop10");
+    EXPECT_THAT(titles(), ElementsAreArray(names.first(10)));
+}
+
 TEST_F(Documents, BackOfficeSetsTheProductListsKindAndUnit)
 {
     varGlobal().TipoListaProd = 1;
