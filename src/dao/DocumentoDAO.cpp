@@ -88,18 +88,44 @@ DocumentoDAO::ValoresAno sumsOfYear(const Sql &sum, int ano, Origem origem)
     return valores;
 }
 
+/// The documents that a client's list shows.
+Sql listed(const QString &cliente, const Period &period, const QString &nomeDoc)
+{
+    return Sql("WHERE") + documentsOf(cliente, period)
+           + (nomeDoc.isEmpty() ? Sql("AND nomeDoc IS NOT NULL") : Sql("AND nomeDoc = ?", nomeDoc));
+}
+
+const QString byDate = "ORDER BY data, rowid";
+
+/// Each document's quantity and unit, from its lines.
+std::vector<Table<Documento>::Computed> withLines()
+{
+    const QString ofLines = "(SELECT %1 FROM DocumentosLinha WHERE codCab = Documentos.codigo)";
+    return {
+        {ofLines.arg("sum(quantidade)"), &Documento::quantidade},
+        {ofLines.arg("CASE WHEN min(unidade) = max(unidade) THEN min(unidade) END"), &Documento::unidade}};
+}
+
 } // namespace
 
 QList<Documento> DocumentoDAO::getAllRegistosDocumentos(const QString &cliente, const Period &period,
                                                         const QString &nomeDoc)
 {
-    const QString ofLines = "(SELECT %1 FROM DocumentosLinha WHERE codCab = Documentos.codigo)";
-    return tables::documentos.select(
-        Sql("WHERE") + documentsOf(cliente, period)
-            + (nomeDoc.isEmpty() ? Sql("AND nomeDoc IS NOT NULL") : Sql("AND nomeDoc = ?", nomeDoc))
-            + Sql("ORDER BY data, rowid"),
-        {{ofLines.arg("sum(quantidade)"), &Documento::quantidade},
-         {ofLines.arg("CASE WHEN min(unidade) = max(unidade) THEN min(unidade) END"), &Documento::unidade}});
+    return tables::documentos.select(listed(cliente, period, nomeDoc) + Sql(byDate), withLines());
+}
+
+QStringList DocumentoDAO::getChavesDocumentos(const QString &cliente, const Period &period,
+                                              const QString &nomeDoc)
+{
+    return (Sql("SELECT rowid FROM Documentos") + listed(cliente, period, nomeDoc) + Sql(byDate)).toTexts();
+}
+
+QList<Documento> DocumentoDAO::getDocumentos(const QStringList &chaves)
+{
+    if (chaves.isEmpty())
+        return {};
+    // Keys in the order of `byDate` keep that order among themselves.
+    return tables::documentos.select(Sql("WHERE rowid IN") + Sql::list(chaves) + Sql(byDate), withLines());
 }
 
 QStringList DocumentoDAO::getListaFiltros(const QString &cliente)

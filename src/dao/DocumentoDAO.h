@@ -16,6 +16,11 @@ public:
     /// `nomeDoc`, only those of that kind.
     static QList<Documento> getAllRegistosDocumentos(const QString &cliente, const Period &period,
                                                      const QString &nomeDoc = {});
+    /// The keys of those documents, in that order; `getDocumentos` reads them.
+    static QStringList getChavesDocumentos(const QString &cliente, const Period &period,
+                                           const QString &nomeDoc = {});
+    /// The documents of some of those keys, in that order, as `getAllRegistosDocumentos` gives them.
+    static QList<Documento> getDocumentos(const QStringList &chaves);
     /// The names of the kinds of document that the client has.
     static QStringList getListaFiltros(const QString &cliente);
     static int getCountDocumentosCliente(const QString &cliente);

@@ -37,8 +37,12 @@ void ClienteListaDocumentos::offerNames()
 
 void ClienteListaDocumentos::load()
 {
-    m_documentos.assign(dao::DocumentoDAO::getAllRegistosDocumentos(m_cliente.codigo, m_dates.period(),
-                                                                    varGlobal().filtroDocumento()));
+    // A busy client has years of documents; only those in view are read, with their lines' sums.
+    const QStringList chaves = dao::DocumentoDAO::getChavesDocumentos(m_cliente.codigo, m_dates.period(),
+                                                                      varGlobal().filtroDocumento());
+    m_documentos.assignInBatches(chaves.size(), [chaves](qsizetype first, qsizetype count) {
+        return dao::DocumentoDAO::getDocumentos(chaves.mid(first, count));
+    });
 }
 
 } // namespace views

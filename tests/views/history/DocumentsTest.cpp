@@ -163,8 +163,8 @@ TEST_F(Documents, TopTenKeepsThePeriodAndIsRemembered)
     EXPECT_THAT(titles(), ElementsAre("Coat", "Belt", "Shirt"));
 }
 
-// A long list is read in batches as it scrolls: each row must still be the line of its place.
-TEST_F(Documents, ALongListOfProductsSoldShowsEveryLineInItsPlace)
+// A long list is read in batches as it scrolls: each row must still be the one of its place.
+TEST_F(Documents, LongListsShowEveryRowInItsPlace)
 {
     QList<QVariantList> rows;
     QStringList names;
@@ -188,6 +188,21 @@ TEST_F(Documents, ALongListOfProductsSoldShowsEveryLineInItsPlace)
     EXPECT_EQ(titles(), expected);
     tap("chkTop10");
     EXPECT_THAT(titles(), ElementsAreArray(names.first(10)));
+
+    // Two documents a day, which keep the order they were stored in.
+    QList<QVariantList> documents;
+    QStringList guides;
+    for (int number = 1; number <= 120; ++number) {
+        guides << QString("Guide %1").arg(number);
+        documents.append({QString("g%1").arg(number), "7", "Guide", number,
+                          serverTime({2025, 1, 1}).addDays(number / 2), march(31), 1.0});
+    }
+    dao::DocumentoDAO::populateDatabase(
+        tableOf({"Codigo", "Cliente", "NomeDoc", "NumDoc", "Data", "DataVen", "Total"}, documents));
+    open(routes::ClienteListaDocumentos, cliente);
+    choose("cboFiltrFam", "Guide");
+    EXPECT_EQ(rowTexts("list", 110).first(), guides[110]);
+    EXPECT_EQ(titles(), guides);
 }
 
 TEST_F(Documents, BackOfficeSetsTheProductListsKindAndUnit)
