@@ -87,7 +87,6 @@ constexpr char separator = '|'; ///< Between a name's namespace and its local pa
 constexpr int maxDepth = 64;
 constexpr qsizetype chunkSize = 64 * 1024;
 
-const QByteArrayView diffgramSpace = "urn:schemas-microsoft-com:xml-diffgram-v1";
 const QByteArrayView nilAttribute = "http://www.w3.org/2001/XMLSchema-instance|nil";
 
 struct Name
@@ -290,21 +289,12 @@ private:
             return name.local == "diffgram" ? Part::Diffgram : Part::Rows;
         case Part::Diffgram:
             // Rows as they were before a change, and their errors.
-            return name.space == diffgramSpace ? Part::Skipped : Part::Rows;
+            return name.space == TableReader::diffgramSpace ? Part::Skipped : Part::Rows;
         case Part::Rows:
-            // The rows of one table follow one another.
-            if (!m_table || m_tableName != name.local) {
-                m_table = &m_tables.table(name.local);
-                m_tableName = name.local.toByteArray();
-            }
-            m_table->rows.appendRow(m_table->columns.size());
-            m_expected = 0;
+            m_tables.startRow(name.local);
             return Part::Row;
         case Part::Row:
-            m_column = m_table->column(name.local, m_expected);
-            m_expected = m_column + 1;
-            m_nil = isNil(attributes);
-            m_cellStart = m_table->rows.textsEnd();
+            m_tables.startCell(name.local, isNil(attributes));
             return Part::Cell;
         default:
             return parent == Part::Skipped ? Part::Skipped : Part::InCell;
@@ -361,10 +351,8 @@ private:
             return;
         const Part part = m_parts.back();
         m_parts.pop_back();
-        if (part == Part::Cell && !m_nil)
-            TableReader::readCell(*m_table, m_column, m_cellStart);
-        else if (part == Part::Cell)
-            m_table->rows.truncateTexts(m_cellStart);
+        if (part == Part::Cell)
+            m_tables.endCell();
     }
 
     void endSchemaNode()
@@ -386,11 +374,9 @@ private:
         }
         if (m_parts.empty() || !m_schema.empty())
             return;
-        if (m_parts.back() == Part::Cell) {
-            TableReader::checkLength(*m_table, m_column,
-                                     m_table->rows.textsEnd() - m_cellStart + text.size());
-            m_table->rows.appendToTexts(text);
-        } else if (m_parts.back() == Part::Result && m_parts.size() == 1) {
+        if (m_parts.back() == Part::Cell)
+            m_tables.addText(text);
+        else if (m_parts.back() == Part::Result && m_parts.size() == 1) {
             m_resultText.append(text);
         }
     }
@@ -421,12 +407,6 @@ private:
     std::vector<Part> m_parts;     ///< From the result down to the element being read.
 
     TableReader m_tables;
-    TableReader::Table *m_table = nullptr;
-    QByteArray m_tableName;
-    qsizetype m_column = 0;
-    qsizetype m_expected = 0;
-    bool m_nil = false;
-    qsizetype m_cellStart = 0; ///< In the table's texts, which the cell's own text follows.
 };
 
 QList<RequestBody::Piece> requestPieces(const Operation &operation, const QVariantList &arguments)

@@ -18,7 +18,6 @@ struct NotPlain
 
 constexpr int maxDepth = 64; ///< As the strict reader's.
 
-const QByteArrayView diffgramSpace = "urn:schemas-microsoft-com:xml-diffgram-v1";
 const QByteArrayView instanceSpace = "http://www.w3.org/2001/XMLSchema-instance";
 const QByteArrayView xmlSpace = "http://www.w3.org/XML/1998/namespace";
 const QByteArrayView xmlnsSpace = "http://www.w3.org/2000/xmlns/";
@@ -368,12 +367,8 @@ private:
             }
             leave(child);
         }
-        if (part == Part::Cell) {
-            if (!m_nil)
-                TableReader::readCell(*m_table, m_column, m_cellStart);
-            else
-                m_table->rows.truncateTexts(m_cellStart);
-        }
+        if (part == Part::Cell)
+            m_tables.endCell();
     }
 
     Part partBelow(Part parent, const Name &name, pugi::xml_node node)
@@ -382,20 +377,12 @@ private:
         case Part::Result:
             return name.local == "diffgram" ? Part::Diffgram : Part::Rows;
         case Part::Diffgram:
-            return name.space == diffgramSpace ? Part::Skipped : Part::Rows;
+            return name.space == TableReader::diffgramSpace ? Part::Skipped : Part::Rows;
         case Part::Rows:
-            if (!m_table || m_tableName != name.local) {
-                m_table = &m_tables.table(name.local);
-                m_tableName = name.local.toByteArray();
-            }
-            m_table->rows.appendRow(m_table->columns.size());
-            m_expected = 0;
+            m_tables.startRow(name.local);
             return Part::Row;
         case Part::Row:
-            m_column = m_table->column(name.local, m_expected);
-            m_expected = m_column + 1;
-            m_nil = isNil(node);
-            m_cellStart = m_table->rows.textsEnd();
+            m_tables.startCell(name.local, isNil(node));
             return Part::Cell;
         default:
             return parent == Part::Skipped ? Part::Skipped : Part::InCell;
@@ -416,9 +403,7 @@ private:
             m_resultText.append(text);
             return;
         }
-        formats::Table &rows = m_table->rows;
-        TableReader::checkLength(*m_table, m_column, rows.textsEnd() - m_cellStart + text.size());
-        rows.appendToTexts(text);
+        m_tables.addText(text);
     }
 
     XmlNode schemaNode(pugi::xml_node node, const Name &name, int depth)
@@ -568,12 +553,6 @@ private:
     QByteArray m_decoded;
 
     TableReader m_tables;
-    TableReader::Table *m_table = nullptr;
-    QByteArray m_tableName;
-    qsizetype m_column = 0;
-    qsizetype m_expected = 0;
-    bool m_nil = false;
-    qsizetype m_cellStart = 0; ///< In the table's texts, which the cell's own text follows.
 };
 
 } // namespace

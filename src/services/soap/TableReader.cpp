@@ -82,22 +82,47 @@ TableReader::Table &TableReader::table(QByteArrayView name)
     return found->second;
 }
 
-void TableReader::checkLength(const Table &table, qsizetype column, qsizetype bytes)
+void TableReader::startRow(QByteArrayView table)
 {
-    const ValueType type = table.types[column];
+    // The rows of one table follow one another.
+    if (!m_table || m_tableName != table) {
+        m_table = &this->table(table);
+        m_tableName = table.toByteArray();
+    }
+    m_table->rows.appendRow(m_table->columns.size());
+    m_expected = 0;
+}
+
+void TableReader::startCell(QByteArrayView column, bool nil)
+{
+    m_column = m_table->column(column, m_expected);
+    m_expected = m_column + 1;
+    m_nil = nil;
+    m_cellStart = m_table->rows.textsEnd();
+}
+
+void TableReader::addText(QByteArrayView text)
+{
+    formats::Table &rows = m_table->rows;
+    const qsizetype bytes = rows.textsEnd() - m_cellStart + text.size();
+    const ValueType type = m_table->types[m_column];
     const qsizetype bound = type == ValueType::Text                               ? maxTextBytes
                             : type == ValueType::Base64 || type == ValueType::Hex ? bytes
                                                                                   : maxOtherBytes;
     if (bytes > bound)
-        throw Fault::badAnswer(
-            Traduz("trad.ValorDemasiadoLongo").arg(decodeName(QString::fromUtf8(table.columns[column]))));
+        throw Fault::badAnswer(Traduz("trad.ValorDemasiadoLongo")
+                                   .arg(decodeName(QString::fromUtf8(m_table->columns[m_column]))));
+    rows.appendToTexts(text);
 }
 
-void TableReader::readCell(Table &table, qsizetype column, qsizetype start)
+void TableReader::endCell()
 {
-    const ValueType type = table.types[column];
-    formats::Table &rows = table.rows;
-    formats::Table::Cell &cell = rows.lastRowCell(column);
+    formats::Table &rows = m_table->rows;
+    const qsizetype start = m_cellStart;
+    if (m_nil)
+        return rows.truncateTexts(start);
+    const ValueType type = m_table->types[m_column];
+    formats::Table::Cell &cell = rows.lastRowCell(m_column);
     if (type == ValueType::Text)
         return rows.setTextFrom(cell, start);
     const auto forget = qScopeGuard([&] { rows.truncateTexts(start); });

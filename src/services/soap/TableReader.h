@@ -23,20 +23,35 @@ public:
         formats::Table rows;
     };
 
+    /// Rows as they were before a change, and their errors, are in this namespace of the diffgram.
+    static constexpr QByteArrayView diffgramSpace{"urn:schemas-microsoft-com:xml-diffgram-v1"};
+
     /// The columns and their types, from the schema that the answer declares.
     void readSchema(const XmlNode &root);
     /// Made when a row names a table that the schema did not declare.
     Table &table(QByteArrayView name);
-    /// Throws a `Fault` when a cell of that column has grown longer than any of its values can be.
-    static void checkLength(const Table &table, qsizetype column, qsizetype bytes);
-    /// Takes the text that the table's texts gained since `start` as the cell's, or reads its value from it.
-    /// Throws a `Fault` when the text is not of the column's type.
-    static void readCell(Table &table, qsizetype column, qsizetype start);
+
+    /// A row of the named table begins.
+    void startRow(QByteArrayView table);
+    /// A cell of the row begins; a null one keeps no text.
+    void startCell(QByteArrayView column, bool nil);
+    /// Throws a `Fault` when the cell has grown longer than any value of its column can be.
+    void addText(QByteArrayView text);
+    /// Takes the cell's text as its value. Throws a `Fault` when the text is not of the column's type.
+    void endCell();
 
     formats::TableResult result() const;
 
 private:
     std::map<QByteArray, Table, std::less<>> m_tables;
+
+    // The row and the cell being read.
+    Table *m_table = nullptr;
+    QByteArray m_tableName;
+    qsizetype m_column = 0;
+    qsizetype m_expected = 0;
+    bool m_nil = false;
+    qsizetype m_cellStart = 0; ///< In the table's texts, which the cell's own text follows.
 };
 
 } // namespace soap
