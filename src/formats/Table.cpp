@@ -22,6 +22,13 @@ void Table::append(const QVariantList &cells)
         setCell(lastRowCell(column), cells[column]);
 }
 
+void Table::append(const Row &row)
+{
+    appendRow();
+    for (qsizetype column = 0; column < row.m_table->m_columns.size(); ++column)
+        setCell(lastRowCell(column), row.at(column));
+}
+
 const Table::Cell &Table::Row::cell(qsizetype column) const
 {
     static const Cell null;

@@ -77,6 +77,8 @@ public:
 
     /// Cells in the order of the columns; those missing at the end are null.
     void append(const QVariantList &cells);
+    /// A row of a table with the same columns.
+    void append(const Row &row);
 
     qsizetype size() const { return m_rowStarts.size(); }
     bool isEmpty() const { return m_rowStarts.isEmpty(); }

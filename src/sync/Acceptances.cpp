@@ -49,12 +49,8 @@ formats::Table withoutAcceptedSince(Moment asked, Uploaded kind, const formats::
     const qsizetype key = rows.columnIndex(keyColumn(kind));
     formats::Table kept(rows.columns());
     for (const formats::Table::Row row : rows) {
-        if (keys.value(formats::cellText(row.at(key))) > asked)
-            continue;
-        QVariantList cells;
-        for (qsizetype column = 0; column < rows.columns().size(); ++column)
-            cells << row.at(column);
-        kept.append(std::move(cells));
+        if (keys.value(formats::cellText(row.at(key))) <= asked)
+            kept.append(row);
     }
     return kept;
 }

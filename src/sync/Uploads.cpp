@@ -67,23 +67,29 @@ bool isClientCode(const Table::Row &row)
     return digits.match(cellText(row["CodigoNovo"])).hasMatch();
 }
 
+/// A number as the back office numbers its records: whole, from 1.
+bool isRecordNumber(const QVariant &cell)
+{
+    const auto number = formats::cellNumber(cell);
+    return number && *number >= 1 && *number == cellWhole(cell);
+}
+
 bool isAddressKey(const Table::Row &row)
 {
-    const auto numero = formats::cellNumber(row["Numero"]);
-    return !cellText(row["ChaveNova"]).isEmpty() && numero && *numero >= 1
-           && *numero == cellWhole(row["Numero"]);
+    return !cellText(row["ChaveNova"]).isEmpty() && isRecordNumber(row["Numero"]);
 }
 
 /// Records of one kind that go in one call.
 struct Batch
 {
     services::TablesCall (WebService1::*request)(const QString &device, const QString &document);
+    /// Says in the first row whether the records are accepted, and in the rows after it the key that each
+    /// renumbered record had.
     const char *verdictColumn;
     const char *label;
     Uploaded kind;
-    /// For records that the back office gives keys of its own: the columns of the previous and the new key,
-    /// what checks the new one, and what applies them.
-    const char *previousColumn = nullptr;
+    /// For records that the back office gives keys of its own: the column of the new key, what checks it, and
+    /// what applies it.
     const char *newColumn = nullptr;
     bool (*isSound)(const Table::Row &row) = nullptr;
     void (*renumber)(const Table &answer) = nullptr;
@@ -94,7 +100,6 @@ constexpr Batch clientes{&WebService1::AdicionaClientes,
                          "CodigoAnt",
                          "trad.ClientesEnviados",
                          Uploaded::Clientes,
-                         "CodigoAnt",
                          "CodigoNovo",
                          isClientCode,
                          renumberClients,
@@ -103,7 +108,6 @@ constexpr Batch moradas{&WebService1::AdicionaMoradas,
                         "ChaveAnt",
                         "trad.MoradasEnviadas",
                         Uploaded::Moradas,
-                        "ChaveAnt",
                         "ChaveNova",
                         isAddressKey,
                         renumberAddresses,
@@ -224,9 +228,9 @@ Reading<Record> read(const Batch &batch, const QList<Record> &sent, const QStrin
     QHash<QString, QList<qsizetype>> rowsOf; ///< By the key that they take away, of records that went.
     QHash<QString, int> times;               ///< How often each new key is given.
     QSet<QString> givenUp;
-    if (batch.previousColumn) {
+    if (batch.newColumn) {
         for (qsizetype index = 1; index < answer.size(); ++index) {
-            const QString previous = cellText(answer[index][batch.previousColumn]);
+            const QString previous = cellText(answer[index][batch.verdictColumn]);
             if (!sentKeys.contains(previous))
                 continue;
             rowsOf[previous] << index;
@@ -252,10 +256,7 @@ Reading<Record> read(const Batch &batch, const QList<Record> &sent, const QStrin
         QString key = keyOf(record);
         if (!rows.isEmpty()) {
             const Table::Row row = answer[rows[0]];
-            QVariantList cells;
-            for (qsizetype column = 0; column < answer.columns().size(); ++column)
-                cells << row.at(column);
-            reading.renumberings.append(cells);
+            reading.renumberings.append(row);
             key = cellText(row[batch.newColumn]);
         }
         if (verdict) {
@@ -286,9 +287,8 @@ Outcome storeAnswer(const Batch &batch, const QList<Record> &sent, const QString
 /// number that no other order has.
 Outcome storeAnswer(const dao::Encomenda &sent, const Table &answer)
 {
-    const auto number = answer.size() > 1 ? formats::cellNumber(answer[1]["NumServidor"]) : std::nullopt;
     const bool numbered =
-        number && *number >= 1 && *number == cellWhole(answer[1]["NumServidor"])
+        answer.size() > 1 && isRecordNumber(answer[1]["NumServidor"])
         && !dao::EncomendaDAO::existeNumServidor(cellWhole(answer[1]["NumServidor"]), sent.nEncomenda);
     const bool namesAnother = answer.size() > 1 && cellWhole(answer[1]["NumEncomenda"]) != sent.nEncomenda;
     const bool verdict = formats::cellNumber(answer[0]["NumEncomenda"]) == 0 && !namesAnother;
