@@ -6,23 +6,64 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 
 namespace {
 
+/// While it imports a module, the engine's loading thread waits for this one to run a step of it; this runs
+/// those steps, so that work done here while the layouts are read does not hold their reading up.
+void answerLoading()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
 /// Once in a process: each font added again is one more for every later search of a font to go through, and
 /// adding one throws away every font already loaded.
 void useEmbeddedFonts()
 {
     static const bool added = [] {
-        for (QDirIterator fonts(":/fonts"); fonts.hasNext();)
+        for (QDirIterator fonts(":/fonts"); fonts.hasNext();) {
             QFontDatabase::addApplicationFont(fonts.next());
+            answerLoading();
+        }
         return true;
     }();
     Q_UNUSED(added);
     QGuiApplication::setFont(QFont("Inter"));
+}
+
+/// Opening a face, and shaping the first text in each of its sizes, are most of what drawing text takes at
+/// first. Done for the faces and sizes of the home menu (Theme's titles, captions, button labels and icons)
+/// while the engine reads the layouts, they are ready when the menu is built. Any other size is opened when
+/// it is drawn.
+void openFirstFaces()
+{
+    struct Face
+    {
+        const char *family;
+        int pixels;
+        QFont::Weight weight;
+        const char *text;
+    };
+    static const bool opened = [] {
+        QFontMetricsF(QGuiApplication::font()).horizontalAdvance("Olvamo");
+        answerLoading();
+        for (const auto &[family, pixels, weight, text] :
+             {Face{"Inter", 18, QFont::DemiBold, "Olvamo"}, Face{"Inter", 13, QFont::Normal, "Olvamo"},
+              Face{"Inter", 15, QFont::Medium, "Olvamo"}, Face{"Material Icons", 24, QFont::Normal, "sync"},
+              Face{"Material Icons", 26, QFont::Normal, "sync"}}) {
+            QFont font(family);
+            font.setPixelSize(pixels);
+            font.setWeight(weight);
+            QFontMetricsF(font).horizontalAdvance(text);
+            answerLoading();
+        }
+        return true;
+    }();
+    Q_UNUSED(opened);
 }
 
 } // namespace
@@ -30,12 +71,20 @@ void useEmbeddedFonts()
 Tamiro::Tamiro(const Options &options) : m_navigator(options.animated)
 {
     loadSettings();
-    useEmbeddedFonts();
     QCoreApplication::installTranslator(&m_traducoes);
     addRoutes(m_navigator);
 
+    // The engine reads the layouts of the window and of the home menu, with the modules they import, on a
+    // thread of its own, while the fonts are made ready here. Building them then takes what was read.
     m_engine.addImportPath("qrc:/qt/qml");
-    QQmlComponent layout(&m_engine, QUrl("qrc:/qt/qml/Olvamo/Home/TamiroWindow.qml"));
+    const QUrl windowLayout("qrc:/qt/qml/Olvamo/Home/TamiroWindow.qml");
+    const QQmlComponent windowRead(&m_engine, windowLayout, QQmlComponent::Asynchronous);
+    const QQmlComponent homeRead(&m_engine, QUrl("qrc:/qt/qml/Olvamo/Home/TamiroHomeViewPage.qml"),
+                                 QQmlComponent::Asynchronous);
+    useEmbeddedFonts();
+    openFirstFaces();
+
+    QQmlComponent layout(&m_engine, windowLayout);
     m_window.reset(qobject_cast<QQuickWindow *>(layout.createWithInitialProperties({
         {"navigator", QVariant::fromValue(&m_navigator)},
         {"width", options.size.width()},

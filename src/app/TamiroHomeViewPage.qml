@@ -35,33 +35,38 @@ ScreenPage {
         objectName: "list"
         anchors.fill: parent
 
-        Rectangle {
+        // The banner shows only on a tablet, and is built only there: a phone draws its first frame without it.
+        Loader {
             Layout.columnSpan: page.wide ? 2 : 1
             Layout.fillWidth: true
-            implicitHeight: 184
-            visible: page.wide && page.height > 600
-            radius: Theme.radiusLarge
-            color: Theme.bar
+            active: page.wide && page.height > 600
+            visible: active
 
-            RowLayout {
-                anchors.centerIn: parent
-                spacing: Theme.margin
+            sourceComponent: Rectangle {
+                implicitHeight: 184
+                radius: Theme.radiusLarge
+                color: Theme.bar
 
-                Logo {
-                    implicitWidth: 128
-                }
+                RowLayout {
+                    anchors.centerIn: parent
+                    spacing: Theme.margin
 
-                ColumnLayout {
-                    Heading {
-                        text: page.title
-                        color: Theme.textOnBar
-                        font.pixelSize: 1.5 * Theme.fontDisplay
+                    Logo {
+                        implicitWidth: 128
                     }
 
-                    Body {
-                        text: qsTrId("trad.Lema")
-                        color: Theme.textOnBarMuted
-                        font.pixelSize: Theme.fontHeading
+                    ColumnLayout {
+                        Heading {
+                            text: "Olvamo"
+                            color: Theme.textOnBar
+                            font.pixelSize: 1.5 * Theme.fontDisplay
+                        }
+
+                        Body {
+                            text: qsTrId("trad.Lema")
+                            color: Theme.textOnBarMuted
+                            font.pixelSize: Theme.fontHeading
+                        }
                     }
                 }
             }
