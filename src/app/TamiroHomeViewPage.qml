@@ -37,6 +37,7 @@ ScreenPage {
 
         // The banner shows only on a tablet, and is built only there: a phone draws its first frame without it.
         Loader {
+            objectName: "banner"
             Layout.columnSpan: page.wide ? 2 : 1
             Layout.fillWidth: true
             active: page.wide && page.height > 600

@@ -117,6 +117,16 @@ TEST_F(Home, EntriesSetTheirListBackToItsStart)
     }
 }
 
+TEST_F(Home, BannerComesAndGoesWithTheRoomForIt)
+{
+    startAtHome();
+    EXPECT_FALSE(isShown("banner"));
+    resize(tablet);
+    EXPECT_THAT(texts("banner"), ElementsAre("Olvamo", "Sales on the road"));
+    resize(phone);
+    EXPECT_FALSE(isShown("banner"));
+}
+
 TEST_F(Home, BackStaysOnTheMenuAndBothButtonsExit)
 {
     startAtHome();
