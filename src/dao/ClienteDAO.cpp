@@ -33,14 +33,21 @@ std::vector<Table<Cliente>::Computed> counters()
 
 Sql matching(const ClienteFilter &filter)
 {
-    const QString searched = QString("codigo || nome || morada2 || morada3 || nomeComercial || codPostal")
-                             + (filter.modo == ClienteFilter::inSearch ? " || campoFiltro" : "");
+    QStringList searched = {"codigo", "nome", "morada2", "morada3", "nomeComercial", "codPostal"};
+    if (filter.modo == ClienteFilter::inSearch)
+        searched << "campoFiltro";
+    // The columns are searched joined, so a client with any of them null matches no text. Every text contains
+    // the empty one, which is therefore asked without the join and without LIKE: joining the columns of every
+    // client costs more than the rest of the search, and SQLite prepares a statement anew whenever a value is
+    // bound to a LIKE, which would be most of the cost of reading one client in view.
+    const Sql text = filter.texto.isEmpty()
+                         ? Sql("WHERE " + searched.join(" NOT NULL AND ") + " NOT NULL")
+                         : Sql("WHERE " + searched.join(" || ") + " LIKE ?", containing(filter.texto));
     const bool byZone = !filter.zona.isEmpty() && !isEveryZone(filter.zona);
     const bool byValue =
         filter.modo == ClienteFilter::byValue && !filter.filtro.isEmpty() && filter.filtro != "-1";
 
-    return Sql("WHERE " + searched + " LIKE ?", containing(filter.texto))
-           + Sql("AND (situacao < ? OR situacao IS NULL)", Cliente::firstUnlisted)
+    return text + Sql("AND (situacao < ? OR situacao IS NULL)", Cliente::firstUnlisted)
            + Sql("AND zona = ?", filter.zona).onlyIf(byZone)
            + Sql("AND campoFiltro LIKE ?", containing(filter.filtro)).onlyIf(byValue)
            + Sql("AND codigo = ?", filter.codigo.value_or("")).onlyIf(filter.codigo.has_value())

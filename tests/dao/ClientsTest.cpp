@@ -34,6 +34,9 @@ TEST_F(Clients, SearchFindsByTextZoneAndSecondFilter)
                         .situacao = Cliente::firstUnlisted});
     ClienteDAO::populateDatabase(
         Table({"Codigo", "Nome", "Zona", "campofiltro"}, {{"4", "Alfa", "N", "gold"}}));
+    // A null in one of the searched columns keeps a client out of every search, the empty one too.
+    query("INSERT INTO clientes (codigo, nome, morada2, morada3, nomeComercial, zona, campoFiltro) "
+          "VALUES ('5', 'Beta', 'Park', '', '', 'N', 'gold')");
 
     const std::pair<ClienteFilter, QString> cases[] = {
         {{}, "421"},
