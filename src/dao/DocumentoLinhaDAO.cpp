@@ -3,7 +3,6 @@
 #include "dao/schema/Tables.h"
 #include "dao/sql/Periods.h"
 
-#include <QMap>
 #include <QSet>
 
 namespace dao {
@@ -41,27 +40,40 @@ QList<DocumentoLinha> latestOfEachArticle(const QList<DocumentoLinha> &lines)
     return latest;
 }
 
-/// From lines by date, each article's sums with its latest date and price. The greatest quantity first.
+/// From lines by date, each article's sums with its latest date and price. The greatest quantity first, and
+/// among equal quantities by article and name.
 QList<DocumentoLinha> mostSold(const QList<DocumentoLinha> &lines)
 {
     QHash<QString, const DocumentoLinha *> latest;
     for (const DocumentoLinha &line : lines)
         latest[line.artigo] = &line;
 
-    QMap<std::pair<QString, QString>, DocumentoLinha> sums;
+    QList<DocumentoLinha> articles;
+    QHash<std::pair<QString, QString>, qsizetype> places;
     for (const DocumentoLinha &line : lines) {
-        DocumentoLinha &sum = sums[{line.artigo, line.nomeArtigo}];
-        sum = {.artigo = line.artigo,
-               .nomeArtigo = line.nomeArtigo,
-               .data = latest[line.artigo]->data,
-               .unidade = defaultUnit,
-               .quantidade = sum.quantidade + line.quantidade,
-               .preco = latest[line.artigo]->preco,
-               .valor = sum.valor + line.valor};
+        const std::pair key(line.artigo, line.nomeArtigo);
+        auto place = places.constFind(key);
+        if (place == places.cend()) {
+            place = places.insert(key, articles.size());
+            articles.append({.artigo = line.artigo, .nomeArtigo = line.nomeArtigo, .unidade = defaultUnit});
+        }
+        DocumentoLinha &sum = articles[*place];
+        sum.quantidade += line.quantidade;
+        sum.valor += line.valor;
+    }
+    for (DocumentoLinha &article : articles) {
+        article.data = latest[article.artigo]->data;
+        article.preco = latest[article.artigo]->preco;
     }
 
-    QList<DocumentoLinha> articles = sums.values();
-    std::ranges::stable_sort(articles, std::greater(), &DocumentoLinha::quantidade);
+    const auto first = [](const DocumentoLinha &one, const DocumentoLinha &other) {
+        if (one.quantidade != other.quantidade)
+            return one.quantidade > other.quantidade;
+        return std::tie(one.artigo, one.nomeArtigo) < std::tie(other.artigo, other.nomeArtigo);
+    };
+    const qsizetype listed = qMin(articlesListed, articles.size());
+    std::partial_sort(articles.begin(), articles.begin() + listed, articles.end(), first);
+    articles.resize(listed);
     return articles;
 }
 
@@ -75,11 +87,15 @@ QList<DocumentoLinha> DocumentoLinhaDAO::getAllLinhasDocumento(const QString &co
 QList<DocumentoLinha> DocumentoLinhaDAO::getAllLinhasCliente(const QString &cliente, int tipoLista,
                                                              const Period &period, bool top10)
 {
-    const QList<DocumentoLinha> lines = tables::documentosLinha.select(
-        Sql(joinDocuments + " WHERE") + documentsOf(cliente, period) + Sql(byDate), clientLineColumns());
-    if (tipoLista != everyLine)
-        return latestOfEachArticle(lines).mid(0, articlesListed);
-    return top10 ? mostSold(lines).mid(0, articlesListed) : lines;
+    const Sql linesByDate = Sql(joinDocuments + " WHERE") + documentsOf(cliente, period) + Sql(byDate);
+    if (tipoLista == everyLine && top10) {
+        // A busy client has thousands of lines, of which the sums need only these.
+        return mostSold(
+            tables::documentosLinha.select({"artigo", "nomeArtigo", "quantidade", "preco", "valor"},
+                                           linesByDate, {{"data", &DocumentoLinha::data}}));
+    }
+    const QList<DocumentoLinha> lines = tables::documentosLinha.select(linesByDate, clientLineColumns());
+    return tipoLista != everyLine ? latestOfEachArticle(lines).mid(0, articlesListed) : lines;
 }
 
 QStringList DocumentoLinhaDAO::getChavesLinhasCliente(const QString &cliente, const Period &period)

@@ -107,7 +107,11 @@ TEST_F(History, ProductsSoldComeAsLinesSumsOrLatestPurchases)
 
     query(
         "INSERT INTO DocumentosLinha (codCab, artigo) SELECT 'oct', name FROM pragma_table_info('clientes')");
-    EXPECT_EQ(sold(0, true).size(), 10);
+    // Articles of equal quantities follow each other by code.
+    const QList<DocumentoLinha> top10 = DocumentoLinhaDAO::getAllLinhasCliente("1", 0, ever, true);
+    EXPECT_THAT(each(top10, &DocumentoLinha::artigo).mid(3),
+                testing::ElementsAreArray(
+                    query("SELECT name FROM pragma_table_info('clientes') ORDER BY name LIMIT 7")));
     EXPECT_EQ(sold(1, false).size(), 10);
 }
 

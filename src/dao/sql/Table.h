@@ -72,23 +72,17 @@ public:
     /// `tail` is what follows the table's name: joins, conditions and the order.
     QList<Record> select(const Sql &tail, const std::vector<Computed> &computed = {}) const
     {
-        QStringList expressions;
-        for (const Column &column : m_mapped)
-            expressions << name() + '.' + column.name;
-        for (const Computed &extra : computed)
-            expressions << extra.expression;
+        return select(m_mapped, tail, computed);
+    }
 
-        QList<Record> records;
-        (Sql("SELECT " + expressions.join(", ") + " FROM " + name()) + tail)
-            .forEachRow([&](const QSqlQuery &row) {
-                Record &record = records.emplace_back();
-                int index = 0;
-                for (const Column &column : m_mapped)
-                    column.field.set(record, row.value(index++), column.traits);
-                for (const Computed &extra : computed)
-                    extra.field.set(record, row.value(index++), extra.traits);
-            });
-        return records;
+    /// Only the columns of those names; the record's other fields keep their initial values.
+    QList<Record> select(const QStringList &names, const Sql &tail,
+                         const std::vector<Computed> &computed) const
+    {
+        std::vector<Column> columns;
+        std::ranges::copy_if(m_mapped, std::back_inserter(columns),
+                             [&](const Column &column) { return names.contains(column.name); });
+        return select(columns, tail, computed);
     }
 
     std::optional<Record> first(const Sql &tail) const
@@ -157,6 +151,28 @@ public:
     }
 
 private:
+    QList<Record> select(const std::vector<Column> &columns, const Sql &tail,
+                         const std::vector<Computed> &computed) const
+    {
+        QStringList expressions;
+        for (const Column &column : columns)
+            expressions << name() + '.' + column.name;
+        for (const Computed &extra : computed)
+            expressions << extra.expression;
+
+        QList<Record> records;
+        (Sql("SELECT " + expressions.join(", ") + " FROM " + name()) + tail)
+            .forEachRow([&](const QSqlQuery &row) {
+                Record &record = records.emplace_back();
+                int index = 0;
+                for (const Column &column : columns)
+                    column.field.set(record, row.value(index++), column.traits);
+                for (const Computed &extra : computed)
+                    extra.field.set(record, row.value(index++), extra.traits);
+            });
+        return records;
+    }
+
     static QList<ColumnSchema> schemaOf(std::initializer_list<Column> columns)
     {
         QList<ColumnSchema> schema;
