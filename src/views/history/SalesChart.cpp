@@ -44,7 +44,7 @@ void SalesChart::myC_clickHandler()
 
 void SalesChart::load(int years)
 {
-    m_expenses.assign(monthlyTotals(m_cliente, m_origem, years));
+    m_expenses.assign(monthlyTotals(m_cliente, m_origem, years, m_read));
     m_span = spanCaption(years);
     emit changed();
 }

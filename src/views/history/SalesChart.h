@@ -2,7 +2,7 @@
 
 #include "components/Screen.h"
 #include "dao/records/Cliente.h"
-#include "panels/charts/ChartData.h"
+#include "panels/charts/MonthlyTotals.h"
 
 namespace views {
 
@@ -32,6 +32,7 @@ private:
     QString m_cliente;
     dao::Origem m_origem;
     QString m_span;
+    YearTotals m_read;
     ChartData m_expenses;
 };
 

@@ -54,6 +54,7 @@ TEST_F(Charts, SpanAddsEarlierYearsAndStartsAgainAtTwo)
     EXPECT_EQ(texts("legend").last(), "2020    Sales: -30 €");
     ASSERT_THAT(columns(), SizeIs(6));
     EXPECT_EQ(columns().last().last(), -30);
+    EXPECT_THAT(columns().first(), ElementsAre(100.68, 0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0));
 
     back();
     tap("entradaVendas");
