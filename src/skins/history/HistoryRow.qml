@@ -16,6 +16,7 @@ ListRow {
     // The amount is a longer text, which a phone shows on a line of its own.
     property bool longAmount
     readonly property bool wide: width >= Theme.wide
+    readonly property real detailWidth: wide ? 0.36 * width / details.length : -1
 
     text: title
 
@@ -43,15 +44,24 @@ ListRow {
             Layout.fillWidth: false
             spacing: Theme.gap
 
-            Repeater {
-                model: row.details.length
+            // Up to three details. Fixed captions cost a row less than a repeater's; a layout leaves out the
+            // hidden ones.
+            Caption {
+                Layout.preferredWidth: row.detailWidth
+                visible: row.details.length > 0
+                text: visible ? row.details[0] : ""
+            }
 
-                Caption {
-                    required property int index
+            Caption {
+                Layout.preferredWidth: row.detailWidth
+                visible: row.details.length > 1
+                text: visible ? row.details[1] : ""
+            }
 
-                    Layout.preferredWidth: row.wide ? 0.36 * row.width / row.details.length : -1
-                    text: row.details[index]
-                }
+            Caption {
+                Layout.preferredWidth: row.detailWidth
+                visible: row.details.length > 2
+                text: visible ? row.details[2] : ""
             }
         }
 
