@@ -129,8 +129,9 @@ private:
     {
         switch (sqlite3_column_type(m_statement, 0)) {
         case SQLITE_TEXT:
-            return QString(static_cast<const QChar *>(sqlite3_column_text16(m_statement, 0)),
-                           sqlite3_column_bytes16(m_statement, 0) / qsizetype(sizeof(QChar)));
+            // As stored: SQLite would otherwise convert the text to UTF-16 in a buffer of its own first.
+            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, 0)),
+                                     sqlite3_column_bytes(m_statement, 0));
         case SQLITE_INTEGER:
             return text(qlonglong(sqlite3_column_int64(m_statement, 0)));
         case SQLITE_FLOAT:
