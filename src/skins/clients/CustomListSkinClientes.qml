@@ -42,10 +42,11 @@ ListRow {
             color: row.detailColor
         }
 
+        // A text that the row does not show is left empty, which spares laying it out.
         Caption {
             Layout.fillWidth: true
-            visible: !row.wide && text !== ""
-            text: row.lastInvoice
+            visible: !row.wide && row.lastInvoice !== ""
+            text: row.wide ? "" : row.lastInvoice
             color: row.detailColor
         }
     }
@@ -53,14 +54,14 @@ ListRow {
     Body {
         Layout.preferredWidth: row.width / 5
         visible: row.wide
-        text: row.nomeComercial
+        text: row.wide ? row.nomeComercial : ""
         color: row.detailColor
     }
 
     Body {
         Layout.preferredWidth: 200
         visible: row.wide
-        text: row.lastInvoice
+        text: row.wide ? row.lastInvoice : ""
         horizontalAlignment: Text.AlignRight
     }
 
