@@ -62,7 +62,8 @@ QCache<QString, PreparedStatement> &preparedStatements()
 }
 
 /// A statement whose first column is read straight from SQLite. A list of codes has thousands of rows, and
-/// through Qt each of them would become a row of values first. It binds and reads as Qt's driver does.
+/// through Qt each of them would become a row of values first. It binds as Qt's driver does, and reads a text
+/// from its UTF-8 form, as it is stored.
 class TextStatement
 {
 public:
@@ -129,7 +130,7 @@ private:
     {
         switch (sqlite3_column_type(m_statement, 0)) {
         case SQLITE_TEXT:
-            // As stored: SQLite would otherwise convert the text to UTF-16 in a buffer of its own first.
+            // SQLite would convert it to UTF-16 in a buffer of its own first, and Qt then copy it.
             return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, 0)),
                                      sqlite3_column_bytes(m_statement, 0));
         case SQLITE_INTEGER:
