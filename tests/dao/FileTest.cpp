@@ -175,14 +175,29 @@ TEST_F(StoreFile, TransactionsNestAndUndoWhatWasNotCommitted)
 }
 
 // Lists of texts are read straight from SQLite; each value must come out as a single value read through Qt.
-TEST_F(StoreFile, ListOfTextsReadsAndBindsEveryFormAsASingleValueDoes)
+TEST_F(StoreFile, ListsOfTextsAndOfRecordsReadAndBindEveryFormAsASingleValueDoes)
 {
     query("CREATE TEMP TABLE mixed (v)");
     query("INSERT INTO mixed VALUES ('Ação 1'), (NULL), (7), (2.5), ('null'), (''), (x'4142'), (NULL)");
     QStringList single;
-    for (int row = 1; row <= 8; ++row)
-        single << text(Sql("SELECT v FROM mixed WHERE rowid = ?", row).value());
+    QVariantList values;
+    for (int row = 1; row <= 8; ++row) {
+        values << Sql("SELECT v FROM mixed WHERE rowid = ?", row).value();
+        single << text(values.last());
+    }
     EXPECT_EQ(Sql("SELECT v FROM mixed ORDER BY rowid").toTexts(), single);
+    QVariantList read;
+    Sql("SELECT v FROM mixed ORDER BY rowid").forEachRecord([&read](const Row &row) {
+        read << row.value(0);
+    });
+    EXPECT_EQ(read, values);
+    const auto types = [](const QVariantList &list) {
+        QList<int> found;
+        for (const QVariant &value : list)
+            found << value.typeId();
+        return found;
+    };
+    EXPECT_EQ(types(read), types(values));
 
     for (const QVariant &bound : {QVariant(7), QVariant(2.5), QVariant(qlonglong(7)), QVariant(true),
                                   QVariant(QString("Ação 1")), QVariant(QString()), QVariant()}) {

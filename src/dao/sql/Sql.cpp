@@ -61,13 +61,12 @@ QCache<QString, PreparedStatement> &preparedStatements()
     return statements;
 }
 
-/// A statement whose first column is read straight from SQLite. A list of codes has thousands of rows, and
-/// through Qt each of them would become a row of values first. It binds as Qt's driver does, and reads a text
-/// from its UTF-8 form, as it is stored.
-class TextStatement
+/// A statement that runs on SQLite itself, for the reads of many rows: through Qt each row would become a row
+/// of values first, and each text be converted twice. It binds as Qt's driver does.
+class NativeStatement
 {
 public:
-    explicit TextStatement(const QString &text) : m_connection(nativeConnection())
+    explicit NativeStatement(const QString &text) : m_connection(nativeConnection())
     {
         const QByteArray utf8 = text.toUtf8();
         if (sqlite3_prepare_v2(m_connection, utf8.constData(), int(utf8.size()), &m_statement, nullptr)
@@ -77,11 +76,11 @@ public:
             throw SchemaMismatch(error);
         }
     }
-    TextStatement(const TextStatement &) = delete;
-    TextStatement &operator=(const TextStatement &) = delete;
-    ~TextStatement() { sqlite3_finalize(m_statement); }
+    NativeStatement(const NativeStatement &) = delete;
+    NativeStatement &operator=(const NativeStatement &) = delete;
+    ~NativeStatement() { sqlite3_finalize(m_statement); }
 
-    QStringList read(const QVariantList &values)
+    void run(const QVariantList &values, const std::function<void(sqlite3_stmt *)> &read)
     {
         const auto reset = qScopeGuard([this] {
             sqlite3_reset(m_statement);
@@ -89,20 +88,24 @@ public:
         });
         for (int i = 0; i < values.size(); ++i)
             check(bind(i + 1, values[i]));
-        QStringList texts;
         int status;
         while ((status = sqlite3_step(m_statement)) == SQLITE_ROW)
-            texts << column();
+            read(m_statement);
         if (status != SQLITE_DONE)
-            throw StoreError(sqlite3_errmsg(m_connection));
-        return texts;
+            fail();
     }
 
 private:
     void check(int status) const
     {
         if (status != SQLITE_OK)
-            throw StoreError(sqlite3_errmsg(m_connection));
+            fail();
+    }
+
+    [[noreturn]] void fail() const
+    {
+        throw StoreError(sqlite3_errmsg(m_connection),
+                         StoreError::causeOf(sqlite3_extended_errcode(m_connection)));
     }
 
     int bind(int place, const QVariant &value)
@@ -126,34 +129,33 @@ private:
         }
     }
 
-    QString column() const
-    {
-        switch (sqlite3_column_type(m_statement, 0)) {
-        case SQLITE_TEXT:
-            // SQLite would convert it to UTF-16 in a buffer of its own first, and Qt then copy it.
-            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_statement, 0)),
-                                     sqlite3_column_bytes(m_statement, 0));
-        case SQLITE_INTEGER:
-            return text(qlonglong(sqlite3_column_int64(m_statement, 0)));
-        case SQLITE_FLOAT:
-            return text(sqlite3_column_double(m_statement, 0));
-        case SQLITE_BLOB:
-            return text(QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, 0)),
-                                   sqlite3_column_bytes(m_statement, 0)));
-        default:
-            return text(QVariant());
-        }
-    }
-
     sqlite3 *m_connection;
     sqlite3_stmt *m_statement = nullptr;
 };
 
-QCache<QString, TextStatement> &textStatements()
+QCache<QString, NativeStatement> &nativeStatements()
 {
     constexpr int kept = 50;
-    static QCache<QString, TextStatement> statements(kept);
+    static QCache<QString, NativeStatement> statements(kept);
     return statements;
+}
+
+/// A statement that fails is not kept, so it holds no lock on the file.
+void executeNatively(const QString &text, const QVariantList &values,
+                     const std::function<void(sqlite3_stmt *)> &read)
+{
+    std::unique_ptr<NativeStatement> statement(nativeStatements().take(text));
+    if (!statement)
+        statement = std::make_unique<NativeStatement>(text);
+    statement->run(values, read);
+    nativeStatements().insert(text, statement.release());
+}
+
+/// A text as it is stored, in UTF-8: SQLite would convert it to UTF-16 in a buffer of its own first.
+QString storedText(sqlite3_stmt *statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+                             sqlite3_column_bytes(statement, column));
 }
 
 /// A statement that fails is not kept, so it holds no lock on the file.
@@ -231,13 +233,50 @@ QVariant Sql::value() const
 
 QStringList Sql::toTexts() const
 {
-    // A statement that fails is not kept, so it holds no lock on the file.
-    std::unique_ptr<TextStatement> statement(textStatements().take(m_text));
-    if (!statement)
-        statement = std::make_unique<TextStatement>(m_text);
-    QStringList texts = statement->read(m_values);
-    textStatements().insert(m_text, statement.release());
+    QStringList texts;
+    executeNatively(m_text, m_values, [&texts](sqlite3_stmt *row) {
+        switch (sqlite3_column_type(row, 0)) {
+        case SQLITE_TEXT:
+            texts << storedText(row, 0);
+            return;
+        case SQLITE_INTEGER:
+            texts << text(qlonglong(sqlite3_column_int64(row, 0)));
+            return;
+        case SQLITE_FLOAT:
+            texts << text(sqlite3_column_double(row, 0));
+            return;
+        case SQLITE_BLOB:
+            texts << text(QByteArray(static_cast<const char *>(sqlite3_column_blob(row, 0)),
+                                     sqlite3_column_bytes(row, 0)));
+            return;
+        default:
+            texts << text(QVariant());
+        }
+    });
     return texts;
+}
+
+void Sql::forEachRecord(const std::function<void(const Row &)> &read) const
+{
+    executeNatively(m_text, m_values, [&read](sqlite3_stmt *statement) { read(Row(statement)); });
+}
+
+QVariant Row::value(int column) const
+{
+    // As Qt's driver gives them, but for texts, which come from their stored form.
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_TEXT:
+        return storedText(m_statement, column);
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(m_statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_statement, column);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
+                          sqlite3_column_bytes(m_statement, column));
+    default:
+        return QVariant(QMetaType::fromType<QString>());
+    }
 }
 
 QString marks(qsizetype count)
@@ -261,7 +300,7 @@ sqlite3 *nativeConnection()
 void forgetPreparedStatements()
 {
     preparedStatements().clear();
-    textStatements().clear();
+    nativeStatements().clear();
 }
 
 } // namespace dao

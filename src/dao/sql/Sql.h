@@ -7,6 +7,7 @@
 #include <functional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace dao {
 
@@ -26,6 +27,18 @@ QVariant stored(const Value &value)
 int whole(const QVariant &value);
 /// A stored text; empty, but not unset, for a null.
 QString text(QVariant value);
+
+/// A row that a statement reads without Qt, which makes its values as Qt's driver does, but for a text, which
+/// it takes from the UTF-8 that is stored.
+class Row
+{
+public:
+    explicit Row(sqlite3_stmt *statement) : m_statement(statement) {}
+    QVariant value(int column) const;
+
+private:
+    sqlite3_stmt *m_statement;
+};
 
 /// A statement, or a piece of one, with the values of its "?" marks. Values never become SQL text.
 /// Statements run on the shared connection and throw `StoreError` when they fail.
@@ -52,6 +65,8 @@ public:
     /// Runs the statement once with each list of values, in place of its own.
     void runForEach(const QList<QVariantList> &rows) const;
     void forEachRow(const std::function<void(const QSqlQuery &)> &read) const;
+    /// The same for a read of many rows, quicker.
+    void forEachRecord(const std::function<void(const Row &)> &read) const;
     /// The first column of the first row; invalid, which a stored null is not, when there is no row.
     QVariant value() const;
     int toInt() const { return whole(value()); }

@@ -162,7 +162,7 @@ private:
 
         QList<Record> records;
         (Sql("SELECT " + expressions.join(", ") + " FROM " + name()) + tail)
-            .forEachRow([&](const QSqlQuery &row) {
+            .forEachRecord([&](const Row &row) {
                 Record &record = records.emplace_back();
                 int index = 0;
                 for (const Column &column : columns)
