@@ -20,10 +20,17 @@ Sql ofClient(const QString &cliente, TipoDossie tipo)
 
 } // namespace
 
-QList<Encomenda> EncomendaDAO::getAllEncomendas(const QString &texto, TipoDossie tipo)
+QStringList EncomendaDAO::getNumerosEncomendas(const QString &texto, TipoDossie tipo)
 {
-    return orders(Sql("tipo = ? AND (SELECT nome FROM clientes WHERE codigo = Encomendas.cliente) LIKE ?",
-                      tipo, containing(texto)));
+    return Sql("SELECT nEncomenda FROM Encomendas WHERE tipo = ? AND "
+               "(SELECT nome FROM clientes WHERE codigo = Encomendas.cliente) LIKE ? ORDER BY nEncomenda",
+               tipo, containing(texto))
+        .toTexts();
+}
+
+QList<Encomenda> EncomendaDAO::getEncomendas(const QStringList &numeros)
+{
+    return numeros.isEmpty() ? QList<Encomenda>() : orders(Sql("nEncomenda IN") + Sql::list(numeros));
 }
 
 QList<Encomenda> EncomendaDAO::getAllEncomendasByCli(const QString &cliente, TipoDossie tipo)

@@ -11,8 +11,10 @@ namespace dao {
 class EncomendaDAO
 {
 public:
-    /// Those of a kind whose client is stored and has the text in its name.
-    static QList<Encomenda> getAllEncomendas(const QString &texto, TipoDossie tipo);
+    /// The numbers of those of a kind whose client is stored and has the text in its name.
+    static QStringList getNumerosEncomendas(const QString &texto, TipoDossie tipo);
+    /// Those of these numbers.
+    static QList<Encomenda> getEncomendas(const QStringList &numeros);
     static QList<Encomenda> getAllEncomendasByCli(const QString &cliente, TipoDossie tipo);
     static int getCountEncomendasCliente(const QString &cliente);
     static int getCountOrcamentosCliente(const QString &cliente);

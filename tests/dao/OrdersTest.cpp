@@ -101,8 +101,9 @@ TEST_F(Orders, ListsComeByNumberAndByNameOnlyWithTheirClient)
           "(1, 2, 1, 0, 1, ''), (2, 1, 1, 2, 0, 'its own'), (3, 9, 1, 0, 0, ''), (4, 2, 1, 1, 0, ''), (5, 1, "
           "2, 0, 0, '')");
 
-    EXPECT_THAT(numbers(EncomendaDAO::getAllEncomendas("", TipoDossie::Encomenda)), ElementsAre(1, 2, 4));
-    EXPECT_THAT(numbers(EncomendaDAO::getAllEncomendas("zet", TipoDossie::Orcamento)), ElementsAre(5));
+    EXPECT_THAT(EncomendaDAO::getNumerosEncomendas("", TipoDossie::Encomenda), ElementsAre("1", "2", "4"));
+    EXPECT_THAT(EncomendaDAO::getNumerosEncomendas("zet", TipoDossie::Orcamento), ElementsAre("5"));
+    EXPECT_THAT(numbers(EncomendaDAO::getEncomendas({"4", "2"})), ElementsAre(2, 4));
     EXPECT_THAT(numbers(EncomendaDAO::getAllEncomendasByCli("9", TipoDossie::Encomenda)), ElementsAre(3));
     EXPECT_THAT(numbers(EncomendaDAO::getNovasEncomendas()), ElementsAre(3, 5));
     EXPECT_EQ(EncomendaDAO::getCountEncomendasCliente("2"), 2);

@@ -80,7 +80,11 @@ void EncomendaLista::butNova_clickHandler()
 
 void EncomendaLista::search(const QString &text)
 {
-    m_encomendas.assign(dao::EncomendaDAO::getAllEncomendas(text, varGlobal().TipoDossie()));
+    // Only the orders in view are read, a batch at a time.
+    const QStringList numeros = dao::EncomendaDAO::getNumerosEncomendas(text, varGlobal().TipoDossie());
+    m_encomendas.assignInBatches(numeros.size(), [numeros](qsizetype first, qsizetype count) {
+        return dao::EncomendaDAO::getEncomendas(numeros.mid(first, count));
+    });
 }
 
 } // namespace views
