@@ -25,11 +25,8 @@ ArticleBrowser::ArticleBrowser(components::View &owner, Options options)
 /// A row holds only a code. The rest is read when the row comes into view.
 void ArticleBrowser::defineRows()
 {
-    const auto stored = [](auto read) {
-        return [read](const QString &codigo) {
-            const dao::Artigo artigo = dao::ArtigoDAO::getArtigoByCodigo(codigo).value_or(dao::Artigo());
-            return std::invoke(read, artigo);
-        };
+    const auto stored = [this](auto read) {
+        return [this, read](const QString &codigo) { return std::invoke(read, rowArticle(codigo)); };
     };
     m_artigos.addRole("codigo", std::identity());
     m_artigos.addRole("referencia", [](const QString &codigo) { return Traduz("trad.Ref") + ": " + codigo; });
@@ -39,6 +36,13 @@ void ArticleBrowser::defineRows()
     m_artigos.addRole("preco", stored([this](const dao::Artigo &artigo) {
                           return m_options.tabelaPrecos ? Traduz("trad.Prc") + ": " + priceOf(artigo) : "";
                       }));
+}
+
+const dao::Artigo &ArticleBrowser::rowArticle(const QString &codigo) const
+{
+    if (!m_rowArticle || m_rowArticle->first != codigo)
+        m_rowArticle.emplace(codigo, dao::ArtigoDAO::getArtigoByCodigo(codigo).value_or(dao::Artigo()));
+    return m_rowArticle->second;
 }
 
 void ArticleBrowser::open()
@@ -133,6 +137,7 @@ void ArticleBrowser::narrow(const std::function<void(Search &)> &change)
 void ArticleBrowser::run(const Search &search, int position)
 {
     m_descricaoFiltro = catalogue::descricaoFiltro();
+    m_rowArticle.reset();
     m_browsing.run(search, position);
     if (m_options.remembersSearch) {
         varGlobal().filtroArtigos = search.texto;

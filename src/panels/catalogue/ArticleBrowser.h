@@ -83,6 +83,9 @@ private:
     const std::optional<catalogue::Page> &page() const { return m_browsing.page(); }
     QString priceOf(const dao::Artigo &artigo) const;
     void defineRows();
+    /// The stored article of a row. A row reads several of its roles in a row, so the last one is kept
+    /// until the next search.
+    const dao::Artigo &rowArticle(const QString &codigo) const;
     /// Runs the search with one change, and goes to the first article.
     void narrow(const std::function<void(catalogue::Search &)> &change);
     void run(const catalogue::Search &search, int position);
@@ -93,6 +96,7 @@ private:
     catalogue::Browsing m_browsing;
     components::RecordList<QString> m_artigos;
     components::RecordList<dao::Artigo> m_relacionados;
+    mutable std::optional<std::pair<QString, dao::Artigo>> m_rowArticle;
     QString m_descricaoFiltro;
     int m_shownPicture = 0;
 };
