@@ -53,6 +53,16 @@ TEST_F(Articles, ListHoldsTheActiveOnesThatMatch)
         EXPECT_EQ(listed(test.first), test.second) << &test - cases;
 }
 
+TEST_F(Articles, ListLeavesOutThoseWithoutDescriptionOrFamilyWhateverTheSearch)
+{
+    query("INSERT INTO Artigos (codigo, descricao, familia, situacao) VALUES ('E9', NULL, '01', 0), "
+          "('F', 'Scarf', NULL, 0)");
+    const std::pair<ArtigoFilter, QString> cases[] = {
+        {{}, "CBA"}, {{.texto = "E9"}, ""}, {{.texto = "scarf"}, ""}, {{.familia = "01"}, "BA"}};
+    for (const auto &test : cases)
+        EXPECT_EQ(listed(test.first), test.second) << &test - cases;
+}
+
 TEST_F(Articles, RelatedOnesAreFoundOnceWhateverTheirStatusInTheStoresOrder)
 {
     ArtigoDAO::populateDatabase(Table({"Codigo"}, {{"0"}}));
