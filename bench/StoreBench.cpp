@@ -58,7 +58,7 @@ void articleSearch(State &state)
     measureSearch(
         state, [] { return ArtigoDAO::getCodigosArtigos(); }, R"(
         SELECT codigo FROM Artigos
-        WHERE situacao = 0 AND codigo || ' ' || descricao LIKE '%%' AND familia LIKE '%'
+        WHERE situacao = 0 AND codigo IS NOT NULL AND descricao IS NOT NULL AND familia IS NOT NULL
         ORDER BY descricao, codigo)");
 }
 BENCHMARK(articleSearch)->Apply(runs<15>);
