@@ -24,7 +24,10 @@ Sql matching(const ArtigoFilter &filter)
            + Sql("AND comImagem = ?", filter.comImagem == true).onlyIf(filter.comImagem.has_value())
            + Sql("AND novidade = 1").onlyIf(filter.novidades)
            + Sql("AND promocao = 1").onlyIf(filter.promocoes)
-           + Sql(filter.ordemCodigo ? "ORDER BY codigo" : "ORDER BY descricao, codigo");
+           // The plus keeps SQLite from walking the table in the order of its key: the index of the
+           // description holds every column searched, and sorting what it leaves costs less than reading
+           // each article's whole row.
+           + Sql(filter.ordemCodigo ? "ORDER BY +codigo" : "ORDER BY descricao, codigo");
 }
 
 /// A code is quoted, with the quotes inside it doubled, or else is whatever stands before the next comma.
