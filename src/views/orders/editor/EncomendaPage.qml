@@ -4,7 +4,8 @@ import Olvamo.Components
 import Olvamo.CataloguePanels
 import Olvamo.Orders
 
-// The chooser and the article are made only while they show, so that the editor opens at once.
+// The chooser and the article, and their buttons, are made only while they show, so that the editor opens
+// at once.
 ScreenPage {
     id: page
 
@@ -17,24 +18,33 @@ ScreenPage {
     backButton.objectName: "butVoltar"
 
     actions: [
-        MarkButtons {
-            visible: page.view.offersChooserTools
-            browser: page.view.produtos
-            labelled: page.wide
+        Repeater {
+            model: page.view.offersChooserTools ? 1 : 0
+
+            MarkButtons {
+                browser: page.view.produtos
+                labelled: page.wide
+            }
         },
-        PresentationButton {
-            visible: page.view.offersChooserTools
-            browser: page.view.produtos
-            labelled: page.wide
+        Repeater {
+            model: page.view.offersChooserTools ? 1 : 0
+
+            PresentationButton {
+                browser: page.view.produtos
+                labelled: page.wide
+            }
         },
-        BarButton {
-            objectName: "butStock"
-            visible: page.view.offersStock
-            enabled: page.view.offersStock && !page.view.produto.freeText
-            text: qsTrId("trad.Stock")
-            glyph: "inventory"
-            labelled: page.wide
-            onClicked: page.view.produto.butStock_clickHandler()
+        Repeater {
+            model: page.view.offersStock ? 1 : 0
+
+            BarButton {
+                objectName: "butStock"
+                enabled: !page.view.produto.freeText
+                text: qsTrId("trad.Stock")
+                glyph: "inventory"
+                labelled: page.wide
+                onClicked: page.view.produto.butStock_clickHandler()
+            }
         },
         OptionsButton {
             objectName: "myCB"
