@@ -26,17 +26,21 @@ ScrollArea {
         columnSpacing: Theme.gap
         rowSpacing: area.roomy ? Theme.margin : 2
 
-        RowLayout {
-            objectName: "grpDescArtLivre"
-            Layout.topMargin: Theme.gapSmall
-            visible: area.panel.freeText
+        // Made only for a free text.
+        Repeater {
+            model: area.panel.freeText ? 1 : 0
 
-            Field {
-                objectName: "txtDescArtLivre"
-                readOnly: area.panel.readOnly
-                label: qsTrId("trad.Descricao") + ":"
-                text: area.panel.descricao
-                onTextEdited: area.panel.descricao = text
+            RowLayout {
+                objectName: "grpDescArtLivre"
+                Layout.topMargin: Theme.gapSmall
+
+                Field {
+                    objectName: "txtDescArtLivre"
+                    readOnly: area.panel.readOnly
+                    label: qsTrId("trad.Descricao") + ":"
+                    text: area.panel.descricao
+                    onTextEdited: area.panel.descricao = text
+                }
             }
         }
 

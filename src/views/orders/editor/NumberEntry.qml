@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Olvamo.Components
@@ -59,15 +60,19 @@ Rectangle {
                 text: entry.panel.precoLiq
             }
 
-            RowLayout {
-                objectName: "grpVolumes"
-                visible: entry.panel.comVolumes
+            // Made only where volumes are counted.
+            Repeater {
+                model: entry.panel.comVolumes ? 1 : 0
 
-                NumberField {
-                    objectName: "txtVolumes"
-                    label: qsTrId("trad.Volumes") + ":"
-                    panel: entry.panel
-                    field: ArticlePanel.Volume
+                RowLayout {
+                    objectName: "grpVolumes"
+
+                    NumberField {
+                        objectName: "txtVolumes"
+                        label: qsTrId("trad.Volumes") + ":"
+                        panel: entry.panel
+                        field: ArticlePanel.Volume
+                    }
                 }
             }
         }
