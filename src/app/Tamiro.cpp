@@ -22,9 +22,16 @@ void answerLoading()
 
 /// Once in a process: each font added again is one more for every later search of a font to go through, and
 /// adding one throws away every font already loaded.
+///
+/// The system's fonts are listed first. A face listed later under the same family and style takes the place
+/// of the one listed before it, so the embedded faces win over copies the system may have of the same fonts;
+/// else the system's copy could be picked, and some copies (a compressed web font) take several milliseconds
+/// to open.
 void useEmbeddedFonts()
 {
     static const bool added = [] {
+        QFontDatabase::families();
+        answerLoading();
         for (QDirIterator fonts(":/fonts"); fonts.hasNext();) {
             QFontDatabase::addApplicationFont(fonts.next());
             answerLoading();
