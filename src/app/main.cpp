@@ -5,9 +5,28 @@
 #include <QCommandLineParser>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLibrary>
+
+#include <thread>
+
+namespace {
+
+/// The first layouts import modules whose libraries the engine would load, one after the other, only once it
+/// reads them. Loaded on a thread of their own while the application object is made, they are there by then.
+/// A library that is not found here is loaded as usual when imported.
+std::jthread loadFirstImports()
+{
+    return std::jthread([] {
+        for (const char *name : {"Qt6QuickTemplates2", "Qt6QuickLayouts", "Qt6QmlWorkerScript"})
+            QLibrary(name, 6).load();
+    });
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    std::jthread loading = loadFirstImports();
     QApplication application(argc, argv); // Qt Charts needs more than a QGuiApplication.
     QApplication::setApplicationName("olvamo");
     QApplication::setApplicationVersion(platform::getAppVersion());
@@ -18,6 +37,7 @@ int main(int argc, char **argv)
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.addOption({"storage", "Keep the settings and the database in <DIR>.", "DIR"});
+    loading.join(); // before a request for the help or the version ends the program
     arguments.process(application);
 
     platform::device().openLink = QDesktopServices::openUrl;
