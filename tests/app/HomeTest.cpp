@@ -127,6 +127,16 @@ TEST_F(Home, BannerComesAndGoesWithTheRoomForIt)
     EXPECT_FALSE(isShown("banner"));
 }
 
+TEST_F(Home, TabGoesThroughTheButtonsAndThenFromEntryToEntry)
+{
+    startAtHome();
+    for (const char *entry :
+         {"butSair", "butImag", "entradaClientes", "entradaArtigos", "entradaEncomendas"}) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(window().activeFocusItem()->objectName(), entry);
+    }
+}
+
 TEST_F(Home, BackStaysOnTheMenuAndBothButtonsExit)
 {
     startAtHome();
