@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QLibrary>
+#include <QThread>
 
 #include <thread>
 
@@ -16,6 +17,9 @@ namespace {
 /// A library that is not found here is loaded as usual when imported.
 std::jthread loadFirstImports()
 {
+    // Qt takes the first thread that asks for its own as the main one; a library's start-up code on the other
+    // thread could otherwise be first.
+    QThread::currentThread();
     return std::jthread([] {
         for (const char *name : {"Qt6QuickTemplates2", "Qt6QuickLayouts", "Qt6QmlWorkerScript"})
             QLibrary(name, 6).load();
