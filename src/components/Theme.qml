@@ -78,7 +78,8 @@ QtObject {
     readonly property int fadeTime: 120
     readonly property int slideTime: 220
 
-    // How a row that can be tapped takes the keyboard focus. A binding that names one of Qt's own values looks
-    // it up among all of Qt's values each time it is evaluated; read here, that is done once.
-    readonly property int rowFocus: Qt.StrongFocus
+    // Qt's focus policies, for the controls built by the hundred. A binding that names one of Qt's own values
+    // looks it up among all of Qt's values each time it is evaluated; read here, that is done once.
+    readonly property int strongFocus: Qt.StrongFocus
+    readonly property int tabFocus: Qt.TabFocus
 }

@@ -13,7 +13,7 @@ T.AbstractButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Math.max(Theme.touch, implicitContentHeight)
     horizontalPadding: Theme.gapSmall
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Theme.strongFocus
     Accessible.role: exclusive ? Accessible.RadioButton : Accessible.CheckBox
     Accessible.checked: ticked
 

@@ -14,7 +14,7 @@ T.Button {
     Layout.fillWidth: true
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
-    focusPolicy: Qt.TabFocus
+    focusPolicy: Theme.tabFocus
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     background: TouchFeedback {

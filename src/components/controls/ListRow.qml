@@ -20,7 +20,7 @@ T.ItemDelegate {
     implicitHeight: Math.max(Theme.touch, layout.implicitHeight + topPadding + bottomPadding)
     horizontalPadding: Theme.margin
     verticalPadding: Theme.gap
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Theme.strongFocus
     onClicked: list.rowTapped(index)
 
     background: TouchFeedback {

@@ -15,7 +15,7 @@ T.ItemDelegate {
     implicitHeight: 80
     leftPadding: Theme.margin
     rightPadding: Theme.gapSmall
-    focusPolicy: Theme.rowFocus
+    focusPolicy: Theme.strongFocus
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     background: TouchFeedback {

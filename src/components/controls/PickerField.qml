@@ -15,7 +15,7 @@ T.AbstractButton {
     Layout.fillWidth: true
     implicitWidth: frame.implicitWidth
     implicitHeight: frame.implicitHeight
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Theme.strongFocus
     Accessible.role: Accessible.Button
     Accessible.name: label + " " + text
 

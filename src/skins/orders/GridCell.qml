@@ -20,7 +20,7 @@ T.ItemDelegate {
     bottomInset: 2
     leftInset: 2
     rightInset: 2
-    focusPolicy: Qt.TabFocus
+    focusPolicy: Theme.tabFocus
     Accessible.role: Accessible.RadioButton
     Accessible.checked: selected
 

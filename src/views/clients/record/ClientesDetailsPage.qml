@@ -246,7 +246,7 @@ ScreenPage {
                 T.AbstractButton {
                     anchors.fill: parent
                     text: qsTrId("trad.Obs")
-                    focusPolicy: Qt.StrongFocus
+                    focusPolicy: Theme.strongFocus
                     onClicked: page.view.txtObservacoes_clickHandler()
 
                     Icon {

@@ -138,6 +138,6 @@ Rectangle {
     component Stepper: IconButton {
         Layout.preferredWidth: Window.width >= Theme.wide ? 72 : 56
         fill: Theme.accentSoft
-        focusPolicy: Qt.TabFocus
+        focusPolicy: Theme.tabFocus
     }
 }
