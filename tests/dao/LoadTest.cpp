@@ -108,12 +108,13 @@ TEST_F(BulkLoad, EveryColumnComesFromItsOwn)
 
 TEST_F(BulkLoad, CellsOfAnyTypeTakeTheStoredForm)
 {
-    ArtigoDAO::populateDatabase(Table(
-        {"Codigo", "Descricao", "Preco1", "Novidade", "TabIVA"},
-        {{17LL, "'); DROP TABLE Artigos; --", 9.999, true, 2.0}, {1800000.0, {}, "1.005", "false", "two"}}));
+    ArtigoDAO::populateDatabase(Table({"Codigo", "Descricao", "Preco1", "Novidade", "TabIVA", "Familia"},
+                                      {{17LL, "'); DROP TABLE Artigos; --", 9.999, true, 2.0, -5LL},
+                                       {1800000.0, {}, "1.005", "false", "two", true}}));
     EXPECT_THAT(
-        query("SELECT codigo, descricao, preco1, preco2, novidade, quote(tabiva) FROM Artigos ORDER BY 1"),
-        ElementsAre("17|'); DROP TABLE Artigos; --|10|0|1|2", "1800000||1|0|0|NULL"));
+        query("SELECT codigo, descricao, preco1, preco2, novidade, quote(tabiva), familia FROM Artigos "
+              "ORDER BY 1"),
+        ElementsAre("17|'); DROP TABLE Artigos; --|10|0|1|2|-5", "1800000||1|0|0|NULL|true"));
 
     // Each of these is another day somewhere else on earth.
     const QDateTime early(QDate(2024, 5, 7), QTime(0, 0), Qt::OffsetFromUTC, 13 * 3600);

@@ -1,4 +1,5 @@
 #include "services/soap/Client.h"
+#include "services/soap/InPlaceReader.h"
 
 #include "Classes/Traducoes.h"
 #include "dao/StoreError.h"
@@ -254,10 +255,35 @@ TEST_F(SoapClient, TextIsReadAsWrittenWhateverItsMarkup)
         {"<![CDATA[<b>&amp;]]>c", "<b>&amp;c"},
         {"a<!-- note -->b<?mark?>c", "abc"},
         {"a<x>inner</x>b", "ab"},
+        {"a<x y = '1'\tz=\"2\"\n></x\t>b<x/>c<x y='&lt;' />d", "abcd"},
     };
     for (const auto &[written, read] : cases) {
         response = http(tables("<Table><Id>1</Id><id>" + written + "</id></Table>"));
         EXPECT_EQ(call<TableResult>().value.value()["Table"][0]["id"], read) << written.toStdString();
+    }
+}
+
+TEST(InPlaceReader, ReadsThePlainFormAndLeavesAnyOtherToTheStrictReader)
+{
+    const QByteArray row = "<Table><Id>1</Id></Table>";
+    const std::pair<QByteArray, bool> cases[] = {
+        {tables("<Table d:id='Table1' m:order = \"0\" xmlns:m='urn:m'><Id>7</Id><id i:nil='true'/></Table>"),
+         true},
+        {"<?xml version='1.0' encoding='utf-8'?>\r\n" + tables(row) + "\n", true},
+        {tables("<Table><Id>1</Id><id>&#x41;&amp;\r\n</id></Table>"), true},
+        {tables("<Table><Id>1</Id><!-- a --></Table>"), false},
+        {tables("<Table><Id>1</Id><id><![CDATA[a]]></id></Table>"), false},
+        {tables("<Table><Id>1</Id><id y='&amp;'>a</id></Table>"), false},
+        {tables("<Table><Id>1</Id><Armaz\xc3\xa9m>a</Armaz\xc3\xa9m></Table>"), false},
+        {tables("<Table><Id>1</Id><id>a</id ></Table><?mark?>"), false},
+        {"\xef\xbb\xbf" + tables(row), false},
+    };
+    for (const auto &[bytes, plain] : cases) {
+        std::optional<soap::Answer> answer;
+        EXPECT_EQ(soap::readInPlace(bytes, answer), plain) << bytes.toStdString();
+        if (plain) {
+            EXPECT_EQ(answer.value().tables["Table"][0]["Id"].toInt(), bytes.contains("Id>7") ? 7 : 1);
+        }
     }
 }
 
@@ -303,6 +329,14 @@ TEST_F(SoapClient, WhateverIsNotAWholeAnswerIsAFault)
         {http(tables("<Table><Id>1</Id><!-- a -- b --></Table>")), invalid},
         {http(tables(row) + "after"), invalid},
         {http(tables(row) + "<Envelope/>"), invalid},
+        {http(tables("<Table><Id a='1'b='2'>1</Id></Table>")), invalid},
+        {http(tables("<Table><Id a>1</Id></Table>")), invalid},
+        {http(tables("<Table><Id>1</Id><id>a</id b></Table>")), invalid},
+        {http(tables("<Table><Id>1</Id><id>a</idx></Table>")), invalid},
+        {http(tables("<Table><Id>1</Id><id>a</i></Table>")), invalid},
+        {http(tables("<Table><Id>1</Id><1d>a</1d></Table>")), invalid},
+        {http(tables("<Table>&undeclared;<Id>1</Id></Table>")), invalid},
+        {http(tables("<Table><Id>1</Id></Table")), invalid},
     };
     for (const auto &[bytes, text] : cases) {
         response = bytes;

@@ -7,7 +7,7 @@
 
 #include <QDateTime>
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 namespace dao {
@@ -148,20 +148,37 @@ std::optional<QDate> dayIn(const Table::Cell &cell)
     return QDate(1970, 1, 1).addDays(days);
 }
 
-/// `format` writes the year, month and day as `write` does, for the years of four digits.
-Source date(const QString &column, QString (*write)(QDate), const char *format)
+/// Writes a number of one or two digits, with a leading zero when `padded`.
+char *writePart(char *out, int number, bool padded)
+{
+    if (padded || number >= 10)
+        *out++ = char('0' + number / 10);
+    *out++ = char('0' + number % 10);
+    return out;
+}
+
+/// Writes the year, month and day as `write` does, the month and day with leading zeros when `padded`, for
+/// the years of four digits.
+Source date(const QString &column, QString (*write)(QDate), bool padded)
 {
     return cell(
         column,
-        [write, format](const Table::Row &, const Table::Cell &cell) -> std::optional<Value> {
+        [write, padded](const Table::Row &, const Table::Cell &cell) -> std::optional<Value> {
             const auto day = dayIn(cell);
             if (!day)
                 return std::nullopt;
-            if (day->year() < 1000 || day->year() > 9999)
+            int year = 0, month = 0, dayOfMonth = 0;
+            day->getDate(&year, &month, &dayOfMonth);
+            if (year < 1000 || year > 9999)
                 return Value::of(write(*day));
             char text[16];
-            const int size = std::snprintf(text, sizeof text, format, day->year(), day->month(), day->day());
-            return Value::shortText(QByteArrayView(text, size));
+            char *end = writePart(text, year / 100, true);
+            end = writePart(end, year % 100, true);
+            *end++ = '-';
+            end = writePart(end, month, padded);
+            *end++ = '-';
+            end = writePart(end, dayOfMonth, padded);
+            return Value::shortText(QByteArrayView(text, end));
         },
         [write](const QVariant &value) { return write(formats::cellDate(value)); });
 }
@@ -177,6 +194,14 @@ Source text(const QString &column)
                 return Value::view(row.text(cell));
             if (cell.kind == Kind::Null)
                 return Value::view("");
+            // As Qt writes a whole number or a flag as text.
+            if (cell.kind == Kind::Whole) {
+                char digits[24];
+                const auto written = std::to_chars(std::begin(digits), std::end(digits), cell.whole);
+                return Value::shortText(QByteArrayView(digits, written.ptr));
+            }
+            if (cell.kind == Kind::Flag)
+                return Value::shortText(cell.flag ? "true" : "false");
             return std::nullopt;
         },
         formats::cellText);
@@ -215,12 +240,12 @@ Source price(const QString &column)
 
 Source paddedDate(const QString &column)
 {
-    return date(column, formats::paddedDate, "%04d-%02d-%02d");
+    return date(column, formats::paddedDate, true);
 }
 
 Source plainDate(const QString &column)
 {
-    return date(column, formats::plainDate, "%d-%d-%d");
+    return date(column, formats::plainDate, false);
 }
 
 Source constant(int value)

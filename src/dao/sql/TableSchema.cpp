@@ -218,7 +218,9 @@ qsizetype TableSchema::load(const formats::Table &rows) const
         const auto before = [width](const Value *a, const Value *b) {
             return std::lexicographical_compare(a, a + width, b, b + width);
         };
-        std::ranges::stable_sort(order, before);
+        // Answers mostly come in the order of their keys already.
+        if (!std::ranges::is_sorted(order, before))
+            std::ranges::stable_sort(order, before);
         if (m_options.duplicates == Duplicates::Refuse) {
             const auto equal = [width](const Value *a, const Value *b) {
                 return std::equal(a, a + width, b);

@@ -510,13 +510,10 @@ std::unique_ptr<QIODevice> writeRequestBody(const Operation &operation, const QV
 
 std::optional<Answer> readAnswer(QIODevice &envelope)
 {
-    // An answer is bounded by its operation's limit, so it can lie in memory, where it is read quickest. It
-    // is parsed in a copy of its own, which is kept for the strict reader.
+    // An answer is bounded by its operation's limit, so it can lie in memory, where it is read quickest.
     QByteArray bytes = envelope.readAll();
-    QByteArray parsed(bytes.constData(), bytes.size());
-    if (std::optional<Answer> answer; readInPlace(parsed, answer))
+    if (std::optional<Answer> answer; readInPlace(bytes, answer))
         return answer;
-    parsed = {};
     QBuffer strict(&bytes);
     strict.open(QIODevice::ReadOnly);
     return AnswerReader().read(strict);

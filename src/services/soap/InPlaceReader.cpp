@@ -3,7 +3,9 @@
 #include "services/soap/Fault.h"
 #include "services/soap/TableReader.h"
 
-#include <pugixml.hpp>
+#include <algorithm>
+#include <array>
+#include <span>
 
 #include <cstring>
 
@@ -90,9 +92,8 @@ constexpr bool hasByte(quint64 word, unsigned char value)
     return ((x - ones) & ~x & ones * 128) != 0;
 }
 
-/// Whether the characters of the document are those of XML in UTF-8, and it holds no markup that pugixml
-/// would skip unread: a document type, a comment, a processing instruction or a character data section, or
-/// the "]]>" that text must not hold.
+/// Whether the characters of the document are those of XML in UTF-8, and it holds no "]]>", which text must
+/// not hold. Markup that the scanner does not read, such as a comment, it refuses itself.
 bool hasPlainCharacters(QByteArrayView bytes, qsizetype from)
 {
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
@@ -105,8 +106,7 @@ bool hasPlainCharacters(QByteArrayView bytes, qsizetype from)
         if (at + 8 <= size) {
             quint64 word;
             std::memcpy(&word, data + at, 8);
-            if ((word & ones * 128) == 0 && !hasLess(word, 0x20) && !hasByte(word, '!') && !hasByte(word, '?')
-                && !hasByte(word, ']')) {
+            if ((word & ones * 128) == 0 && !hasLess(word, 0x20) && !hasByte(word, ']')) {
                 at += 8;
                 continue;
             }
@@ -114,8 +114,6 @@ bool hasPlainCharacters(QByteArrayView bytes, qsizetype from)
         const unsigned char c = data[at];
         if (c < 0x80) {
             if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
-                return false;
-            if ((c == '!' || c == '?') && at > 0 && data[at - 1] == '<')
                 return false;
             if (c == ']' && at + 2 < size && data[at + 1] == ']' && data[at + 2] == '>')
                 return false;
@@ -231,25 +229,6 @@ struct Qualified
     qsizetype colon;
 };
 
-/// A name in the document: ASCII, with at most one colon, which is neither first nor last.
-Qualified checkedName(const char *name)
-{
-    qsizetype colon = -1;
-    qsizetype size = 0;
-    for (; name[size]; ++size) {
-        if (uchar(name[size]) >= 0x80)
-            throw NotPlain();
-        if (name[size] == ':') {
-            if (colon >= 0)
-                throw NotPlain();
-            colon = size;
-        }
-    }
-    if (colon == 0 || (colon >= 0 && colon == size - 1))
-        throw NotPlain();
-    return {{name, size}, colon};
-}
-
 bool isDeclaration(QByteArrayView name)
 {
     return name.startsWith("xmlns") && (name.size() == 5 || name[5] == ':');
@@ -261,31 +240,192 @@ struct Name
     QByteArrayView local;
 };
 
-/// Walks the parsed answer as the strict reader reads it, with the same outcome.
+/// The characters of a name that the scanner reads: ASCII letters, digits, '.', '-', '_' and ':'; a name
+/// begins with a letter or '_'.
+struct NameCharacters
+{
+    bool start[256] = {};
+    bool within[256] = {};
+
+    constexpr NameCharacters()
+    {
+        for (int c = 0; c < 256; ++c) {
+            start[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+            within[c] = start[c] || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ':';
+        }
+    }
+};
+constexpr NameCharacters nameCharacters;
+
+/// Reads the markup of a document in its plain form straight from its bytes, one tag or text at a time, and
+/// leaves them as they are. Anything else, even what is well-formed, throws `NotPlain`.
+class Scanner
+{
+public:
+    struct Attribute
+    {
+        QByteArrayView name;
+        QByteArrayView
+            value; ///< Holds no reference and no blank but ' ', so it is as the strict reader reads it.
+    };
+    /// More are rare enough to be left to the strict reader.
+    static constexpr qsizetype maxAttributes = 16;
+    struct Tag
+    {
+        Qualified name;
+        std::array<Attribute, maxAttributes> attributeArray;
+        qsizetype attributeCount = 0;
+        bool empty = false; ///< Written as `<a/>`.
+
+        std::span<const Attribute> attributes() const
+        {
+            return std::span(attributeArray).first(attributeCount);
+        }
+    };
+
+    Scanner(QByteArrayView bytes, qsizetype at) : m_at(bytes.data() + at), m_end(bytes.data() + bytes.size())
+    {
+    }
+
+    /// The start tag that begins where the scanner stands.
+    void startTag(Tag &tag)
+    {
+        if (m_at == m_end || *m_at != '<')
+            throw NotPlain();
+        ++m_at;
+        tag.name = name();
+        tag.attributeCount = 0;
+        tag.empty = false;
+        for (;;) {
+            const bool spaced = skipSpaces();
+            if (m_at == m_end)
+                throw NotPlain();
+            if (*m_at == '>') {
+                ++m_at;
+                return;
+            }
+            if (*m_at == '/') {
+                if (m_at + 1 == m_end || m_at[1] != '>')
+                    throw NotPlain();
+                m_at += 2;
+                tag.empty = true;
+                return;
+            }
+            if (!spaced || tag.attributeCount == maxAttributes)
+                throw NotPlain();
+            const QByteArrayView attribute = name().name;
+            skipSpaces();
+            if (m_at == m_end || *m_at != '=')
+                throw NotPlain();
+            ++m_at;
+            skipSpaces();
+            if (m_at == m_end || (*m_at != '"' && *m_at != '\''))
+                throw NotPlain();
+            const char quote = *m_at++;
+            const auto *end = static_cast<const char *>(std::memchr(m_at, quote, m_end - m_at));
+            if (!end)
+                throw NotPlain();
+            const QByteArrayView value(m_at, end);
+            // The strict reader would resolve references and change blanks; these are refused or rare.
+            for (const char c : value) {
+                if (c == '<' || c == '&' || c == '\t' || c == '\n' || c == '\r')
+                    throw NotPlain();
+            }
+            tag.attributeArray[tag.attributeCount++] = {attribute, value};
+            m_at = end + 1;
+        }
+    }
+
+    /// Reads the content of `open` up to the start tag of its next child, which it reads into `child`; or up
+    /// to and with its end tag, and gives false. Each text on the way goes to `text` as it is written.
+    template <typename Text>
+    bool nextChild(const Tag &open, Tag &child, Text &&text)
+    {
+        if (open.empty)
+            return false;
+        const auto *markup = static_cast<const char *>(std::memchr(m_at, '<', m_end - m_at));
+        if (!markup)
+            throw NotPlain();
+        if (markup != m_at)
+            text(QByteArrayView(m_at, markup));
+        m_at = markup;
+        if (m_at + 1 == m_end || m_at[1] != '/') {
+            startTag(child);
+            return true;
+        }
+        m_at += 2;
+        const QByteArrayView written = open.name.name;
+        if (m_end - m_at < written.size())
+            throw NotPlain();
+        // Names are short: a call to compare them would cost more than the comparison.
+        for (const char c : written) {
+            if (*m_at++ != c)
+                throw NotPlain();
+        }
+        skipSpaces();
+        if (m_at == m_end || *m_at != '>')
+            throw NotPlain();
+        ++m_at;
+        return false;
+    }
+
+    /// Whether nothing but blanks follows.
+    bool atEnd()
+    {
+        skipSpaces();
+        return m_at == m_end;
+    }
+
+private:
+    bool skipSpaces()
+    {
+        const char *start = m_at;
+        while (m_at != m_end && isSpace(*m_at))
+            ++m_at;
+        return m_at != start;
+    }
+
+    /// A name with at most one colon, which neither begins nor ends it nor its local part.
+    Qualified name()
+    {
+        const char *start = m_at;
+        if (m_at == m_end || !nameCharacters.start[uchar(*m_at)])
+            throw NotPlain();
+        qsizetype colon = -1;
+        for (++m_at; m_at != m_end && nameCharacters.within[uchar(*m_at)]; ++m_at) {
+            if (*m_at != ':')
+                continue;
+            if (colon >= 0 || m_at + 1 == m_end || !nameCharacters.start[uchar(m_at[1])])
+                throw NotPlain();
+            colon = m_at - start;
+        }
+        // A name that goes on beyond ASCII.
+        if (m_at != m_end && uchar(*m_at) >= 0x80)
+            throw NotPlain();
+        return {QByteArrayView(start, m_at), colon};
+    }
+
+    const char *m_at;
+    const char *m_end;
+};
+
+using Tag = Scanner::Tag;
+
+/// Reads the answer as the strict reader reads it, with the same outcome.
 class Walker
 {
 public:
-    std::optional<Answer> read(const pugi::xml_document &document, QByteArrayView bytes, qsizetype rootStart)
-    {
-        pugi::xml_node root;
-        for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
-            if (node.type() != pugi::node_element || root)
-                throw NotPlain();
-            root = node;
-        }
-        if (!root)
-            throw NotPlain();
-        // Nothing but blanks before the root, which pugixml would skip unread.
-        if (root.name() - bytes.data() - 1 != rootStart)
-            throw NotPlain();
+    Walker(QByteArrayView bytes, qsizetype rootStart) : m_scanner(bytes, rootStart) {}
 
+    std::optional<Answer> read()
+    {
+        Tag root;
+        m_scanner.startTag(root);
         const Name envelope = enter(root, 1);
         if (envelope.local != "Envelope")
             throw NotPlain();
         bool sawBody = false;
-        for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element)
-                continue;
+        for (Tag child; m_scanner.nextChild(root, child, skipText);) {
             const Name name = enter(child, 2);
             if (!sawBody && name.local == "Body") {
                 sawBody = true;
@@ -293,9 +433,11 @@ public:
             } else {
                 skipChildren(child, 2);
             }
-            leave(child);
+            leave();
         }
-        leave(root);
+        leave();
+        if (!m_scanner.atEnd())
+            throw NotPlain();
         if (!sawBody || !m_sawBodyContent || !m_sawResult)
             throw NotPlain();
         if (!m_hasResult)
@@ -307,11 +449,19 @@ public:
 private:
     enum class Part { Result, Diffgram, Skipped, Rows, Row, Cell, InCell };
 
-    void readBody(pugi::xml_node body)
+    /// Text that is not read, yet must be well-formed.
+    static void skipText(QByteArrayView raw)
     {
-        for (pugi::xml_node child = body.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element)
-                continue;
+        // Mostly the blanks between elements, too short for a call to search them.
+        if (std::ranges::find(raw, '&') != raw.end()) {
+            QByteArray decoded;
+            decodeText(raw, decoded);
+        }
+    }
+
+    void readBody(const Tag &body)
+    {
+        for (Tag child; m_scanner.nextChild(body, child, skipText);) {
             const Name name = enter(child, 3);
             if (!std::exchange(m_sawBodyContent, true)) {
                 // A fault is read by the strict reader, which words it.
@@ -321,15 +471,13 @@ private:
             } else {
                 skipChildren(child, 3);
             }
-            leave(child);
+            leave();
         }
     }
 
-    void readResponse(pugi::xml_node response)
+    void readResponse(const Tag &response)
     {
-        for (pugi::xml_node child = response.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element)
-                continue;
+        for (Tag child; m_scanner.nextChild(response, child, skipText);) {
             enter(child, 4);
             if (!std::exchange(m_sawResult, true)) {
                 m_hasResult = !isNil(child);
@@ -340,38 +488,27 @@ private:
             } else {
                 skipChildren(child, 4);
             }
-            leave(child);
+            leave();
         }
     }
 
     /// The children of an element, which are the part given, and of theirs.
-    void readPart(pugi::xml_node node, Part part, int depth)
+    void readPart(const Tag &tag, Part part, int depth)
     {
-        // The embedded first text of an element comes before its children.
-        if (*node.value())
-            text(part, node.value());
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-            const pugi::xml_node_type type = child.type();
-            if (type == pugi::node_pcdata) {
-                text(part, child.value());
-                continue;
-            }
-            if (type != pugi::node_element)
-                throw NotPlain();
+        const auto text = [&](QByteArrayView raw) { this->text(part, raw); };
+        for (Tag child; m_scanner.nextChild(tag, child, text);) {
             const Name name = enter(child, depth + 1);
-            if (part == Part::Result && name.local == "schema") {
-                XmlNode schema = schemaNode(child, name, depth + 1);
-                m_tables.readSchema(schema);
-            } else {
+            if (part == Part::Result && name.local == "schema")
+                m_tables.readSchema(schemaNode(child, name, depth + 1));
+            else
                 readPart(child, partBelow(part, name, child), depth + 1);
-            }
-            leave(child);
+            leave();
         }
         if (part == Part::Cell)
             m_tables.endCell();
     }
 
-    Part partBelow(Part parent, const Name &name, pugi::xml_node node)
+    Part partBelow(Part parent, const Name &name, const Tag &tag)
     {
         switch (parent) {
         case Part::Result:
@@ -382,49 +519,42 @@ private:
             m_tables.startRow(name.local);
             return Part::Row;
         case Part::Row:
-            m_tables.startCell(name.local, isNil(node));
+            m_tables.startCell(name.local, isNil(tag));
             return Part::Cell;
         default:
             return parent == Part::Skipped ? Part::Skipped : Part::InCell;
         }
     }
 
-    void text(Part part, const char *raw)
+    void text(Part part, QByteArrayView raw)
     {
         if (part != Part::Cell && part != Part::Result)
-            return;
-        const qsizetype plain = qsizetype(std::strcspn(raw, "&\r"));
-        QByteArrayView text(raw, raw[plain] ? qsizetype(std::strlen(raw)) : plain);
-        if (text.size() != plain) {
-            decodeText(text, m_decoded);
-            text = m_decoded;
+            return skipText(raw);
+        if (std::ranges::any_of(raw, [](char c) { return c == '&' || c == '\r'; })) {
+            decodeText(raw, m_decoded);
+            raw = m_decoded;
         }
-        if (part == Part::Result) {
-            m_resultText.append(text);
-            return;
-        }
-        m_tables.addText(text);
+        if (part == Part::Result)
+            m_resultText.append(raw);
+        else
+            m_tables.addText(raw);
     }
 
-    XmlNode schemaNode(pugi::xml_node node, const Name &name, int depth)
+    XmlNode schemaNode(const Tag &tag, const Name &name, int depth)
     {
         XmlNode result{{QString::fromUtf8(name.space), QString::fromUtf8(name.local)}, {}, prefixes(), {}};
-        for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
-             attribute = attribute.next_attribute()) {
-            const QByteArrayView qualified(attribute.name());
-            if (isDeclaration(qualified))
+        for (const Scanner::Attribute &attribute : tag.attributes()) {
+            if (isDeclaration(attribute.name))
                 continue;
-            const Name attributeName = resolve({qualified, qualified.indexOf(':')}, false);
+            const Name attributeName = resolve({attribute.name, attribute.name.indexOf(':')}, false);
             result.attributes.append(QString::fromUtf8(attributeName.space),
                                      QString::fromUtf8(attributeName.local),
-                                     QString::fromUtf8(attribute.value()));
+                                     QString::fromUtf8(attribute.value));
         }
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element)
-                continue;
+        for (Tag child; m_scanner.nextChild(tag, child, skipText);) {
             const Name childName = enter(child, depth + 1);
             result.children.push_back(schemaNode(child, childName, depth + 1));
-            leave(child);
+            leave();
         }
         return result;
     }
@@ -438,38 +568,30 @@ private:
     }
 
     /// Checks an element that is never read but must still be well-formed, and those within it.
-    void skipChildren(pugi::xml_node node, int depth)
+    void skipChildren(const Tag &tag, int depth)
     {
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element)
-                continue;
+        for (Tag child; m_scanner.nextChild(tag, child, skipText);) {
             enter(child, depth + 1);
             skipChildren(child, depth + 1);
-            leave(child);
+            leave();
         }
     }
 
-    /// Checks the element's name and attributes, takes in its namespace declarations and resolves its name.
-    Name enter(pugi::xml_node node, int depth)
+    /// Checks the element's attributes, takes in its namespace declarations and resolves its name.
+    Name enter(const Tag &tag, int depth)
     {
         if (depth > maxDepth)
             throw NotPlain();
         m_scopeSizes.push_back(m_scope.size());
-        const Qualified name = checkedName(node.name());
-        const pugi::xml_attribute first = node.first_attribute();
-        if (!first)
-            return resolve(name, true);
-        for (pugi::xml_attribute attribute = first; attribute; attribute = attribute.next_attribute()) {
-            const QByteArrayView attributeName = checkedName(attribute.name()).name;
-            const char *value = attribute.value();
-            // The strict reader would resolve references and change blanks; these are refused or rare.
-            if (std::strpbrk(value, "<&\t\n\r"))
-                throw NotPlain();
-            const QByteArrayView space(value);
-            if (attributeName == "xmlns") {
+        const std::span<const Scanner::Attribute> attributes = tag.attributes();
+        if (attributes.empty())
+            return resolve(tag.name, true);
+        for (const Scanner::Attribute &attribute : attributes) {
+            const QByteArrayView space = attribute.value;
+            if (attribute.name == "xmlns") {
                 m_scope.push_back({QByteArrayView(), space});
-            } else if (attributeName.startsWith("xmlns:")) {
-                const QByteArrayView prefix = attributeName.sliced(6);
+            } else if (attribute.name.startsWith("xmlns:")) {
+                const QByteArrayView prefix = attribute.name.sliced(6);
                 if (space.isEmpty() || prefix == "xml" || prefix == "xmlns" || space == xmlSpace
                     || space == xmlnsSpace)
                     throw NotPlain();
@@ -478,12 +600,12 @@ private:
         }
         // No attribute twice, by its name as written or by its namespace and local name; and none of an
         // unbound prefix.
-        for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
-            const QByteArrayView aName(a.name());
+        for (size_t a = 0; a < attributes.size(); ++a) {
+            const QByteArrayView aName = attributes[a].name;
             const bool aIsDeclaration = isDeclaration(aName);
             const Name aResolved = aIsDeclaration ? Name{} : resolve({aName, aName.indexOf(':')}, false);
-            for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute()) {
-                const QByteArrayView bName(b.name());
+            for (size_t b = a + 1; b < attributes.size(); ++b) {
+                const QByteArrayView bName = attributes[b].name;
                 if (aName == bName)
                     throw NotPlain();
                 if (aIsDeclaration || isDeclaration(bName))
@@ -493,10 +615,10 @@ private:
                     throw NotPlain();
             }
         }
-        return resolve(name, true);
+        return resolve(tag.name, true);
     }
 
-    void leave(pugi::xml_node)
+    void leave()
     {
         m_scope.resize(m_scopeSizes.back());
         m_scopeSizes.pop_back();
@@ -527,20 +649,19 @@ private:
         throw NotPlain(); // An unbound prefix.
     }
 
-    bool isNil(pugi::xml_node node) const
+    bool isNil(const Tag &tag) const
     {
-        for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
-             attribute = attribute.next_attribute()) {
-            const QByteArrayView name(attribute.name());
+        for (const Scanner::Attribute &attribute : tag.attributes()) {
+            const QByteArrayView name = attribute.name;
             if (!name.endsWith(":nil"))
                 continue;
-            if (resolve({name, name.size() - 4}, false).space == instanceSpace) {
-                const QByteArrayView value(attribute.value());
-                return value == "true" || value == "1";
-            }
+            if (resolve({name, name.size() - 4}, false).space == instanceSpace)
+                return attribute.value == "true" || attribute.value == "1";
         }
         return false;
     }
+
+    Scanner m_scanner;
 
     /// Namespaces in scope, innermost last; the default one has a null prefix.
     std::vector<std::pair<QByteArrayView, QByteArrayView>> m_scope;
@@ -557,7 +678,7 @@ private:
 
 } // namespace
 
-bool readInPlace(QByteArray &bytes, std::optional<Answer> &answer)
+bool readInPlace(QByteArrayView bytes, std::optional<Answer> &answer)
 {
     try {
         if (bytes.isEmpty() || uchar(bytes[0]) >= 0x80 || bytes[0] == '\0')
@@ -566,24 +687,10 @@ bool readInPlace(QByteArray &bytes, std::optional<Answer> &answer)
             bytes.startsWith("<?xml") && bytes.size() > 5 && isSpace(bytes[5]) ? declarationEnd(bytes) : 0;
         if (!hasPlainCharacters(bytes, prologEnd))
             return false;
-        // Nothing but blanks around the root, which pugixml would skip unread: the root's start is the first
-        // markup, and its end the last.
         qsizetype rootStart = prologEnd;
         while (rootStart < bytes.size() && isSpace(bytes[rootStart]))
             ++rootStart;
-        qsizetype last = bytes.size() - 1;
-        while (last > rootStart && isSpace(bytes[last]))
-            --last;
-        if (rootStart >= bytes.size() || bytes[rootStart] != '<' || bytes[last] != '>')
-            return false;
-        pugi::xml_document document;
-        char *data = bytes.data();
-        const QByteArrayView view(data, bytes.size());
-        if (!document.load_buffer_inplace(data, size_t(bytes.size()),
-                                          pugi::parse_ws_pcdata | pugi::parse_embed_pcdata,
-                                          pugi::encoding_utf8))
-            return false;
-        answer = Walker().read(document, view, rootStart);
+        answer = Walker(bytes, rootStart).read();
         return true;
     } catch (const NotPlain &) {
         return false;

@@ -4,14 +4,14 @@
 
 namespace soap {
 
-/// Reads a whole answer that lies in memory with pugixml, which parses it in place, several times quicker
-/// than a streaming reader. pugixml checks less of a document than the standard asks, so it serves only
-/// answers that pass checks of their own: plain UTF-8 without a document type, comments, processing
-/// instructions or character data sections, and whose names, attributes, entities and namespaces are
-/// such that a strict reader would read the same. `bytes` is parsed in place and left changed.
+/// Reads a whole answer that lies in memory straight from its bytes, several times quicker than a streaming
+/// reader: without a copy, and without building a tree of its elements. It reads only the plain form that
+/// answers come in: UTF-8 without a document type, comments, processing instructions, character data sections
+/// or references in attributes, with names of ASCII, and whose names, attributes, entities and namespaces are
+/// such that a strict reader would read the same.
 ///
 /// False when the answer is not such a one, or when reading it failed: the strict reader then reads the
 /// answer again, and so decides what is refused and in what words.
-bool readInPlace(QByteArray &bytes, std::optional<Answer> &answer);
+bool readInPlace(QByteArrayView bytes, std::optional<Answer> &answer);
 
 } // namespace soap

@@ -37,9 +37,10 @@ QString decodeName(QString name)
 
 qsizetype TableReader::Table::column(QByteArrayView name, qsizetype expected)
 {
+    // Names are short: a call to compare them would cost more than the comparison.
     const auto is = [&](qsizetype index) {
         const QByteArray &column = columns[index];
-        return column.size() == name.size() && std::memcmp(column.constData(), name.data(), name.size()) == 0;
+        return column.size() == name.size() && std::equal(name.begin(), name.end(), column.constData());
     };
     if (expected < columns.size() && is(expected))
         return expected;
