@@ -4,7 +4,7 @@
 #include "services/soap/TableReader.h"
 
 #include <algorithm>
-#include <array>
+#include <new>
 #include <span>
 
 #include <cstring>
@@ -273,15 +273,22 @@ public:
     struct Tag
     {
         Qualified name;
-        std::array<Attribute, maxAttributes> attributeArray;
         qsizetype attributeCount = 0;
         bool empty = false; ///< Written as `<a/>`.
+        /// Left uninitialised: a tag is made for every element, and most have no attribute.
+        alignas(Attribute) std::byte attributeBytes[sizeof(Attribute) * maxAttributes];
 
         std::span<const Attribute> attributes() const
         {
-            return std::span(attributeArray).first(attributeCount);
+            return {std::launder(reinterpret_cast<const Attribute *>(attributeBytes)),
+                    size_t(attributeCount)};
+        }
+        void append(const Attribute &attribute)
+        {
+            new (attributeBytes + sizeof(Attribute) * attributeCount++) Attribute(attribute);
         }
     };
+    static_assert(std::is_trivially_destructible_v<Attribute>);
 
     Scanner(QByteArrayView bytes, qsizetype at) : m_at(bytes.data() + at), m_end(bytes.data() + bytes.size())
     {
@@ -331,7 +338,7 @@ public:
                 if (c == '<' || c == '&' || c == '\t' || c == '\n' || c == '\r')
                     throw NotPlain();
             }
-            tag.attributeArray[tag.attributeCount++] = {attribute, value};
+            tag.append({attribute, value});
             m_at = end + 1;
         }
     }
@@ -505,7 +512,7 @@ private:
             leave();
         }
         if (part == Part::Cell)
-            m_tables.endCell();
+            m_tables.endCell(std::exchange(m_lastText, {}));
     }
 
     Part partBelow(Part parent, const Name &name, const Tag &tag)
@@ -530,6 +537,9 @@ private:
     {
         if (part != Part::Cell && part != Part::Result)
             return skipText(raw);
+        // The cell's text so far goes to the table before the next one is decoded where it may lie.
+        if (part == Part::Cell && !m_lastText.isNull())
+            m_tables.addText(std::exchange(m_lastText, {}));
         if (std::ranges::any_of(raw, [](char c) { return c == '&' || c == '\r'; })) {
             decodeText(raw, m_decoded);
             raw = m_decoded;
@@ -537,7 +547,7 @@ private:
         if (part == Part::Result)
             m_resultText.append(raw);
         else
-            m_tables.addText(raw);
+            m_lastText = raw;
     }
 
     XmlNode schemaNode(const Tag &tag, const Name &name, int depth)
@@ -672,6 +682,8 @@ private:
     bool m_hasResult = false;
     QByteArray m_resultText;
     QByteArray m_decoded;
+    /// The last text of the cell being read, which the table takes with the cell's end.
+    QByteArrayView m_lastText;
 
     TableReader m_tables;
 };

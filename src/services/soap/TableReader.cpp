@@ -42,9 +42,12 @@ qsizetype TableReader::Table::column(QByteArrayView name, qsizetype expected)
         const QByteArray &column = columns[index];
         return column.size() == name.size() && std::equal(name.begin(), name.end(), column.constData());
     };
-    if (expected < columns.size() && is(expected))
-        return expected;
-    for (qsizetype index = 0; index < columns.size(); ++index) {
+    // A null cell that was left out puts the column a little further on.
+    for (qsizetype index = expected; index < columns.size(); ++index) {
+        if (is(index))
+            return index;
+    }
+    for (qsizetype index = 0; index < qMin(expected, columns.size()); ++index) {
         if (is(index))
             return index;
     }
@@ -102,10 +105,8 @@ void TableReader::startCell(QByteArrayView column, bool nil)
     m_cellStart = m_table->rows.textsEnd();
 }
 
-void TableReader::addText(QByteArrayView text)
+void TableReader::checkLength(qsizetype bytes) const
 {
-    formats::Table &rows = m_table->rows;
-    const qsizetype bytes = rows.textsEnd() - m_cellStart + text.size();
     const ValueType type = m_table->types[m_column];
     const qsizetype bound = type == ValueType::Text                               ? maxTextBytes
                             : type == ValueType::Base64 || type == ValueType::Hex ? bytes
@@ -113,23 +114,38 @@ void TableReader::addText(QByteArrayView text)
     if (bytes > bound)
         throw Fault::badAnswer(Traduz("trad.ValorDemasiadoLongo")
                                    .arg(decodeName(QString::fromUtf8(m_table->columns[m_column]))));
+}
+
+void TableReader::addText(QByteArrayView text)
+{
+    formats::Table &rows = m_table->rows;
+    checkLength(rows.textsEnd() - m_cellStart + text.size());
     rows.appendToTexts(text);
 }
 
-void TableReader::endCell()
+void TableReader::endCell(QByteArrayView last)
 {
     formats::Table &rows = m_table->rows;
     const qsizetype start = m_cellStart;
+    // Mostly the whole text comes in one piece, which a number need not be copied for.
+    const bool inPieces = rows.textsEnd() != start;
+    if (inPieces)
+        addText(last);
+    else
+        checkLength(last.size());
+    const QByteArrayView text = inPieces ? rows.textsFrom(start) : last;
+    auto forget = qScopeGuard([&] { rows.truncateTexts(start); });
     if (m_nil)
-        return rows.truncateTexts(start);
+        return;
     const ValueType type = m_table->types[m_column];
     formats::Table::Cell &cell = rows.lastRowCell(m_column);
-    if (type == ValueType::Text)
-        return rows.setTextFrom(cell, start);
-    const auto forget = qScopeGuard([&] { rows.truncateTexts(start); });
+    if (type == ValueType::Text) {
+        forget.dismiss();
+        return inPieces ? rows.setTextFrom(cell, start) : rows.setText(cell, last);
+    }
     if (type != ValueType::Base64 && type != ValueType::Hex)
-        return readValue(rows, cell, type, rows.textsFrom(start));
-    if (const QVariant bytes = readBytes(type, rows.textsFrom(start).toByteArray()); bytes.isValid())
+        return readValue(rows, cell, type, text);
+    if (const QVariant bytes = readBytes(type, text.toByteArray()); bytes.isValid())
         rows.setBytes(cell, bytes.toByteArray());
 }
 

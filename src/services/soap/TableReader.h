@@ -37,12 +37,15 @@ public:
     void startCell(QByteArrayView column, bool nil);
     /// Throws a `Fault` when the cell has grown longer than any value of its column can be.
     void addText(QByteArrayView text);
-    /// Takes the cell's text as its value. Throws a `Fault` when the text is not of the column's type.
-    void endCell();
+    /// Takes the cell's text, with `last` after what was added, as its value. Throws as `addText` does, and
+    /// a `Fault` when the text is not of the column's type.
+    void endCell(QByteArrayView last = {});
 
     formats::TableResult result() const;
 
 private:
+    void checkLength(qsizetype bytes) const;
+
     std::map<QByteArray, Table, std::less<>> m_tables;
 
     // The row and the cell being read.
