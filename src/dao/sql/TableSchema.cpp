@@ -1,8 +1,10 @@
 #include "dao/sql/TableSchema.h"
 
+#include "dao/GlobalDAO.h"
 #include "dao/StoreError.h"
 #include "dao/Transaction.h"
 
+#include <QCache>
 #include <QSet>
 
 #include <span>
@@ -88,6 +90,29 @@ private:
     sqlite3 *m_database;
     sqlite3_stmt *m_statement = nullptr;
 };
+
+/// By their text, while the connection that they were prepared on is open: a long download loads its table an
+/// answer at a time.
+QCache<QString, NativeStatement> &insertStatements()
+{
+    constexpr int kept = 20;
+    static QCache<QString, NativeStatement> statements(kept);
+    return statements;
+}
+
+std::unique_ptr<NativeStatement> takeStatement(const QString &text)
+{
+    std::unique_ptr<NativeStatement> statement(insertStatements().take(text));
+    return statement ? std::move(statement) : std::make_unique<NativeStatement>(text);
+}
+
+/// A statement that failed is not kept, so it holds no lock on the file.
+void keepStatement(const QString &text, std::unique_ptr<NativeStatement> statement)
+{
+    if (insertStatements().isEmpty())
+        GlobalDAO::whenClosed([] { insertStatements().clear(); });
+    insertStatements().insert(text, statement.release());
+}
 
 } // namespace
 
@@ -188,7 +213,8 @@ qsizetype TableSchema::load(const formats::Table &rows) const
     const QString verb = m_options.duplicates == Duplicates::Replace ? "REPLACE " : "INSERT ";
     qsizetype stored = 0;
     Transaction transaction;
-    NativeStatement insert(verb + into(names));
+    const QString statement = verb + into(names);
+    std::unique_ptr<NativeStatement> insert = takeStatement(statement);
     std::vector<Value> cells;
     std::vector<const Value *> order;
     for (qsizetype first = 0; first < rows.size(); first += batchSize) {
@@ -228,9 +254,10 @@ qsizetype TableSchema::load(const formats::Table &rows) const
             order.erase(std::unique(order.begin(), order.end(), equal), order.end());
         }
         for (const Value *values : order)
-            insert.run(std::span(values, width));
+            insert->run(std::span(values, width));
     }
     transaction.commit();
+    keepStatement(statement, std::move(insert));
     return stored;
 }
 

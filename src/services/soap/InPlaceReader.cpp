@@ -569,12 +569,17 @@ private:
         return result;
     }
 
-    QHash<QString, QString> prefixes() const
+    /// The elements of a schema mostly share the namespaces of the first.
+    QHash<QString, QString> prefixes()
     {
-        QHash<QString, QString> prefixes;
-        for (const auto &[prefix, space] : m_scope)
-            prefixes[prefix.isNull() ? QString() : QString::fromUtf8(prefix)] = QString::fromUtf8(space);
-        return prefixes;
+        if (m_prefixesScope != m_scope) {
+            m_prefixes.clear();
+            for (const auto &[prefix, space] : m_scope)
+                m_prefixes[prefix.isNull() ? QString() : QString::fromUtf8(prefix)] =
+                    QString::fromUtf8(space);
+            m_prefixesScope = m_scope;
+        }
+        return m_prefixes;
     }
 
     /// Checks an element that is never read but must still be well-formed, and those within it.
@@ -676,6 +681,8 @@ private:
     /// Namespaces in scope, innermost last; the default one has a null prefix.
     std::vector<std::pair<QByteArrayView, QByteArrayView>> m_scope;
     std::vector<qsizetype> m_scopeSizes;
+    QHash<QString, QString> m_prefixes;
+    std::vector<std::pair<QByteArrayView, QByteArrayView>> m_prefixesScope; ///< Of `m_prefixes`.
 
     bool m_sawBodyContent = false;
     bool m_sawResult = false;
