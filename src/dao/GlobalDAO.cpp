@@ -80,10 +80,11 @@ QSqlDatabase GlobalDAO::sqlConnection()
 
 void GlobalDAO::close()
 {
-    forgetPreparedStatements();
-    QSqlDatabase::removeDatabase(connectionName);
+    // Before the connection goes, which it cannot while a statement prepared on it is kept.
     for (const auto &forget : std::exchange(forgetters, {}))
         forget();
+    forgetPreparedStatements();
+    QSqlDatabase::removeDatabase(connectionName);
 }
 
 void GlobalDAO::whenClosed(std::function<void()> forget)

@@ -107,6 +107,8 @@ public:
     qsizetype textsEnd() const { return m_texts.size(); }
     void appendToTexts(QByteArrayView utf8)
     {
+        if (utf8.isEmpty())
+            return;
         const qsizetype at = m_texts.size();
         m_texts.resize(at + utf8.size());
         std::memcpy(m_texts.data() + at, utf8.data(), utf8.size());
