@@ -257,6 +257,15 @@ struct NameCharacters
 };
 constexpr NameCharacters nameCharacters;
 
+/// Where a text ends, or may not read as it is written.
+struct TextStops
+{
+    bool at[256] = {};
+
+    constexpr TextStops() { at[uchar('<')] = at[uchar('&')] = at[uchar('\r')] = true; }
+};
+constexpr TextStops textStops;
+
 /// Reads the markup of a document in its plain form straight from its bytes, one tag or text at a time, and
 /// leaves them as they are. Anything else, even what is well-formed, throws `NotPlain`.
 class Scanner
@@ -344,17 +353,27 @@ public:
     }
 
     /// Reads the content of `open` up to the start tag of its next child, which it reads into `child`; or up
-    /// to and with its end tag, and gives false. Each text on the way goes to `text` as it is written.
+    /// to and with its end tag, and gives false. Each text on the way goes to `text` as it is written, and
+    /// whether it is plain: without references and carriage returns, and so as it reads.
     template <typename Text>
     bool nextChild(const Tag &open, Tag &child, Text &&text)
     {
         if (open.empty)
             return false;
-        const auto *markup = static_cast<const char *>(std::memchr(m_at, '<', m_end - m_at));
-        if (!markup)
-            throw NotPlain();
+        // Texts are mostly short: one pass over them costs less than a call to search them, let alone two.
+        const char *markup = m_at;
+        bool plain = true;
+        for (;; ++markup) {
+            while (markup != m_end && !textStops.at[uchar(*markup)])
+                ++markup;
+            if (markup == m_end)
+                throw NotPlain();
+            if (*markup == '<')
+                break;
+            plain = false;
+        }
         if (markup != m_at)
-            text(QByteArrayView(m_at, markup));
+            text(QByteArrayView(m_at, markup), plain);
         m_at = markup;
         if (m_at + 1 == m_end || m_at[1] != '/') {
             startTag(child);
@@ -457,10 +476,9 @@ private:
     enum class Part { Result, Diffgram, Skipped, Rows, Row, Cell, InCell };
 
     /// Text that is not read, yet must be well-formed.
-    static void skipText(QByteArrayView raw)
+    static void skipText(QByteArrayView raw, bool plain)
     {
-        // Mostly the blanks between elements, too short for a call to search them.
-        if (std::ranges::find(raw, '&') != raw.end()) {
+        if (!plain && raw.contains('&')) {
             QByteArray decoded;
             decodeText(raw, decoded);
         }
@@ -502,7 +520,7 @@ private:
     /// The children of an element, which are the part given, and of theirs.
     void readPart(const Tag &tag, Part part, int depth)
     {
-        const auto text = [&](QByteArrayView raw) { this->text(part, raw); };
+        const auto text = [&](QByteArrayView raw, bool plain) { this->text(part, raw, plain); };
         for (Tag child; m_scanner.nextChild(tag, child, text);) {
             const Name name = enter(child, depth + 1);
             if (part == Part::Result && name.local == "schema")
@@ -533,14 +551,14 @@ private:
         }
     }
 
-    void text(Part part, QByteArrayView raw)
+    void text(Part part, QByteArrayView raw, bool plain)
     {
         if (part != Part::Cell && part != Part::Result)
-            return skipText(raw);
+            return skipText(raw, plain);
         // The cell's text so far goes to the table before the next one is decoded where it may lie.
         if (part == Part::Cell && !m_lastText.isNull())
             m_tables.addText(std::exchange(m_lastText, {}));
-        if (std::ranges::any_of(raw, [](char c) { return c == '&' || c == '\r'; })) {
+        if (!plain) {
             decodeText(raw, m_decoded);
             raw = m_decoded;
         }

@@ -19,8 +19,6 @@ constexpr qsizetype maxColumns = 1024;
 /// The longest text that a column of the store holds is a client's notes; a whole database or a picture
 /// comes as bytes, whose bound is that of the whole answer.
 constexpr qsizetype maxTextBytes = 8 * 1024;
-/// A number, a date or a flag, with room for the blanks around it.
-constexpr qsizetype maxOtherBytes = 256;
 
 /// A character that an XML name cannot hold travels as its code: "_x0020_" is a blank.
 QString decodeName(QString name)
@@ -105,7 +103,7 @@ void TableReader::startCell(QByteArrayView column, bool nil)
     m_cellStart = m_table->rows.textsEnd();
 }
 
-void TableReader::checkLength(qsizetype bytes) const
+void TableReader::checkLongText(qsizetype bytes) const
 {
     const ValueType type = m_table->types[m_column];
     const qsizetype bound = type == ValueType::Text                               ? maxTextBytes

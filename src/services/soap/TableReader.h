@@ -44,7 +44,15 @@ public:
     formats::TableResult result() const;
 
 private:
-    void checkLength(qsizetype bytes) const;
+    /// A number, a date or a flag, with room for the blanks around it; any other value may be longer.
+    static constexpr qsizetype maxOtherBytes = 256;
+
+    void checkLength(qsizetype bytes) const
+    {
+        if (bytes > maxOtherBytes)
+            checkLongText(bytes);
+    }
+    void checkLongText(qsizetype bytes) const;
 
     std::map<QByteArray, Table, std::less<>> m_tables;
 
