@@ -274,8 +274,8 @@ public:
     struct Attribute
     {
         QByteArrayView name;
-        QByteArrayView
-            value; ///< Holds no reference and no blank but ' ', so it is as the strict reader reads it.
+        /// Holds no reference and no blank but ' ', so it is as the strict reader reads it.
+        QByteArrayView value;
     };
     /// More are rare enough to be left to the strict reader.
     static constexpr qsizetype maxAttributes = 16;
@@ -616,9 +616,14 @@ private:
         if (depth > maxDepth)
             throw NotPlain();
         m_scopeSizes.push_back(m_scope.size());
-        const std::span<const Scanner::Attribute> attributes = tag.attributes();
-        if (attributes.empty())
-            return resolve(tag.name, true);
+        if (tag.attributeCount > 0)
+            takeAttributes(tag.attributes());
+        // Mostly a cell, whose name has no prefix.
+        return tag.name.colon < 0 ? Name{defaultSpace(), tag.name.name} : resolve(tag.name, true);
+    }
+
+    void takeAttributes(std::span<const Scanner::Attribute> attributes)
+    {
         for (const Scanner::Attribute &attribute : attributes) {
             const QByteArrayView space = attribute.value;
             if (attribute.name == "xmlns") {
@@ -648,7 +653,6 @@ private:
                     throw NotPlain();
             }
         }
-        return resolve(tag.name, true);
     }
 
     void leave()
@@ -657,20 +661,22 @@ private:
         m_scopeSizes.pop_back();
     }
 
+    QByteArrayView defaultSpace() const
+    {
+        for (auto scope = m_scope.rbegin(); scope != m_scope.rend(); ++scope) {
+            if (scope->first.isNull())
+                return scope->second;
+        }
+        return {};
+    }
+
     /// An element's name takes the default namespace, an attribute's does not.
     Name resolve(const Qualified &written, bool isElement) const
     {
         const QByteArrayView qualified = written.name;
         const qsizetype colon = written.colon;
-        if (colon < 0) {
-            if (isElement) {
-                for (auto scope = m_scope.rbegin(); scope != m_scope.rend(); ++scope) {
-                    if (scope->first.isNull())
-                        return {scope->second, qualified};
-                }
-            }
-            return {{}, qualified};
-        }
+        if (colon < 0)
+            return {isElement ? defaultSpace() : QByteArrayView(), qualified};
         const QByteArrayView prefix = qualified.first(colon);
         const QByteArrayView local = qualified.sliced(colon + 1);
         if (prefix == "xml")
