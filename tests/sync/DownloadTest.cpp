@@ -152,6 +152,8 @@ TEST_F(Download, RowWithoutItsKeyIsNotStoredNorCounted)
     EXPECT_THAT(report, AllOf(HasLine("trad.ClientesSincronizados", ":998"),
                               HasLine("trad.Moradas", ":" + QString::number(book.moradas.size() - 1)),
                               HasLine("trad.ContasCorrentes", ":" + openItems)));
+    // The last page's acknowledgement goes out beside the other downloads, and may come after the report.
+    EXPECT_TRUE(waitUntil([&] { return acknowledged().count("CLI") >= 3; }));
     EXPECT_EQ(acknowledged().count("CLI"), 3);
 }
 
