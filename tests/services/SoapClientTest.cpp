@@ -246,6 +246,29 @@ TEST_F(SoapClient, CellsAreTypedByTheAnswersOwnSchema)
     EXPECT_EQ(table[1]["Extra"], "a&b");
 }
 
+TEST_F(SoapClient, DecimalsAreReadAsTheNearestNumber)
+{
+    const QByteArray cases[] = {"0.1",
+                                "12.3400",
+                                "-0.0",
+                                "999999999999999",
+                                "0.000000000000001",
+                                "1e3",
+                                "1234567.8901234",
+                                "3.",
+                                "-7",
+                                "9007199254740993.25",
+                                "+0.30",
+                                "0.300000000000000"};
+    for (const QByteArray &text : cases) {
+        response = http(tables("<Table><Id>1</Id><Unit_x0020_price>" + text + "</Unit_x0020_price></Table>"));
+        const QVariant read = call<TableResult>().value.value()["Table"][0]["Unit price"];
+        const double expected = text.toDouble();
+        EXPECT_TRUE(read.toDouble() == expected && std::signbit(read.toDouble()) == std::signbit(expected))
+            << text.toStdString() << " read as " << read.toDouble();
+    }
+}
+
 TEST_F(SoapClient, TextIsReadAsWrittenWhateverItsMarkup)
 {
     const std::pair<QByteArray, QString> cases[] = {

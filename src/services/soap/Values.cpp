@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 namespace soap {
 
@@ -110,11 +111,47 @@ QByteArrayView trimmed(QByteArrayView text)
     return text;
 }
 
+/// A number of at most 15 digits, with or without decimals, which most numbers of a table are. Its digits as
+/// a whole number and the power of ten to divide them by are both exact, so their quotient is the nearest
+/// double, as the standard reader gives it, only several times quicker. Nothing for any other form.
+std::optional<double> readPlainDecimal(QByteArrayView text)
+{
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int maxDigits = 15;
+    const char *at = text.begin();
+    const bool negative = at != text.end() && *at == '-';
+    if (negative)
+        ++at;
+    qint64 digits = 0;
+    int count = 0;
+    int decimals = -1; ///< None before the point.
+    for (; at != text.end(); ++at) {
+        if (*at >= '0' && *at <= '9') {
+            digits = digits * 10 + (*at - '0');
+            ++count;
+            decimals += decimals >= 0;
+        } else if (*at == '.' && decimals < 0 && count > 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0 || count > maxDigits || decimals == 0)
+        return std::nullopt;
+    const double number = double(digits) / powersOfTen[qMax(decimals, 0)];
+    return negative ? -number : number;
+}
+
 template <typename Number>
 std::optional<Number> readNumber(QByteArrayView text)
 {
     if (text.startsWith('+'))
         text = text.sliced(1);
+    if constexpr (std::is_same_v<Number, double>) {
+        if (const std::optional<double> number = readPlainDecimal(text))
+            return number;
+    }
     Number number{};
     const auto [end, error] = std::from_chars(text.cbegin(), text.cend(), number);
     return error == std::errc() && end == text.cend() ? std::optional(number) : std::nullopt;
