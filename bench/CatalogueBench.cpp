@@ -10,8 +10,6 @@ using benchmark::State;
 
 namespace {
 
-constexpr std::chrono::milliseconds pageTurnLimit{50};
-
 /// Gives the articles that come into view their pictures, so that decoding them is part of every figure.
 void drawFirstPictures()
 {
@@ -52,7 +50,7 @@ void articlePageTurn(State &state)
         app.awaitPictures();
     };
     measureScreen(
-        state, [](Driver &app) { openArticles(app, true); }, turn, pageTurnLimit);
+        state, [](Driver &app) { openArticles(app, true); }, turn);
 }
 BENCHMARK(articlePageTurn)->Apply(runs<9>);
 

@@ -12,7 +12,8 @@ using benchmark::State;
 namespace {
 
 constexpr int lineCount = 500;
-constexpr std::chrono::milliseconds keyLimit{16};
+/// Keys are typed many in a row, so each may take only a small part of a frame.
+constexpr std::chrono::milliseconds keyLimit{5};
 
 /// Stores a released order with every colour and size of as many shirts as it takes.
 dao::Encomenda storeLongOrder()

@@ -8,8 +8,9 @@ namespace bench {
 
 using Steps = std::function<void(Driver &)>;
 
-/// What a touch or a key on a list or a form may take, until the screen has been drawn again.
-inline constexpr std::chrono::milliseconds screenLimit{100};
+/// What a touch or a key on a list or a form may take, until the screen has been drawn again: on a phone
+/// about three times slower than this machine, a tenth of a second.
+inline constexpr std::chrono::milliseconds screenLimit{33};
 
 /// Times `act`, which is one touch or key, up to the drawn frame, on the large book with every right. For
 /// each run the application starts afresh at the home menu and `arrive` leads from there, so a screen that

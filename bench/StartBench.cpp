@@ -17,7 +17,7 @@ void startToFirstFrame(benchmark::State &state)
         process.waitForFinished();
     };
     const QStringList arguments{"--storage", platform::device().storageDirectory};
-    bench::withinFloor(state, 3, {[&] { startUntilFirstFrame(process, OLVAMO_PROGRAM, arguments); }, stop},
+    bench::withinFloor(state, 2, {[&] { startUntilFirstFrame(process, OLVAMO_PROGRAM, arguments); }, stop},
                        {[&] { startUntilFirstFrame(process, OLVAMO_EMPTY_WINDOW); }, stop});
     stop();
 }
