@@ -11,14 +11,13 @@ Sql matching(const ArtigoFilter &filter)
 {
     const bool byCatalogue = filter.modoCatalogo && filter.catalogo != ArtigoFilter::anyCatalogue;
     const bool byParent = !filter.modoCatalogo && !filter.familiaPai.isEmpty();
-    // An empty text or family keeps what a pattern of only '%' keeps, every row but those without it, and
-    // spares joining the texts of thousands of rows.
+    // A null description or family, which only a file that the back office made may hold, is searched as the
+    // empty text. Every text contains the empty one, so an empty search or family asks nothing, which spares
+    // joining the texts of thousands of rows.
     return Sql("WHERE situacao = ?", Artigo::active)
-           + Sql("AND codigo || ' ' || descricao LIKE ?", containing(filter.texto))
+           + Sql("AND codigo || ' ' || ifnull(descricao, '') LIKE ?", containing(filter.texto))
                  .onlyIf(!filter.texto.isEmpty())
-           + Sql("AND codigo IS NOT NULL AND descricao IS NOT NULL").onlyIf(filter.texto.isEmpty())
            + Sql("AND familia LIKE ?", '%' + filter.familia).onlyIf(!filter.familia.isEmpty())
-           + Sql("AND familia IS NOT NULL").onlyIf(filter.familia.isEmpty())
            + Sql("AND catalogo = ?", filter.catalogo).onlyIf(byCatalogue)
            + Sql("AND familia LIKE ?", filter.familiaPai + '%').onlyIf(byParent)
            + Sql("AND comImagem = ?", filter.comImagem == true).onlyIf(filter.comImagem.has_value())

@@ -36,18 +36,21 @@ Sql matching(const ClienteFilter &filter)
     QStringList searched = {"codigo", "nome", "morada2", "morada3", "nomeComercial", "codPostal"};
     if (filter.modo == ClienteFilter::inSearch)
         searched << "campoFiltro";
-    // The columns are searched joined, so a client with any of them null matches no text. Every text contains
-    // the empty one, which is therefore asked without the join and without LIKE: joining the columns of every
-    // client costs more than the rest of the search, and SQLite prepares a statement anew whenever a value is
-    // bound to a LIKE, which would be most of the cost of reading one client in view.
-    const Sql text = filter.texto.isEmpty()
-                         ? Sql("WHERE " + searched.join(" NOT NULL AND ") + " NOT NULL")
-                         : Sql("WHERE " + searched.join(" || ") + " LIKE ?", containing(filter.texto));
+    // The columns are searched joined, a null one as the empty text: a file that the back office made may
+    // hold nulls, which would make the whole joined text null and hide the client from every search. Every
+    // text contains the empty one, which is therefore asked without the join and without LIKE: joining the
+    // columns of every client costs more than the rest of the search, and SQLite prepares a statement anew
+    // whenever a value is bound to a LIKE, which would be most of the cost of reading one client in view.
+    QStringList joined;
+    for (const QString &column : searched)
+        joined << "ifnull(" + column + ", '')";
+    const Sql text = Sql("AND " + joined.join(" || ") + " LIKE ?", containing(filter.texto))
+                         .onlyIf(!filter.texto.isEmpty());
     const bool byZone = !filter.zona.isEmpty() && !isEveryZone(filter.zona);
     const bool byValue =
         filter.modo == ClienteFilter::byValue && !filter.filtro.isEmpty() && filter.filtro != "-1";
 
-    return text + Sql("AND (situacao < ? OR situacao IS NULL)", Cliente::firstUnlisted)
+    return Sql("WHERE (situacao < ? OR situacao IS NULL)", Cliente::firstUnlisted) + text
            + Sql("AND zona = ?", filter.zona).onlyIf(byZone)
            + Sql("AND campoFiltro LIKE ?", containing(filter.filtro)).onlyIf(byValue)
            + Sql("AND codigo = ?", filter.codigo.value_or("")).onlyIf(filter.codigo.has_value())

@@ -53,12 +53,15 @@ TEST_F(Articles, ListHoldsTheActiveOnesThatMatch)
         EXPECT_EQ(listed(test.first), test.second) << &test - cases;
 }
 
-TEST_F(Articles, ListLeavesOutThoseWithoutDescriptionOrFamilyWhateverTheSearch)
+TEST_F(Articles, ListTakesAMissingDescriptionOrFamilyForAnEmptyOne)
 {
     query("INSERT INTO Artigos (codigo, descricao, familia, situacao) VALUES ('E9', NULL, '01', 0), "
           "('F', 'Scarf', NULL, 0)");
-    const std::pair<ArtigoFilter, QString> cases[] = {
-        {{}, "CBA"}, {{.texto = "E9"}, ""}, {{.texto = "scarf"}, ""}, {{.familia = "01"}, "BA"}};
+    const std::pair<ArtigoFilter, QString> cases[] = {{{}, "E9CBFA"},
+                                                      {{.ordemCodigo = true}, "ABCE9F"},
+                                                      {{.texto = "E9"}, "E9"},
+                                                      {{.texto = "scarf"}, "F"},
+                                                      {{.familia = "01"}, "E9BA"}};
     for (const auto &test : cases)
         EXPECT_EQ(listed(test.first), test.second) << &test - cases;
 }

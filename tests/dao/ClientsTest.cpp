@@ -34,22 +34,23 @@ TEST_F(Clients, SearchFindsByTextZoneAndSecondFilter)
                         .situacao = Cliente::firstUnlisted});
     ClienteDAO::populateDatabase(
         Table({"Codigo", "Nome", "Zona", "campofiltro"}, {{"4", "Alfa", "N", "gold"}}));
-    // A null in one of the searched columns keeps a client out of every search, the empty one too.
+    // A null in one of the searched columns, here codPostal, counts as the empty text.
     query("INSERT INTO clientes (codigo, nome, morada2, morada3, nomeComercial, zona, campoFiltro) "
-          "VALUES ('5', 'Beta', 'Park', '', '', 'N', 'gold')");
+          "VALUES ('5', 'Beta', 'Mill', '', '', 'N', 'gold')");
 
     const std::pair<ClienteFilter, QString> cases[] = {
-        {{}, "421"},
+        {{}, "4521"},
         {{.texto = "TAPA"}, "1"},
+        {{.texto = "betamill"}, "5"},
         {{.texto = "Lane"}, ""},
         {{.texto = "o'n"}, "2"},
         {{.texto = "silver", .modo = ClienteFilter::byValue}, ""},
         {{.texto = "silver", .modo = ClienteFilter::inSearch}, "2"},
-        {{.zona = "N"}, "41"},
-        {{.zona = "0"}, "421"},
-        {{.modo = ClienteFilter::byValue, .zona = "-1", .filtro = "-1"}, "421"},
+        {{.zona = "N"}, "451"},
+        {{.zona = "0"}, "4521"},
+        {{.modo = ClienteFilter::byValue, .zona = "-1", .filtro = "-1"}, "4521"},
         {{.modo = ClienteFilter::byValue, .filtro = "ilv"}, "2"},
-        {{.modo = ClienteFilter::inSearch, .filtro = "ilv"}, "421"},
+        {{.modo = ClienteFilter::inSearch, .filtro = "ilv"}, "4521"},
     };
     for (const auto &test : cases)
         EXPECT_EQ(each(ClienteDAO::getAllClientes(test.first), &Cliente::codigo).join(""), test.second)

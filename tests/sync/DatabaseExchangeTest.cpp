@@ -1,5 +1,6 @@
 #include "sync/DatabaseExchange.h"
 
+#include "dao/ArtigoDAO.h"
 #include "dao/ClienteDAO.h"
 #include "dao/GlobalDAO.h"
 #include "platform/Device.h"
@@ -128,6 +129,34 @@ TEST_F(DatabaseExchange, ReceivedFileHoldsTheSchemaAndNothingElse)
         EXPECT_TRUE(localFile() == before);
         EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
     }
+}
+
+TEST_F(DatabaseExchange, ReceivedRowsWithoutTheirTextsAreStillListedAndFound)
+{
+    dao::ClienteDAO::create({.codigo = "2", .nome = "Beta", .morada2 = "Park"});
+    // A file that the back office made may leave null what a download would store as the empty text.
+    server.office.database = localFileAfter(
+        {"INSERT INTO clientes (codigo, nome) VALUES ('1', 'Alfa')",
+         "INSERT INTO Artigos (codigo, situacao) VALUES ('A', 0)",
+         "INSERT INTO Artigos (codigo, descricao, familia, situacao) VALUES ('B', 'Belt', '01', 0)"});
+    EXPECT_EQ(received(), Traduz("trad.msn20"));
+
+    const std::pair<dao::ClienteFilter, QString> clients[] = {
+        {{}, "12"},
+        {{.texto = "lfa"}, "1"},
+        {{.texto = "1alfa"}, "1"},
+        {{.texto = "lfa", .modo = dao::ClienteFilter::inSearch}, "1"},
+        {{.texto = "park"}, "2"},
+    };
+    for (const auto &[filter, codes] : clients)
+        EXPECT_EQ(dao::ClienteDAO::getCodigosClientes(filter).join(""), codes) << codes.toStdString();
+    const std::pair<dao::ArtigoFilter, QString> articles[] = {
+        {{}, "AB"},
+        {{.texto = "a"}, "A"},
+        {{.familia = "01"}, "B"},
+    };
+    for (const auto &[filter, codes] : articles)
+        EXPECT_EQ(dao::ArtigoDAO::getCodigosArtigos(filter).join(""), codes) << codes.toStdString();
 }
 
 TEST_F(DatabaseExchange, OlderFileIsUpgradedOnceItHasComeIn)
