@@ -46,8 +46,7 @@ void clientSearch(State &state)
             (SELECT max(total) FROM Documentos WHERE codCliente = c.codigo AND data =
                 (SELECT max(data) FROM Documentos WHERE codCliente = c.codigo AND tipo = 'FT'))
         FROM clientes c
-        WHERE codigo || nome || morada2 || morada3 || nomeComercial || codPostal LIKE '%%'
-            AND (situacao < 3 OR situacao IS NULL)
+        WHERE situacao < 3 OR situacao IS NULL
         ORDER BY nome)");
 }
 BENCHMARK(clientSearch)->Apply(runs<15>);
@@ -58,7 +57,7 @@ void articleSearch(State &state)
     measureSearch(
         state, [] { return ArtigoDAO::getCodigosArtigos(); }, R"(
         SELECT codigo FROM Artigos
-        WHERE situacao = 0 AND codigo IS NOT NULL AND descricao IS NOT NULL AND familia IS NOT NULL
+        WHERE situacao = 0
         ORDER BY descricao, codigo)");
 }
 BENCHMARK(articleSearch)->Apply(runs<15>);
