@@ -2,12 +2,22 @@
 
 #include "formats/Amounts.h"
 
+#include <algorithm>
+
 namespace orders {
 namespace {
 
 using Linha = dao::EncomendaLinha;
 
 constexpr int highestFreeReference = -10000;
+
+/// Only a negative number can be a free text's reference. An article's code is told apart by its first
+/// character, without reading it as a number, for this is asked of every line of a long order.
+bool isNegative(const QString &refArtigo)
+{
+    const auto first = std::ranges::find_if_not(refArtigo, [](QChar c) { return c.isSpace(); });
+    return first != refArtigo.end() && *first == '-';
+}
 
 dao::EncomendaLinhaArtCor emptyRowFor(const Linha &linha)
 {
@@ -30,7 +40,7 @@ bool isNone(const QString &colourOrSize)
 
 bool isFreeText(const QString &refArtigo)
 {
-    return formats::toNumber(refArtigo) <= highestFreeReference;
+    return isNegative(refArtigo) && formats::toNumber(refArtigo) <= highestFreeReference;
 }
 
 QString nameOf(const Linha &linha)
@@ -104,6 +114,8 @@ void LineSet::spreadDiscount(const QString &refArtigo, const Price &price)
 
 void LineSet::noteReference(const QString &refArtigo)
 {
+    if (!isNegative(refArtigo))
+        return;
     m_numLinhaLivre = std::min<qint64>(m_numLinhaLivre, formats::toWhole(formats::toNumber(refArtigo)));
 }
 
