@@ -157,8 +157,7 @@ public:
 
 private:
     enum class State { BeforeRoot, InEnvelope, InBody, Done };
-    /// What the element at each depth below the result is.
-    enum class Part { Result, Schema, Diffgram, Skipped, Rows, Row, Cell, InCell };
+    using Part = TableReader::Part;
 
     static AnswerReader &of(void *data) { return *static_cast<AnswerReader *>(data); }
 
@@ -279,26 +278,8 @@ private:
             return;
         if (!m_schema.empty() || (m_parts.back() == Part::Result && name.local == "schema"))
             return startSchemaNode(name, attributes);
-        m_parts.push_back(partBelow(m_parts.back(), name, attributes));
-    }
-
-    Part partBelow(Part parent, const Name &name, const char **attributes)
-    {
-        switch (parent) {
-        case Part::Result:
-            return name.local == "diffgram" ? Part::Diffgram : Part::Rows;
-        case Part::Diffgram:
-            // Rows as they were before a change, and their errors.
-            return name.space == TableReader::diffgramSpace ? Part::Skipped : Part::Rows;
-        case Part::Rows:
-            m_tables.startRow(name.local);
-            return Part::Row;
-        case Part::Row:
-            m_tables.startCell(name.local, isNil(attributes));
-            return Part::Cell;
-        default:
-            return parent == Part::Skipped ? Part::Skipped : Part::InCell;
-        }
+        m_parts.push_back(
+            m_tables.enter(m_parts.back(), name.space, name.local, [&] { return isNil(attributes); }));
     }
 
     void startInFault(const Name &name)

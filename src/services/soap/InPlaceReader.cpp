@@ -473,7 +473,7 @@ public:
     }
 
 private:
-    enum class Part { Result, Diffgram, Skipped, Rows, Row, Cell, InCell };
+    using Part = TableReader::Part;
 
     /// Text that is not read, yet must be well-formed.
     static void skipText(QByteArrayView raw, bool plain)
@@ -526,29 +526,12 @@ private:
             if (part == Part::Result && name.local == "schema")
                 m_tables.readSchema(schemaNode(child, name, depth + 1));
             else
-                readPart(child, partBelow(part, name, child), depth + 1);
+                readPart(child, m_tables.enter(part, name.space, name.local, [&] { return isNil(child); }),
+                         depth + 1);
             leave();
         }
         if (part == Part::Cell)
             m_tables.endCell(std::exchange(m_lastText, {}));
-    }
-
-    Part partBelow(Part parent, const Name &name, const Tag &tag)
-    {
-        switch (parent) {
-        case Part::Result:
-            return name.local == "diffgram" ? Part::Diffgram : Part::Rows;
-        case Part::Diffgram:
-            return name.space == TableReader::diffgramSpace ? Part::Skipped : Part::Rows;
-        case Part::Rows:
-            m_tables.startRow(name.local);
-            return Part::Row;
-        case Part::Row:
-            m_tables.startCell(name.local, isNil(tag));
-            return Part::Cell;
-        default:
-            return parent == Part::Skipped ? Part::Skipped : Part::InCell;
-        }
     }
 
     void text(Part part, QByteArrayView raw, bool plain)

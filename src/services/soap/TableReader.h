@@ -26,6 +26,30 @@ public:
     /// Rows as they were before a change, and their errors, are in this namespace of the diffgram.
     static constexpr QByteArrayView diffgramSpace{"urn:schemas-microsoft-com:xml-diffgram-v1"};
 
+    /// What an element of the result is, by where it stands below the result's own element.
+    enum class Part { Result, Diffgram, Skipped, Rows, Row, Cell, InCell };
+
+    /// An element named `space` and `local` begins below one of `parent`'s part: gives its own part, and
+    /// begins a row or a cell where it is one. `isNil` is asked only of a cell.
+    template <typename IsNil>
+    Part enter(Part parent, QByteArrayView space, QByteArrayView local, IsNil isNil)
+    {
+        switch (parent) {
+        case Part::Result:
+            return local == "diffgram" ? Part::Diffgram : Part::Rows;
+        case Part::Diffgram:
+            return space == diffgramSpace ? Part::Skipped : Part::Rows;
+        case Part::Rows:
+            startRow(local);
+            return Part::Row;
+        case Part::Row:
+            startCell(local, isNil());
+            return Part::Cell;
+        default:
+            return parent == Part::Skipped ? Part::Skipped : Part::InCell;
+        }
+    }
+
     /// The columns and their types, from the schema that the answer declares.
     void readSchema(const XmlNode &root);
     /// Made when a row names a table that the schema did not declare.
