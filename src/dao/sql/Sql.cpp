@@ -1,11 +1,11 @@
 #include "dao/sql/Sql.h"
 
 #include "dao/GlobalDAO.h"
+#include "dao/sql/NativeStatement.h"
 #include "formats/Amounts.h"
 #include "formats/Cells.h"
 
 #include <QCache>
-#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <sqlite3.h>
@@ -61,94 +61,14 @@ QCache<QString, PreparedStatement> &preparedStatements()
     return statements;
 }
 
-/// A statement that runs on SQLite itself, for the reads of many rows: through Qt each row would become a row
-/// of values first, and each text be converted twice. It binds as Qt's driver does.
-class NativeStatement
-{
-public:
-    explicit NativeStatement(const QString &text) : m_connection(nativeConnection())
-    {
-        const QByteArray utf8 = text.toUtf8();
-        if (sqlite3_prepare_v2(m_connection, utf8.constData(), int(utf8.size()), &m_statement, nullptr)
-            != SQLITE_OK) {
-            const QString error = sqlite3_errmsg(m_connection);
-            sqlite3_finalize(m_statement);
-            throw SchemaMismatch(error);
-        }
-    }
-    NativeStatement(const NativeStatement &) = delete;
-    NativeStatement &operator=(const NativeStatement &) = delete;
-    ~NativeStatement() { sqlite3_finalize(m_statement); }
-
-    void run(const QVariantList &values, const std::function<void(sqlite3_stmt *)> &read)
-    {
-        const auto reset = qScopeGuard([this] {
-            sqlite3_reset(m_statement);
-            sqlite3_clear_bindings(m_statement);
-        });
-        for (int i = 0; i < values.size(); ++i)
-            check(bind(i + 1, values[i]));
-        int status;
-        while ((status = sqlite3_step(m_statement)) == SQLITE_ROW)
-            read(m_statement);
-        if (status != SQLITE_DONE)
-            fail();
-    }
-
-private:
-    void check(int status) const
-    {
-        if (status != SQLITE_OK)
-            fail();
-    }
-
-    [[noreturn]] void fail() const
-    {
-        throw StoreError(sqlite3_errmsg(m_connection),
-                         StoreError::causeOf(sqlite3_extended_errcode(m_connection)));
-    }
-
-    int bind(int place, const QVariant &value)
-    {
-        if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isNull()))
-            return sqlite3_bind_null(m_statement, place);
-        switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::Bool:
-            return sqlite3_bind_int(m_statement, place, value.toInt());
-        case QMetaType::Double:
-            return sqlite3_bind_double(m_statement, place, value.toDouble());
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-            return sqlite3_bind_int64(m_statement, place, value.toLongLong());
-        default: {
-            const QString text = value.toString();
-            return sqlite3_bind_text16(m_statement, place, text.utf16(), int(text.size() * sizeof(QChar)),
-                                       SQLITE_TRANSIENT);
-        }
-        }
-    }
-
-    sqlite3 *m_connection;
-    sqlite3_stmt *m_statement = nullptr;
-};
-
-QCache<QString, NativeStatement> &nativeStatements()
-{
-    constexpr int kept = 50;
-    static QCache<QString, NativeStatement> statements(kept);
-    return statements;
-}
-
-/// A statement that fails is not kept, so it holds no lock on the file.
+/// Reads of many rows run on SQLite itself.
 void executeNatively(const QString &text, const QVariantList &values,
                      const std::function<void(sqlite3_stmt *)> &read)
 {
-    std::unique_ptr<NativeStatement> statement(nativeStatements().take(text));
-    if (!statement)
-        statement = std::make_unique<NativeStatement>(text);
-    statement->run(values, read);
-    nativeStatements().insert(text, statement.release());
+    std::unique_ptr<NativeStatement> statement = NativeStatement::take(text);
+    statement->bind(values);
+    statement->run(read);
+    NativeStatement::keep(std::move(statement));
 }
 
 /// A text as it is stored, in UTF-8: SQLite would convert it to UTF-16 in a buffer of its own first.
@@ -300,7 +220,7 @@ sqlite3 *nativeConnection()
 void forgetPreparedStatements()
 {
     preparedStatements().clear();
-    nativeStatements().clear();
+    NativeStatement::forgetAll();
 }
 
 } // namespace dao

@@ -1,14 +1,11 @@
 #include "dao/sql/TableSchema.h"
 
-#include "dao/GlobalDAO.h"
-#include "dao/StoreError.h"
 #include "dao/Transaction.h"
+#include "dao/sql/NativeStatement.h"
 
-#include <QCache>
 #include <QSet>
 
 #include <span>
-#include <sqlite3.h>
 
 namespace dao {
 namespace {
@@ -26,92 +23,6 @@ bool valueBefore(const QVariant &a, const QVariant &b)
 bool rowBefore(const QVariantList &a, const QVariantList &b)
 {
     return std::ranges::lexicographical_compare(a, b, valueBefore);
-}
-
-/// A statement prepared on the store's own connection through SQLite itself, so that a value is bound as it
-/// came, without becoming a `QVariant` and UTF-16 on the way.
-class NativeStatement
-{
-public:
-    explicit NativeStatement(const QString &text) : m_database(nativeConnection())
-    {
-        const QByteArray utf8 = text.toUtf8();
-        if (sqlite3_prepare_v2(m_database, utf8.constData(), int(utf8.size()), &m_statement, nullptr)
-            != SQLITE_OK)
-            throw SchemaMismatch(sqlite3_errmsg(m_database));
-    }
-    ~NativeStatement() { sqlite3_finalize(m_statement); }
-    NativeStatement(const NativeStatement &) = delete;
-    NativeStatement &operator=(const NativeStatement &) = delete;
-
-    void run(std::span<const Value> values)
-    {
-        for (int index = 1; const Value &value : values)
-            check(bind(index++, value));
-        if (sqlite3_step(m_statement) != SQLITE_DONE)
-            fail();
-        sqlite3_reset(m_statement);
-    }
-
-private:
-    int bind(int index, const Value &value)
-    {
-        switch (value.kind()) {
-        case Value::Kind::Null:
-            return sqlite3_bind_null(m_statement, index);
-        case Value::Kind::Whole:
-            return sqlite3_bind_int64(m_statement, index, value.whole());
-        case Value::Kind::Real:
-            return sqlite3_bind_double(m_statement, index, value.real());
-        case Value::Kind::Text:
-            return sqlite3_bind_text(m_statement, index, value.bytes().data(), int(value.bytes().size()),
-                                     SQLITE_STATIC);
-        case Value::Kind::Bytes:
-            return sqlite3_bind_blob(m_statement, index, value.bytes().data(), int(value.bytes().size()),
-                                     SQLITE_STATIC);
-        }
-        return SQLITE_MISUSE;
-    }
-
-    void check(int result)
-    {
-        if (result != SQLITE_OK)
-            fail();
-    }
-
-    [[noreturn]] void fail()
-    {
-        const StoreError error(sqlite3_errmsg(m_database),
-                               StoreError::causeOf(sqlite3_extended_errcode(m_database)));
-        sqlite3_reset(m_statement);
-        throw error;
-    }
-
-    sqlite3 *m_database;
-    sqlite3_stmt *m_statement = nullptr;
-};
-
-/// By their text, while the connection that they were prepared on is open: a long download loads its table an
-/// answer at a time.
-QCache<QString, NativeStatement> &insertStatements()
-{
-    constexpr int kept = 20;
-    static QCache<QString, NativeStatement> statements(kept);
-    return statements;
-}
-
-std::unique_ptr<NativeStatement> takeStatement(const QString &text)
-{
-    std::unique_ptr<NativeStatement> statement(insertStatements().take(text));
-    return statement ? std::move(statement) : std::make_unique<NativeStatement>(text);
-}
-
-/// A statement that failed is not kept, so it holds no lock on the file.
-void keepStatement(const QString &text, std::unique_ptr<NativeStatement> statement)
-{
-    if (insertStatements().isEmpty())
-        GlobalDAO::whenClosed([] { insertStatements().clear(); });
-    insertStatements().insert(text, statement.release());
 }
 
 } // namespace
@@ -214,7 +125,7 @@ qsizetype TableSchema::load(const formats::Table &rows) const
     qsizetype stored = 0;
     Transaction transaction;
     const QString statement = verb + into(names);
-    std::unique_ptr<NativeStatement> insert = takeStatement(statement);
+    std::unique_ptr<NativeStatement> insert = NativeStatement::take(statement);
     std::vector<Value> cells;
     std::vector<const Value *> order;
     for (qsizetype first = 0; first < rows.size(); first += batchSize) {
@@ -253,11 +164,13 @@ qsizetype TableSchema::load(const formats::Table &rows) const
             };
             order.erase(std::unique(order.begin(), order.end(), equal), order.end());
         }
-        for (const Value *values : order)
-            insert->run(std::span(values, width));
+        for (const Value *values : order) {
+            insert->bind(std::span(values, width));
+            insert->run();
+        }
     }
     transaction.commit();
-    keepStatement(statement, std::move(insert));
+    NativeStatement::keep(std::move(insert));
     return stored;
 }
 
