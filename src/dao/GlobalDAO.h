@@ -24,7 +24,7 @@ public:
     /// The next access opens the file again.
     static void close();
     /// Runs once, at the next `close` and before the connection goes: for what is remembered of the open
-    /// file, which another may then replace, and for statements prepared on it.
+    /// file, which another may then replace.
     static void whenClosed(std::function<void()> forget);
 
     /// A copy of the file as it stands, without what a killed process left half written, beside it: it can be

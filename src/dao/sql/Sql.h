@@ -85,7 +85,7 @@ QString marks(qsizetype count);
 /// The LIKE pattern that finds the text anywhere. A "%" or "_" in it is a wildcard too.
 QString containing(const QString &text);
 
-/// The shared connection's own handle, for the bulk loads, which bind their values themselves.
+/// The shared connection's own handle, for the statements that run on SQLite itself.
 sqlite3 *nativeConnection();
 
 /// Statements are kept prepared for their next use; they have to go before the connection closes.
