@@ -9,4 +9,9 @@ Text {
     elide: Text.ElideRight
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+
+    // A text works out its implicit size only once something asks for it, and a layout asks after the
+    // text's first layout, which must then shape the text all over again. Asking while the text is built
+    // makes that first layout the only one.
+    readonly property real implicitSizeAtOnce: implicitWidth
 }
