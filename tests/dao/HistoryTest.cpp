@@ -67,9 +67,12 @@ TEST_F(History, OrderTotalsCountBothFormsOfDateOnce)
 TEST_F(History, AYearsTotalsReadTogetherEqualTheSingleTotals)
 {
     query("INSERT INTO Documentos (codigo, codCliente, tipo, data, valorBase) VALUES ('short', 1, 'FT', "
-          "'2024-5-2', 100), ('bare', 1, 'FT', '2024-05', 200), ('dec', 2, 'ND', '2024-12-31', 0.335)");
+          "'2024-5-2', 100), ('bare', 1, 'FT', '2024-05', 200), ('dec', 2, 'ND', '2024-12-31', 0.335), "
+          "('month13', 2, 'FS', '2024-13-01', 64), ('guide', 2, 'GT', '2024-03-03', 128), "
+          "('first', 2, 'NC', '2024-', 256), ('unset', 2, 'FT', '2024-02-02', NULL)");
     query("INSERT INTO Encomendas (cliente, data, valor) VALUES (1, '2024-1-5', 1), (2, '2024-01-31', 2), "
-          "(2, '2024-11-1', 4), (2, '2024-1', 16), (2, '2023-1-5', 8)");
+          "(2, '2024-11-1', 4), (2, '2024-1', 16), (2, '2023-1-5', 8), (2, '2024-10-3', 32), "
+          "(2, '2024-9-30', 64), (2, '2024.', 128)");
     for (const auto &[cliente, ano, origem] : {std::tuple{"1", 2024, Origem::Documentos},
                                                {"", 2024, Origem::Documentos},
                                                {"", 2023, Origem::Documentos},
