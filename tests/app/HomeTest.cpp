@@ -5,6 +5,10 @@
 #include "settings/ConfFile.h"
 #include "support/Gallery.h"
 
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QTextLayout>
+
 using namespace testing;
 
 namespace {
@@ -125,6 +129,44 @@ TEST_F(Home, BannerComesAndGoesWithTheRoomForIt)
     EXPECT_THAT(texts("banner"), ElementsAre("Olvamo", "Sales on the road"));
     resize(phone);
     EXPECT_FALSE(isShown("banner"));
+}
+
+/// The glyphs that the text is drawn with, in the application's text face of that weight.
+QList<quint32> glyphs(const QString &text, QFont::Weight weight)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(15);
+    font.setWeight(weight);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<quint32> found;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        found << run.glyphIndexes();
+    return found;
+}
+
+// The embedded text faces leave the composing of a letter and its marks to the shaper, but for what no
+// character stands for; either way the letter is drawn as one glyph.
+TEST_F(Home, LettersWithMarksAreDrawnAsOneGlyphWhateverTheirForm)
+{
+    using namespace Qt::StringLiterals;
+    startAtHome();
+    for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold}) {
+        for (const auto &[decomposed, composed] : {std::pair{u"e\u0301"_s, u"\u00e9"_s},
+                                                   {u"A\u0306\u0301"_s, u"\u1eae"_s},
+                                                   {u"c\u0327"_s, u"\u00e7"_s},
+                                                   {u"O\u0308"_s, u"\u00d6"_s},
+                                                   {u"n\u0303"_s, u"\u00f1"_s}}) {
+            SCOPED_TRACE(composed.toStdString());
+            EXPECT_EQ(glyphs(decomposed, weight), glyphs(composed, weight));
+            EXPECT_EQ(glyphs(composed, weight).size(), 1);
+        }
+        // A with ogonek and ring above, and a circled B, have no precomposed character of their own.
+        EXPECT_EQ(glyphs(u"\u0104\u030a"_s, weight).size(), 1);
+        EXPECT_EQ(glyphs(u"B\u20dd"_s, weight).size(), 1);
+    }
 }
 
 TEST_F(Home, TabGoesThroughTheButtonsAndThenFromEntryToEntry)
