@@ -22,9 +22,15 @@ Sql ofClient(const QString &cliente, TipoDossie tipo)
 
 QStringList EncomendaDAO::getNumerosEncomendas(const QString &texto, TipoDossie tipo)
 {
-    return Sql("SELECT nEncomenda FROM Encomendas WHERE tipo = ? AND "
-               "(SELECT nome FROM clientes WHERE codigo = Encomendas.cliente) LIKE ? ORDER BY nEncomenda",
-               tipo, containing(texto))
+    // Every name contains the empty text, so an empty search asks only that the client be there: SQLite
+    // prepares a statement anew whenever a value is bound to a LIKE, which for every order would cost more
+    // than the rest of the list.
+    const Sql client = texto.isEmpty()
+                           ? Sql("AND cliente IN (SELECT codigo FROM clientes)")
+                           : Sql("AND (SELECT nome FROM clientes WHERE codigo = Encomendas.cliente) LIKE ?",
+                                 containing(texto));
+    return (Sql("SELECT nEncomenda FROM Encomendas WHERE tipo = ?", tipo) + client
+            + Sql("ORDER BY nEncomenda"))
         .toTexts();
 }
 

@@ -97,11 +97,15 @@ TEST_F(Orders, ListsComeByNumberAndByNameOnlyWithTheirClient)
 {
     ClienteDAO::create({.codigo = "1", .nome = "Zeta", .tipo = 2, .observacoes = "the client's"});
     ClienteDAO::create({.codigo = "2", .nome = "Alfa"});
+    // A received file may leave a client's name out.
+    query("INSERT INTO clientes (codigo) VALUES (3)");
     query("INSERT INTO Encomendas (nEncomenda, cliente, tipo, status, sincronizada, observacoes) VALUES "
           "(1, 2, 1, 0, 1, ''), (2, 1, 1, 2, 0, 'its own'), (3, 9, 1, 0, 0, ''), (4, 2, 1, 1, 0, ''), (5, 1, "
-          "2, 0, 0, '')");
+          "2, 0, 0, ''), (6, 3, 1, 0, 1, '')");
 
-    EXPECT_THAT(EncomendaDAO::getNumerosEncomendas("", TipoDossie::Encomenda), ElementsAre("1", "2", "4"));
+    EXPECT_THAT(EncomendaDAO::getNumerosEncomendas("", TipoDossie::Encomenda),
+                ElementsAre("1", "2", "4", "6"));
+    EXPECT_THAT(EncomendaDAO::getNumerosEncomendas("a", TipoDossie::Encomenda), ElementsAre("1", "2", "4"));
     EXPECT_THAT(EncomendaDAO::getNumerosEncomendas("zet", TipoDossie::Orcamento), ElementsAre("5"));
     EXPECT_THAT(numbers(EncomendaDAO::getEncomendas({"4", "2"})), ElementsAre(2, 4));
     EXPECT_THAT(numbers(EncomendaDAO::getAllEncomendasByCli("9", TipoDossie::Encomenda)), ElementsAre(3));
