@@ -18,8 +18,10 @@ void measureScreen(benchmark::State &state, const Steps &arrive, const Steps &ac
         app.stop();
         VariaveisGlobais::reset();
         setUpRepresentative();
-        app.start(Driver::tablet);
+        app.start(Driver::tablet, true);
+        app.finishMoves = true;
         arrive(app);
+        app.finishMoves = false;
     };
     withinLimit(state, limit, {[&] { act(app); }, start});
 }

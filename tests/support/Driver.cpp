@@ -3,6 +3,7 @@
 #include "components/Popup.h"
 #include "components/Screen.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QThreadPool>
 
@@ -76,6 +77,20 @@ void Driver::settle()
         QEvent frame(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&window(), &frame);
     }
+    for (const QDeadlineTimer deadline(std::chrono::seconds(2));
+         finishMoves && isMoving() && !deadline.hasExpired();)
+        QTest::qWait(10);
+}
+
+bool Driver::isMoving()
+{
+    // A pop-up is shown from the start of its fade in to the end of its fade out, and open only in between.
+    const auto popups = navigator().findChildren<QObject *>();
+    return window().findChild<QQuickItem *>("stage")->property("busy").toBool()
+           || std::ranges::any_of(popups, [](const QObject *popup) {
+                  return popup->inherits("QQuickPopup")
+                         && popup->property("visible").toBool() != popup->property("opened").toBool();
+              });
 }
 
 void Driver::awaitPictures()

@@ -65,8 +65,11 @@ public:
     /// The texts on show that are cut short.
     QStringList cutTexts();
 
-    /// Lets the events that are due happen and the layouts take their places.
+    /// Lets the events that are due happen and the layouts take their places; and, while `finishMoves` is
+    /// set, the screens end their slides and the pop-ups their fades, so that a touch that follows meets
+    /// them at rest.
     void settle();
+    bool finishMoves = false;
     /// Waits until the article pictures on show have been decoded and drawn.
     void awaitPictures();
 
@@ -75,6 +78,7 @@ protected:
     QList<QQuickItem *> shownItems();
 
 private:
+    bool isMoving();
     QQuickItem *topItem();
     QQuickItem *find(const QString &name);
 
