@@ -2,9 +2,12 @@
 
 #include "dao/schema/Tables.h"
 #include "dao/sql/Periods.h"
+#include "dao/sql/ReadingConnection.h"
 #include "formats/Amounts.h"
 
 #include <algorithm>
+#include <future>
+#include <sqlite3.h>
 
 namespace dao {
 namespace {
@@ -37,55 +40,74 @@ double orders(const Sql &dates)
 }
 
 /// The year's totals in one statement that reads each of the year's rows once: a sum for each month's dates,
-/// in each form that they are stored in, and one for each gap between them, which the year counts too. `sum`
-/// gives the sum of the rows in a range of dates, with its "?" marks first.
-DocumentoDAO::ValoresAno sumsOfYear(const Sql &sum, int ano, Origem origem)
+/// in each form that they are stored in, and one for each gap between them, which the year counts too.
+struct YearSums
 {
-    struct Range
+    Sql select;
+    QList<int> months; ///< Each column's month; 0 for a gap.
+
+    /// `sum` gives the sum of the rows in a range of dates, with its "?" marks first.
+    YearSums(const Sql &sum, int ano, Origem origem)
     {
-        QString first;
-        QString end;
-        int mes = 0; ///< 0 for a gap.
-    };
-    QList<Range> ranges;
-    for (int mes = 1; mes <= 12; ++mes) {
-        QStringList forms{QString::asprintf("%d-%02d", ano, mes)};
-        // Orders taken on the device have dates without leading zeros, those received have them.
-        if (origem == Origem::Encomendas && mes < 10)
-            forms << QString::asprintf("%d-%d", ano, mes);
-        for (const QString &form : forms)
-            ranges.append({form + '-', form + '.', mes});
-    }
-    std::ranges::sort(ranges, {}, &Range::first);
-
-    const QString year = QString::number(ano);
-    QList<Range> cover;
-    QString next = year + '-';
-    for (const Range &range : ranges) {
-        if (next < range.first)
-            cover.append({next, range.first});
-        cover.append(range);
-        next = range.end;
-    }
-    cover.append({next, year + '.'});
-
-    Sql select("SELECT");
-    for (const Range &range : cover) {
-        select = select + Sql("(") + sum + Sql("data >= ? AND data < ?)", range.first, range.end)
-                 + Sql(",").onlyIf(&range != &cover.last());
-    }
-    QList<double> months(13);
-    double total = 0;
-    select.forEachRow([&](const QSqlQuery &row) {
-        for (int column = 0; column < cover.size(); ++column) {
-            months[cover[column].mes] += row.value(column).toDouble();
-            total += row.value(column).toDouble();
+        struct Range
+        {
+            QString first;
+            QString end;
+            int mes = 0;
+        };
+        QList<Range> ranges;
+        for (int mes = 1; mes <= 12; ++mes) {
+            QStringList forms{QString::asprintf("%d-%02d", ano, mes)};
+            // Orders taken on the device have dates without leading zeros, those received have them.
+            if (origem == Origem::Encomendas && mes < 10)
+                forms << QString::asprintf("%d-%d", ano, mes);
+            for (const QString &form : forms)
+                ranges.append({form + '-', form + '.', mes});
         }
-    });
-    DocumentoDAO::ValoresAno valores{.ano = formats::roundToCents(total)};
-    for (int mes = 1; mes <= 12; ++mes)
-        valores.meses << formats::roundToCents(months[mes]);
-    return valores;
+        std::ranges::sort(ranges, {}, &Range::first);
+
+        const QString year = QString::number(ano);
+        QList<Range> cover;
+        QString next = year + '-';
+        for (const Range &range : ranges) {
+            if (next < range.first)
+                cover.append({next, range.first});
+            cover.append(range);
+            next = range.end;
+        }
+        cover.append({next, year + '.'});
+
+        select = Sql("SELECT");
+        for (const Range &range : cover) {
+            select = select + Sql("(") + sum + Sql("data >= ? AND data < ?)", range.first, range.end)
+                     + Sql(",").onlyIf(&range != &cover.last());
+            months << range.mes;
+        }
+    }
+
+    /// The totals from the statement's row, of which `column` gives each value as a number.
+    DocumentoDAO::ValoresAno totals(const std::function<double(int column)> &column) const
+    {
+        QList<double> sums(13);
+        double total = 0;
+        for (int index = 0; index < months.size(); ++index) {
+            sums[months[index]] += column(index);
+            total += column(index);
+        }
+        DocumentoDAO::ValoresAno valores{.ano = formats::roundToCents(total)};
+        for (int mes = 1; mes <= 12; ++mes)
+            valores.meses << formats::roundToCents(sums[mes]);
+        return valores;
+    }
+};
+
+/// What gives the sum of the rows in a range of dates, with its "?" marks first.
+Sql sumOfRange(const QString &cliente, Origem origem)
+{
+    if (origem == Origem::Encomendas)
+        return Sql("SELECT sum(valor) FROM Encomendas WHERE");
+    return Sql("SELECT sum(valorBase) FROM Documentos WHERE " + salesTypes + " AND")
+           + Sql("codCliente = ? AND", cliente).onlyIf(!cliente.isEmpty());
 }
 
 /// The documents that a client's list shows.
@@ -163,11 +185,39 @@ double DocumentoDAO::getValorAnoCliente(const QString &cliente, int ano, Origem 
 
 DocumentoDAO::ValoresAno DocumentoDAO::getValoresAnoCliente(const QString &cliente, int ano, Origem origem)
 {
-    if (origem == Origem::Encomendas)
-        return sumsOfYear(Sql("SELECT sum(valor) FROM Encomendas WHERE"), ano, origem);
-    return sumsOfYear(Sql("SELECT sum(valorBase) FROM Documentos WHERE " + salesTypes + " AND")
-                          + Sql("codCliente = ? AND", cliente).onlyIf(!cliente.isEmpty()),
-                      ano, origem);
+    const YearSums sums(sumOfRange(cliente, origem), ano, origem);
+    ValoresAno valores = sums.totals([](int) { return 0.0; });
+    sums.select.forEachRow([&](const QSqlQuery &row) {
+        valores = sums.totals([&row](int column) { return row.value(column).toDouble(); });
+    });
+    return valores;
+}
+
+QHash<int, DocumentoDAO::ValoresAno>
+DocumentoDAO::getValoresAnosCliente(const QString &cliente, const QList<int> &anos, Origem origem)
+{
+    QHash<int, ValoresAno> read;
+    if (anos.size() < 2) {
+        for (const int ano : anos)
+            read.insert(ano, getValoresAnoCliente(cliente, ano, origem));
+        return read;
+    }
+    // Each year on a thread and a connection of its own: reading the rows is most of the cost, and a phone
+    // has cores to spare.
+    std::vector<std::future<ValoresAno>> years;
+    for (const int ano : anos) {
+        years.push_back(std::async(std::launch::async, [sum = sumOfRange(cliente, origem), ano, origem] {
+            const YearSums sums(sum, ano, origem);
+            ValoresAno valores = sums.totals([](int) { return 0.0; });
+            ReadingConnection().forEachRow(sums.select, [&](sqlite3_stmt *row) {
+                valores = sums.totals([row](int column) { return sqlite3_column_double(row, column); });
+            });
+            return valores;
+        }));
+    }
+    for (int index = 0; index < anos.size(); ++index)
+        read.insert(anos[index], years[index].get());
+    return read;
 }
 
 qsizetype DocumentoDAO::populateDatabase(const formats::Table &rows)

@@ -5,6 +5,8 @@
 #include "dao/records/Enums.h"
 #include "formats/Table.h"
 
+#include <QHash>
+
 #include <optional>
 
 namespace dao {
@@ -38,6 +40,9 @@ public:
     };
     /// The same totals of a year and of each of its months, read in one pass over the year.
     static ValoresAno getValoresAnoCliente(const QString &cliente, int ano, Origem origem);
+    /// The same for several years, read side by side.
+    static QHash<int, ValoresAno> getValoresAnosCliente(const QString &cliente, const QList<int> &anos,
+                                                        Origem origem);
 
     static qsizetype populateDatabase(const formats::Table &rows);
 };

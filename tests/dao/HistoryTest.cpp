@@ -87,6 +87,18 @@ TEST_F(History, AYearsTotalsReadTogetherEqualTheSingleTotals)
                 << mes;
     }
     EXPECT_EQ(DocumentoDAO::getValoresAnoCliente("", 2024, Origem::Encomendas).meses[0], 3);
+
+    // Several years are read side by side, each on a connection of its own.
+    for (const auto &[cliente, origem] :
+         {std::pair{"1", Origem::Documentos}, {"", Origem::Documentos}, {"", Origem::Encomendas}}) {
+        const auto years = DocumentoDAO::getValoresAnosCliente(cliente, {2024, 2023, 2022}, origem);
+        ASSERT_EQ(years.size(), 3);
+        for (const int ano : {2024, 2023, 2022}) {
+            const auto alone = DocumentoDAO::getValoresAnoCliente(cliente, ano, origem);
+            EXPECT_EQ(years[ano].ano, alone.ano) << ano;
+            EXPECT_EQ(years[ano].meses, alone.meses) << ano;
+        }
+    }
 }
 
 TEST_F(History, ProductsSoldComeAsLinesSumsOrLatestPurchases)

@@ -38,7 +38,10 @@ void NativeStatement::forgetAll()
     keptStatements().clear();
 }
 
-NativeStatement::NativeStatement(QString text) : m_text(std::move(text)), m_connection(nativeConnection())
+NativeStatement::NativeStatement(QString text) : NativeStatement(nativeConnection(), std::move(text)) {}
+
+NativeStatement::NativeStatement(sqlite3 *connection, QString text)
+    : m_text(std::move(text)), m_connection(connection)
 {
     const QByteArray utf8 = m_text.toUtf8();
     if (sqlite3_prepare_v2(m_connection, utf8.constData(), int(utf8.size()), &m_statement, nullptr)

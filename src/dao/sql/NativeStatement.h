@@ -28,6 +28,8 @@ public:
     /// Before the connection goes, which it cannot while a statement prepared on it is kept.
     static void forgetAll();
 
+    /// On another connection than the store's own, to be used and dropped on the spot.
+    NativeStatement(sqlite3 *connection, QString text);
     NativeStatement(const NativeStatement &) = delete;
     NativeStatement &operator=(const NativeStatement &) = delete;
     ~NativeStatement();

@@ -55,6 +55,7 @@ public:
     static Sql list(const QStringList &values);
 
     const QString &statement() const { return m_text; }
+    const QVariantList &values() const { return m_values; }
 
     /// Joins the pieces with a blank.
     Sql operator+(const Sql &next) const;

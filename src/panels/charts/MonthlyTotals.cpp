@@ -10,10 +10,15 @@ ChartFigures monthlyTotals(const QString &cliente, dao::Origem origem, int years
 {
     ChartFigures figures{
         {"Jan", "Feb", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"}};
+    const int thisYear = platform::today().year();
+    QList<int> unread;
     for (int age = 0; age < years; ++age) {
-        const int ano = platform::today().year() - age;
-        if (!read.contains(ano))
-            read.insert(ano, dao::DocumentoDAO::getValoresAnoCliente(cliente, ano, origem));
+        if (!read.contains(thisYear - age))
+            unread << thisYear - age;
+    }
+    read.insert(dao::DocumentoDAO::getValoresAnosCliente(cliente, unread, origem));
+    for (int age = 0; age < years; ++age) {
+        const int ano = thisYear - age;
         const dao::DocumentoDAO::ValoresAno &valores = read[ano];
         ChartSeries &series = figures.series.emplace_back();
         series.name =
