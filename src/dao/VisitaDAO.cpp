@@ -7,8 +7,12 @@ namespace dao {
 
 QList<Visita> VisitaDAO::getAllVisitasAbertasFechadas(const QString &texto, const QString &cliente)
 {
+    // A null date or name, which a received file may hold, is searched as the empty text; every text
+    // contains the empty one, which is therefore asked without LIKE.
     return tables::visitas.select(
-        Sql("WHERE data || ' ' || clienteNome LIKE ?", containing(texto))
+        Sql("WHERE 1")
+            + Sql("AND ifnull(data, '') || ' ' || ifnull(clienteNome, '') LIKE ?", containing(texto))
+                  .onlyIf(!texto.isEmpty())
             + Sql("AND cliente = ?", cliente).onlyIf(!cliente.isEmpty()) + Sql("ORDER BY data DESC, id"),
         {{"(SELECT min(nEncomenda) FROM Encomendas WHERE idVisita = Visitas.id)", &Visita::IDEncomenda}});
 }

@@ -15,17 +15,20 @@ TEST_F(Agenda, VisitsComeNewestFirstWithTheirFirstOrder)
     VisitaDAO::create({.id = -1, .data = "2024-05-02", .cliente = "1", .clienteNome = "Alfa"});
     VisitaDAO::create({.id = -2, .data = "2024-01-09"});
     VisitaDAO::create({.id = -3, .data = "2024-11-30", .cliente = "2", .clienteNome = "Beta"});
+    // A received file may leave the client's name out.
+    query("INSERT INTO Visitas (id, data, cliente) VALUES (-4, '2023-06-06', '3')");
     EncomendaDAO::create({.nEncomenda = 9, .idVisita = -1});
     EncomendaDAO::create({.nEncomenda = 4, .idVisita = -1});
     const auto found = [](const QString &texto, const QString &cliente) {
         return each(VisitaDAO::getAllVisitasAbertasFechadas(texto, cliente), &Visita::id);
     };
 
-    EXPECT_THAT(found("", ""), ElementsAre(-3, -1, -2));
+    EXPECT_THAT(found("", ""), ElementsAre(-3, -1, -2, -4));
     EXPECT_THAT(found("02 alf", ""), ElementsAre(-1));
     EXPECT_THAT(found("2024", "2"), ElementsAre(-3));
+    EXPECT_THAT(found("06-06", ""), ElementsAre(-4));
     EXPECT_THAT(each(VisitaDAO::getAllVisitasAbertasFechadas("", ""), &Visita::IDEncomenda),
-                ElementsAre(0, 4, 0));
+                ElementsAre(0, 4, 0, 0));
 }
 
 TEST_F(Agenda, AppointmentsComeByStateAndDate)
