@@ -30,7 +30,12 @@ T.Page {
         }
     }
 
-    header: Column {
+    // The bar's height is bound rather than left to a column, which works it out only just before a frame is
+    // drawn: until then the content would have the whole page, and a list there would build rows for room that
+    // the bar then takes.
+    header: Item {
+        implicitHeight: bar.height + (strip.visible ? strip.height : 0)
+
         Rectangle {
             id: bar
 
@@ -95,6 +100,9 @@ T.Page {
         }
 
         Rectangle {
+            id: strip
+
+            y: bar.height
             width: parent.width
             height: toolbar.implicitHeight + 2 * Theme.gapSmall
             visible: toolbar.implicitHeight > 0

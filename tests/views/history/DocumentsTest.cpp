@@ -112,6 +112,22 @@ TEST_F(Documents, ListGoesUpToADateOrCoversAPeriod)
     EXPECT_THAT(titles(), ElementsAre("Invoice 151", "Credit 152"));
 }
 
+// A row built for room that the screen's header takes a moment later would be built for nothing.
+TEST_F(Documents, ListBuildsOnlyTheRowsThatItsRoomHolds)
+{
+    QList<QVariantList> rows;
+    for (int number = 1; number <= 40; ++number)
+        rows.append({QString::number(number), "7", "Invoice", number, march(1), march(31), 1.0});
+    dao::DocumentoDAO::populateDatabase(
+        tableOf({"Codigo", "Cliente", "NomeDoc", "NumDoc", "Data", "DataVen", "Total"}, rows));
+
+    open(routes::ClienteListaDocumentos, cliente);
+    QQuickItem *list = control("list");
+    const QList<QQuickItem *> built = list->property("contentItem").value<QQuickItem *>()->childItems();
+    ASSERT_THAT(built, SizeIs(Gt(3)));
+    EXPECT_THAT(built, Each(Property(&QQuickItem::y, Lt(list->height()))));
+}
+
 TEST_F(Documents, PeriodPickerOffersTheDatesWorkingWeekOrThePeriodInForce)
 {
     open(routes::ClienteListaDocumentos, cliente);
