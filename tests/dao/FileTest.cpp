@@ -8,6 +8,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace dao;
 
 namespace {
@@ -178,14 +180,19 @@ TEST_F(StoreFile, TransactionsNestAndUndoWhatWasNotCommitted)
 TEST_F(StoreFile, ListsOfTextsAndOfRecordsReadAndBindEveryFormAsASingleValueDoes)
 {
     query("CREATE TEMP TABLE mixed (v)");
-    query("INSERT INTO mixed VALUES ('Ação 1'), (NULL), (7), (2.5), ('null'), (''), (x'4142'), (NULL)");
+    // Texts in ASCII and not, with what is not ASCII first or after a run of it, and with a zero byte inside.
+    query("INSERT INTO mixed VALUES ('Ação 1'), (NULL), (7), (2.5), ('null'), (''), (x'4142'), (NULL),"
+          " ('VES 03-101'), ('Camisola de algodão'), ('😀 feliz'), ('a' || char(0) || 'b')");
     QStringList single;
     QVariantList values;
-    for (int row = 1; row <= 8; ++row) {
+    for (int row = 1; row <= Sql("SELECT count(*) FROM mixed").toInt(); ++row) {
         values << Sql("SELECT v FROM mixed WHERE rowid = ?", row).value();
         single << text(values.last());
     }
-    EXPECT_EQ(Sql("SELECT v FROM mixed ORDER BY rowid").toTexts(), single);
+    const QStringList texts = Sql("SELECT v FROM mixed ORDER BY rowid").toTexts();
+    EXPECT_EQ(texts, single);
+    // An unset text would be bound as a null.
+    EXPECT_TRUE(std::ranges::none_of(texts, &QString::isNull));
     QVariantList read;
     Sql("SELECT v FROM mixed ORDER BY rowid").forEachRecord([&read](const Row &row) {
         read << row.value(0);

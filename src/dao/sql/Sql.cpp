@@ -10,6 +10,8 @@
 #include <QSqlError>
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace dao {
 namespace {
 
@@ -72,10 +74,23 @@ void executeNatively(const QString &text, const QVariantList &values,
 }
 
 /// A text as it is stored, in UTF-8: SQLite would convert it to UTF-16 in a buffer of its own first.
-QString storedText(sqlite3_stmt *statement, int column)
+/// Most texts read in bulk, such as codes, are short and ASCII, which is Latin-1 too: widening it costs
+/// less than decoding it.
+QString storedText(sqlite3_value *value)
 {
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-                             sqlite3_column_bytes(statement, column));
+    const char *bytes = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    const int size = sqlite3_value_bytes(value);
+    if (std::all_of(bytes, bytes + size, [](char byte) { return uchar(byte) < 0x80; }))
+        return QString::fromLatin1(bytes, size);
+    return QString::fromUtf8(bytes, size);
+}
+
+/// A column of the row that the statement stands on, read once for its type and its content. The value
+/// is SQLite's own, unguarded: it is read at once, on the thread that steps the statement, and lasts only
+/// until the next step.
+sqlite3_value *column(sqlite3_stmt *statement, int index)
+{
+    return sqlite3_column_value(statement, index);
 }
 
 /// A statement that fails is not kept, so it holds no lock on the file.
@@ -155,19 +170,20 @@ QStringList Sql::toTexts() const
 {
     QStringList texts;
     executeNatively(m_text, m_values, [&texts](sqlite3_stmt *row) {
-        switch (sqlite3_column_type(row, 0)) {
+        sqlite3_value *first = column(row, 0);
+        switch (sqlite3_value_type(first)) {
         case SQLITE_TEXT:
-            texts << storedText(row, 0);
+            texts << storedText(first);
             return;
         case SQLITE_INTEGER:
-            texts << text(qlonglong(sqlite3_column_int64(row, 0)));
+            texts << text(qlonglong(sqlite3_value_int64(first)));
             return;
         case SQLITE_FLOAT:
-            texts << text(sqlite3_column_double(row, 0));
+            texts << text(sqlite3_value_double(first));
             return;
         case SQLITE_BLOB:
-            texts << text(QByteArray(static_cast<const char *>(sqlite3_column_blob(row, 0)),
-                                     sqlite3_column_bytes(row, 0)));
+            texts << text(
+                QByteArray(static_cast<const char *>(sqlite3_value_blob(first)), sqlite3_value_bytes(first)));
             return;
         default:
             texts << text(QVariant());
@@ -181,19 +197,19 @@ void Sql::forEachRecord(const std::function<void(const Row &)> &read) const
     executeNatively(m_text, m_values, [&read](sqlite3_stmt *statement) { read(Row(statement)); });
 }
 
-QVariant Row::value(int column) const
+QVariant Row::value(int index) const
 {
     // As Qt's driver gives them, but for texts, which come from their stored form.
-    switch (sqlite3_column_type(m_statement, column)) {
+    sqlite3_value *value = column(m_statement, index);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_TEXT:
-        return storedText(m_statement, column);
+        return storedText(value);
     case SQLITE_INTEGER:
-        return qlonglong(sqlite3_column_int64(m_statement, column));
+        return qlonglong(sqlite3_value_int64(value));
     case SQLITE_FLOAT:
-        return sqlite3_column_double(m_statement, column);
+        return sqlite3_value_double(value);
     case SQLITE_BLOB:
-        return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
-                          sqlite3_column_bytes(m_statement, column));
+        return QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
     default:
         return QVariant(QMetaType::fromType<QString>());
     }

@@ -34,7 +34,7 @@ class Row
 {
 public:
     explicit Row(sqlite3_stmt *statement) : m_statement(statement) {}
-    QVariant value(int column) const;
+    QVariant value(int index) const;
 
 private:
     sqlite3_stmt *m_statement;
