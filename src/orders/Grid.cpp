@@ -115,8 +115,9 @@ void Grid::showColour(int row)
     const QList<Linha> held = m_lines.linhasOf(m_artigo.codigo);
     for (dao::Tamanho &size : m_tamanhos) {
         size.quantidade = size.volume = 0;
+        const LineKey key = keyOf(size);
         for (const Linha &linha : held) {
-            if (LineKey::of(linha) == keyOf(size)) {
+            if (key.isOf(linha)) {
                 size.quantidade = addQuantities(size.quantidade, linha.quantidade);
                 size.volume += linha.volume;
             }

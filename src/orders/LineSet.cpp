@@ -64,7 +64,7 @@ QList<Linha> LineSet::linhasOf(const QString &refArtigo) const
 
 std::optional<Linha> LineSet::find(const LineKey &key) const
 {
-    const auto linha = std::ranges::find(m_linhas, key, LineKey::of);
+    const auto linha = std::ranges::find_if(m_linhas, [&key](const Linha &held) { return key.isOf(held); });
     return linha != m_linhas.end() ? std::optional(*linha) : std::nullopt;
 }
 
@@ -88,15 +88,22 @@ QList<dao::EncomendaLinhaArtCor> LineSet::linhasArtCor() const
 void LineSet::put(const Linha &linha)
 {
     const LineKey key = LineKey::of(linha);
-    const qsizetype position = std::ranges::find(m_linhas, key, LineKey::of) - m_linhas.begin();
-    remove(key);
-    m_linhas.insert(position, linha);
-    noteReference(linha.refArtigo);
+    const auto isOfKey = [&key](const Linha &held) { return key.isOf(held); };
+    const qsizetype position = std::ranges::find_if(std::as_const(m_linhas), isOfKey) - m_linhas.cbegin();
+    if (position == m_linhas.size()) {
+        m_linhas.append(linha);
+    } else {
+        // In the place of the first line of its key, and the only one.
+        m_linhas[position] = linha;
+        m_linhas.erase(std::remove_if(m_linhas.begin() + position + 1, m_linhas.end(), isOfKey),
+                       m_linhas.end());
+    }
+    noteReference(key.refArtigo);
 }
 
 void LineSet::remove(const LineKey &key)
 {
-    m_linhas.removeIf([&](const Linha &linha) { return LineKey::of(linha) == key; });
+    m_linhas.removeIf([&key](const Linha &linha) { return key.isOf(linha); });
 }
 
 void LineSet::removeArticle(const QString &refArtigo)

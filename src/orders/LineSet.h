@@ -29,6 +29,11 @@ struct LineKey
     QString tamanho;
 
     bool operator==(const LineKey &) const = default;
+    /// The same as comparing with the line's key, without making it: asked of every line of a long order.
+    bool isOf(const dao::EncomendaLinha &linha) const
+    {
+        return linha.tamanho == tamanho && linha.cor == cor && linha.refArtigo == refArtigo;
+    }
 };
 
 /// The lines of the order being edited, in the order in which they were loaded or added.
