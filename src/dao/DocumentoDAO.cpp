@@ -91,8 +91,9 @@ struct YearSums
         QList<double> sums(13);
         double total = 0;
         for (int index = 0; index < months.size(); ++index) {
-            sums[months[index]] += column(index);
-            total += column(index);
+            const double value = column(index);
+            sums[months[index]] += value;
+            total += value;
         }
         DocumentoDAO::ValoresAno valores{.ano = formats::roundToCents(total)};
         for (int mes = 1; mes <= 12; ++mes)
