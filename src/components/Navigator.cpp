@@ -4,25 +4,44 @@
 #include "components/Screen.h"
 #include "components/popups/Alerta.h"
 
-#include <QDirIterator>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
 #include <QScreen>
 
 namespace components {
 namespace {
 
-/// A view's layout is named after its class, in whichever of our modules holds it.
+/// A folder of the built-in files, whose entries QResource names without making a QFileInfo of each.
+class ResourceFolder : public QResource
+{
+public:
+    using QResource::children;
+    using QResource::QResource;
+};
+
+/// A view's layout is named after its class, in whichever of our modules holds it. The modules' files are
+/// listed once: looking for a layout in each module in turn took most of a millisecond for every screen.
 QUrl findLayout(const View &view, const char *suffix)
 {
+    static const QHash<QString, QUrl> layouts = [] {
+        const QString modules = ":/qt/qml/Olvamo/";
+        QHash<QString, QUrl> found;
+        for (const QString &module : ResourceFolder(modules).children()) {
+            for (const QString &file : ResourceFolder(modules + module).children()) {
+                if (file.endsWith(".qml") && !found.contains(file))
+                    found.insert(file, QUrl("qrc" + modules + module + '/' + file));
+            }
+        }
+        return found;
+    }();
     const QString file = view.name() + suffix + ".qml";
-    for (QDirIterator modules(":/qt/qml/Olvamo"); modules.hasNext();) {
-        if (const QDir module(modules.next()); module.exists(file))
-            return QUrl("qrc" + module.filePath(file));
-    }
-    qFatal("%s is not built in", qPrintable(file));
+    const auto layout = layouts.constFind(file);
+    if (layout == layouts.constEnd())
+        qFatal("%s is not built in", qPrintable(file));
+    return *layout;
 }
 
 /// What ENTER does, except in a text of several lines.
