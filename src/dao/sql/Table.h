@@ -142,8 +142,10 @@ public:
         std::erase_if(written, [](const Column &column) { return column.traits & Generated; });
 
         QList<QVariantList> rows;
+        rows.reserve(records.size());
         for (const Record &record : records) {
             QVariantList &values = rows.emplace_back();
+            values.reserve(qsizetype(written.size()));
             for (const Column &column : written)
                 values << neverNull(column, record);
         }

@@ -12,11 +12,32 @@ namespace {
 
 constexpr qsizetype loadBatchSize = 500;
 
-/// Within one column of a bulk insert, values are null or all of one kind.
+template <typename T>
+bool isBefore(const QVariant &a, const QVariant &b)
+{
+    return *static_cast<const T *>(a.constData()) < *static_cast<const T *>(b.constData());
+}
+
+/// Within one column of a bulk insert, values are null or all of one kind. Texts and numbers, which a
+/// long order's lines hold, are compared as `QVariant::compare` compares them, without its dispatch.
 bool valueBefore(const QVariant &a, const QVariant &b)
 {
     if (a.isValid() != b.isValid())
         return b.isValid();
+    if (a.typeId() == b.typeId()) {
+        switch (a.typeId()) {
+        case QMetaType::QString:
+            return isBefore<QString>(a, b);
+        case QMetaType::Double:
+            return isBefore<double>(a, b);
+        case QMetaType::Int:
+            return isBefore<int>(a, b);
+        case QMetaType::LongLong:
+            return isBefore<qlonglong>(a, b);
+        default:
+            break;
+        }
+    }
     return QVariant::compare(a, b) == QPartialOrdering::Less;
 }
 
@@ -191,11 +212,16 @@ void TableSchema::insertRows(const QStringList &columns, QList<QVariantList> row
         rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
 
     // One prepared statement for every row: SQLite takes longer to prepare a statement of many rows than to
-    // store them.
+    // store them. It is bound through SQLite itself, as Qt's driver would bind it but without its copies.
     Transaction transaction;
-    Sql(QString(m_options.duplicates == Duplicates::Replace ? "REPLACE " : "INSERT ") + into(columns))
-        .runForEach(rows);
+    std::unique_ptr<NativeStatement> insert = NativeStatement::take(
+        QString(m_options.duplicates == Duplicates::Replace ? "REPLACE " : "INSERT ") + into(columns));
+    for (const QVariantList &values : std::as_const(rows)) {
+        insert->bind(values);
+        insert->run();
+    }
     transaction.commit();
+    NativeStatement::keep(std::move(insert));
 }
 
 } // namespace dao
