@@ -28,9 +28,10 @@ ListRow {
         radius: Theme.radius
     }
 
+    // A row of an article shapes no glyph that it does not show.
     IconDisc {
         visible: row.freeText
-        glyph: "notes"
+        glyph: row.freeText ? "notes" : ""
         size: Theme.touch
     }
 
