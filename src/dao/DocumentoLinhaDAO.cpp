@@ -98,21 +98,29 @@ QList<DocumentoLinha> DocumentoLinhaDAO::getAllLinhasCliente(const QString &clie
     return tipoLista != everyLine ? latestOfEachArticle(lines).mid(0, articlesListed) : lines;
 }
 
-QStringList DocumentoLinhaDAO::getChavesLinhasCliente(const QString &cliente, const Period &period)
+QList<DocumentoLinhaDAO::Dia> DocumentoLinhaDAO::getDiasLinhasCliente(const QString &cliente,
+                                                                      const Period &period)
 {
-    return (Sql("SELECT DocumentosLinha.rowid FROM DocumentosLinha " + joinDocuments + " WHERE")
-            + documentsOf(cliente, period) + Sql(byDate))
-        .toTexts();
+    // The lines are counted in their index, without reading their rows for the order within a date.
+    QList<Dia> dias;
+    (Sql("SELECT data, count(*) FROM Documentos JOIN DocumentosLinha ON codCab = Documentos.codigo WHERE")
+     + documentsOf(cliente, period) + Sql("GROUP BY data ORDER BY data"))
+        .forEachRecord([&dias](const Row &row) {
+            dias.append({text(row.value(0)), row.value(1).toLongLong()});
+        });
+    return dias;
 }
 
-QList<DocumentoLinha> DocumentoLinhaDAO::getLinhas(const QStringList &chaves)
+QList<DocumentoLinha> DocumentoLinhaDAO::getLinhasCliente(const QString &cliente, const Period &period,
+                                                          const QString &data, qsizetype skipped,
+                                                          qsizetype count)
 {
-    if (chaves.isEmpty())
-        return {};
-    // Keys in the order of `byDate` keep that order among themselves.
-    return tables::documentosLinha.select(Sql(joinDocuments + " WHERE DocumentosLinha.rowid IN")
-                                              + Sql::list(chaves) + Sql(byDate),
-                                          clientLineColumns());
+    // A date's lines are ordered among themselves; the earlier dates are passed over by their index.
+    return tables::documentosLinha.select(
+        Sql(joinDocuments + " WHERE codCliente = ? AND data >= ? AND data <= ?", cliente, data,
+            formats::paddedDate(period.to))
+            + Sql(byDate) + Sql("LIMIT ? OFFSET ?", count, skipped),
+        clientLineColumns());
 }
 
 int DocumentoLinhaDAO::getCountPrdVendidosCliente(const QString &cliente, int tipoLista)

@@ -19,11 +19,19 @@ public:
     /// bought last.
     static QList<DocumentoLinha> getAllLinhasCliente(const QString &cliente, int tipoLista,
                                                      const Period &period, bool top10);
-    /// The keys of the client's lines in the period, by date, as `getAllLinhasCliente` lists them for
-    /// `everyLine`; `getLinhas` reads them.
-    static QStringList getChavesLinhasCliente(const QString &cliente, const Period &period);
-    /// The lines of some of those keys, in that order, as `getAllLinhasCliente` gives them.
-    static QList<DocumentoLinha> getLinhas(const QStringList &chaves);
+    /// A date of a client's documents, and how many lines they have.
+    struct Dia
+    {
+        QString data;
+        qsizetype linhas = 0;
+    };
+    /// The dates of the client's lines in the period, in the order in which `getAllLinhasCliente` lists the
+    /// lines for `everyLine`; `getLinhasCliente` reads them.
+    static QList<Dia> getDiasLinhasCliente(const QString &cliente, const Period &period);
+    /// `count` of those lines, as `getAllLinhasCliente` gives them, from the one after the first `skipped`
+    /// lines of the date `data` on.
+    static QList<DocumentoLinha> getLinhasCliente(const QString &cliente, const Period &period,
+                                                  const QString &data, qsizetype skipped, qsizetype count);
     /// The number of lines, or of articles, ever sold to the client.
     static int getCountPrdVendidosCliente(const QString &cliente, int tipoLista);
 

@@ -4,6 +4,8 @@
 #include "dao/DocumentoLinhaDAO.h"
 #include "skins/history/HistoryRows.h"
 
+#include <algorithm>
+
 namespace views {
 
 ClientesListaProdVendidos::ClientesListaProdVendidos(components::Navigator &navigator,
@@ -35,10 +37,23 @@ void ClientesListaProdVendidos::load()
             DocumentoLinhaDAO::getAllLinhasCliente(m_cliente.codigo, tipoLista, m_dates.period(), top10()));
         return;
     }
-    // A busy client has thousands of lines; only those in view are read.
-    const QStringList chaves = DocumentoLinhaDAO::getChavesLinhasCliente(m_cliente.codigo, m_dates.period());
-    m_produtosVendidos.assignInBatches(chaves.size(), [chaves](qsizetype first, qsizetype count) {
-        return DocumentoLinhaDAO::getLinhas(chaves.mid(first, count));
+    // A busy client has thousands of lines; only those in view are read, from the date of the first on.
+    struct Dia
+    {
+        QString data;
+        qsizetype first; ///< The row of its first line.
+    };
+    QList<Dia> dias;
+    qsizetype lines = 0;
+    for (const DocumentoLinhaDAO::Dia &dia :
+         DocumentoLinhaDAO::getDiasLinhasCliente(m_cliente.codigo, m_dates.period())) {
+        dias.append({dia.data, lines});
+        lines += dia.linhas;
+    }
+    m_produtosVendidos.assignInBatches(lines, [cliente = m_cliente.codigo, period = m_dates.period(),
+                                               dias](qsizetype first, qsizetype count) {
+        const Dia &dia = *(std::ranges::upper_bound(dias, first, {}, &Dia::first) - 1);
+        return DocumentoLinhaDAO::getLinhasCliente(cliente, period, dia.data, first - dia.first, count);
     });
 }
 
