@@ -4,6 +4,7 @@
 #include "dao/sql/Periods.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 
 namespace dao {
 namespace {
@@ -44,26 +45,33 @@ QList<DocumentoLinha> latestOfEachArticle(const QList<DocumentoLinha> &lines)
 /// among equal quantities by article and name.
 QList<DocumentoLinha> mostSold(const QList<DocumentoLinha> &lines)
 {
-    QHash<QString, const DocumentoLinha *> latest;
-    for (const DocumentoLinha &line : lines)
-        latest[line.artigo] = &line;
-
+    // An article's code is looked up once for each line: a code almost always comes with a single name.
+    struct Article
+    {
+        const DocumentoLinha *latest = nullptr;
+        QVarLengthArray<qsizetype, 1> places; ///< Of its sums, one for each name.
+    };
+    QHash<QString, Article> byCode;
     QList<DocumentoLinha> articles;
-    QHash<std::pair<QString, QString>, qsizetype> places;
     for (const DocumentoLinha &line : lines) {
-        const std::pair key(line.artigo, line.nomeArtigo);
-        auto place = places.constFind(key);
-        if (place == places.cend()) {
-            place = places.insert(key, articles.size());
+        Article &article = byCode[line.artigo];
+        article.latest = &line;
+        const auto named = std::ranges::find_if(
+            article.places, [&](qsizetype place) { return articles[place].nomeArtigo == line.nomeArtigo; });
+        const qsizetype place = named != article.places.end() ? *named : articles.size();
+        if (place == articles.size()) {
+            article.places.append(place);
             articles.append({.artigo = line.artigo, .nomeArtigo = line.nomeArtigo, .unidade = defaultUnit});
         }
-        DocumentoLinha &sum = articles[*place];
+        DocumentoLinha &sum = articles[place];
         sum.quantidade += line.quantidade;
         sum.valor += line.valor;
     }
-    for (DocumentoLinha &article : articles) {
-        article.data = latest[article.artigo]->data;
-        article.preco = latest[article.artigo]->preco;
+    for (const Article &article : std::as_const(byCode)) {
+        for (const qsizetype place : article.places) {
+            articles[place].data = article.latest->data;
+            articles[place].preco = article.latest->preco;
+        }
     }
 
     const auto first = [](const DocumentoLinha &one, const DocumentoLinha &other) {
