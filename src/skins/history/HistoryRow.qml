@@ -33,7 +33,9 @@ ListRow {
             row: row
             text: row.title
             font.pixelSize: row.titleSize
-            fontSizeMode: Text.HorizontalFit
+            // Fitting a title to its width lays it out more than once even when it fits at its own size, so
+            // only a title wider than its room is fitted.
+            fontSizeMode: implicitWidth > width ? Text.HorizontalFit : Text.FixedSize
             minimumPixelSize: Theme.fontBody
         }
 
