@@ -2,6 +2,9 @@
 
 #include "formats/Amounts.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <cmath>
 
 namespace views {
@@ -38,6 +41,7 @@ void ChartData::assign(ChartFigures figures)
     m_figures = std::move(figures);
     fitAxis();
     emit changed();
+    emit assigned();
 }
 
 QStringList ChartData::legend() const
@@ -62,6 +66,13 @@ QStringList ChartData::ticks() const
     for (int step = m_highestStep; step >= m_lowestStep; --step)
         captions << abbreviated(step * m_step);
     return captions;
+}
+
+void ChartData::layOutScenes() const
+{
+    // Only the charts' scenes are laid out on a posted request: the layouts of the screens lay out before a
+    // frame.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void ChartData::fitAxis()

@@ -47,8 +47,13 @@ public:
     /// The steps' captions from the top down, as short as "20k".
     QStringList ticks() const;
 
+    /// Lays out at once what a chart's scene would lay out on the next turn of the event loop.
+    Q_INVOKABLE void layOutScenes() const;
+
 signals:
     void changed();
+    /// Follows `changed` once every binding holds the new figures.
+    void assigned();
 
 private:
     void fitAxis();

@@ -24,6 +24,18 @@ ColumnLayout {
     spacing: Theme.gapTiny
     onValuesChanged: draw()
 
+    // The chart renders its scene on the next turn of the event loop, and again for each change after that. So
+    // figures that change after it was built give it its new size, and its own layout, before that render.
+    Connections {
+        target: chart.figures
+
+        function onAssigned() {
+            legend.forceLayout();
+            chart.ensurePolished();
+            chart.figures.layOutScenes();
+        }
+    }
+
     RowLayout {
         Layout.topMargin: Theme.gapSmall
         Layout.fillHeight: true
@@ -110,6 +122,8 @@ ColumnLayout {
     }
 
     ChartLegend {
+        id: legend
+
         Layout.fillWidth: true
         Layout.topMargin: Theme.gapTiny
         Layout.leftMargin: Theme.gapSmall
