@@ -111,7 +111,7 @@ QList<DocumentoLinhaDAO::Dia> DocumentoLinhaDAO::getDiasLinhasCliente(const QStr
 {
     // The lines are counted in their index, without reading their rows for the order within a date.
     QList<Dia> dias;
-    (Sql("SELECT data, count(*) FROM Documentos JOIN DocumentosLinha ON codCab = Documentos.codigo WHERE")
+    (Sql("SELECT data, count(*) FROM DocumentosLinha " + joinDocuments + " WHERE")
      + documentsOf(cliente, period) + Sql("GROUP BY data ORDER BY data"))
         .forEachRecord([&dias](const Row &row) {
             dias.append({text(row.value(0)), row.value(1).toLongLong()});
