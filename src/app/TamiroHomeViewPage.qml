@@ -33,7 +33,8 @@ ScreenPage {
 
     FormView {
         objectName: "list"
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
 
         // The banner shows only on a tablet, and is built only there: a phone draws its first frame without it.
         Loader {

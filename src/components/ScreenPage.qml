@@ -18,6 +18,12 @@ T.Page {
     property alias backButton: backButton
     readonly property bool wide: width >= Theme.wide
 
+    // A page is as wide as the stage from the moment it is built, and its height comes from the stage. What
+    // fills it binds its size to the page's content rather than anchoring to it wherever its layout depends on
+    // its width: anchors take hold only once an item is complete, after everything in it has been laid out for
+    // no width, and on a tablet for one column, all of which would then be laid out again.
+    width: parent ? parent.width : 0
+
     T.StackView.onRemoved: screen.discardLayout()
 
     background: Rectangle {

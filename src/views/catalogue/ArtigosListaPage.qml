@@ -20,7 +20,8 @@ ScreenPage {
     }
 
     ArticleBrowserView {
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
         browser: page.view.browser
     }
 }

@@ -11,7 +11,8 @@ ScreenPage {
 
     FormView {
         objectName: "list"
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
 
         MenuRow {
             objectName: "entradaVendas"

@@ -26,7 +26,8 @@ ScreenPage {
     ScrollArea {
         id: area
 
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
         contentHeight: chart.height + 2 * chart.y
 
         ColumnChart {

@@ -13,7 +13,8 @@ ScreenPage {
     backButton.objectName: "butVoltar"
 
     FormView {
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
 
         Card {
             Layout.fillHeight: true

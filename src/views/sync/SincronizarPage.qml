@@ -15,7 +15,8 @@ ScreenPage {
     FormView {
         id: form
 
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
 
         Card {
             Layout.columnSpan: form.columns

@@ -12,7 +12,8 @@ ScreenPage {
     subtitle: view.clienteNome
 
     FormView {
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
 
         Card {
             Layout.fillHeight: true

@@ -20,7 +20,8 @@ ScreenPage {
     }
 
     FormView {
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
 
         Card {
             Layout.fillHeight: true

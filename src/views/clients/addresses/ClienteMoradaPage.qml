@@ -11,7 +11,8 @@ ScreenPage {
     title: view.title
 
     FormView {
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
 
         Card {
             RecordField {

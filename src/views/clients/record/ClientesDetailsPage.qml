@@ -30,7 +30,8 @@ ScreenPage {
     FormView {
         id: formView
 
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
 
         Card {
             title: qsTrId("trad.Cliente")

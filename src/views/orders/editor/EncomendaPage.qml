@@ -5,7 +5,8 @@ import Olvamo.CataloguePanels
 import Olvamo.Orders
 
 // The chooser and the article, and their buttons, are made only while they show, so that the editor opens
-// at once.
+// at once. They take the size of the page's content, not of their parent, which their repeater takes away
+// before it destroys them.
 ScreenPage {
     id: page
 
@@ -54,14 +55,16 @@ ScreenPage {
     ]
 
     PainelCabecalho {
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
         visible: page.showsHeader
         panel: page.view.cabecalho
     }
 
     Item {
         objectName: "PainelLinhas"
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
         visible: page.showsLines
 
         LineList {
@@ -75,7 +78,8 @@ ScreenPage {
         model: page.view.quadroActual === Encomenda.PainelProdutos ? 1 : 0
 
         PainelProdutos {
-            anchors.fill: parent
+            width: page.contentItem.width
+            height: page.contentItem.height
             view: page.view
         }
     }
@@ -84,7 +88,8 @@ ScreenPage {
         model: page.view.quadroActual === Encomenda.PainelProduto ? 1 : 0
 
         PainelProduto {
-            anchors.fill: parent
+            width: page.contentItem.width
+            height: page.contentItem.height
             view: page.view
         }
     }
