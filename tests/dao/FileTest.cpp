@@ -181,8 +181,9 @@ TEST_F(StoreFile, ListsOfTextsAndOfRecordsReadAndBindEveryFormAsASingleValueDoes
 {
     query("CREATE TEMP TABLE mixed (v)");
     // Texts in ASCII and not, with what is not ASCII first or after a run of it, and with a zero byte inside.
-    query("INSERT INTO mixed VALUES ('Ação 1'), (NULL), (7), (2.5), ('null'), (''), (x'4142'), (NULL),"
-          " ('VES 03-101'), ('Camisola de algodão'), ('😀 feliz'), ('a' || char(0) || 'b')");
+    query(
+        "INSERT INTO mixed VALUES ('Ação 1'), (NULL), (7), (2.5), ('null'), (''), (x'4142'), (NULL),"
+        " ('VES 03-101'), ('Camisola de algodão'), ('😀 feliz'), ('a' || char(0) || 'b'), ('12.75'), (-3.5)");
     QStringList single;
     QVariantList values;
     for (int row = 1; row <= Sql("SELECT count(*) FROM mixed").toInt(); ++row) {
@@ -194,10 +195,26 @@ TEST_F(StoreFile, ListsOfTextsAndOfRecordsReadAndBindEveryFormAsASingleValueDoes
     // An unset text would be bound as a null.
     EXPECT_TRUE(std::ranges::none_of(texts, &QString::isNull));
     QVariantList read;
-    Sql("SELECT v FROM mixed ORDER BY rowid").forEachRecord([&read](const Row &row) {
+    QStringList readTexts;
+    QList<double> reals;
+    QList<int> wholes;
+    Sql("SELECT v FROM mixed ORDER BY rowid").forEachRecord([&](const Row &row) {
         read << row.value(0);
+        readTexts << row.text(0);
+        reals << row.real(0);
+        wholes << row.whole(0);
     });
     EXPECT_EQ(read, values);
+    // A record's fields are filled from each column's own form, as from that value.
+    EXPECT_EQ(readTexts, single);
+    QList<double> singleReals;
+    QList<int> singleWholes;
+    for (const QVariant &value : values) {
+        singleReals << value.toDouble();
+        singleWholes << whole(value);
+    }
+    EXPECT_EQ(reals, singleReals);
+    EXPECT_EQ(wholes, singleWholes);
     const auto types = [](const QVariantList &list) {
         QList<int> found;
         for (const QVariant &value : list)

@@ -215,6 +215,38 @@ QVariant Row::value(int index) const
     }
 }
 
+QString Row::text(int index) const
+{
+    sqlite3_value *value = column(m_statement, index);
+    return sqlite3_value_type(value) == SQLITE_TEXT ? storedText(value) : dao::text(this->value(index));
+}
+
+double Row::real(int index) const
+{
+    sqlite3_value *value = column(m_statement, index);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(value);
+    case SQLITE_INTEGER:
+        return double(sqlite3_value_int64(value));
+    default:
+        return this->value(index).toDouble();
+    }
+}
+
+int Row::whole(int index) const
+{
+    sqlite3_value *value = column(m_statement, index);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return formats::toWhole(double(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        return formats::toWhole(sqlite3_value_double(value));
+    default:
+        return dao::whole(this->value(index));
+    }
+}
+
 QString marks(qsizetype count)
 {
     return '(' + QStringList(count, "?").join(',') + ')';

@@ -35,6 +35,11 @@ class Row
 public:
     explicit Row(sqlite3_stmt *statement) : m_statement(statement) {}
     QVariant value(int index) const;
+    /// `dao::text(value(index))`, `value(index).toDouble()` and `dao::whole(value(index))`, read straight
+    /// from a stored text or number, which is how nearly every column is stored.
+    QString text(int index) const;
+    double real(int index) const;
+    int whole(int index) const;
 
 private:
     sqlite3_stmt *m_statement;

@@ -19,23 +19,51 @@ struct Field
               else
                   return stored(record.*member);
           }),
-          set([member](Record &record, QVariant &&value, [[maybe_unused]] int traits) {
-              Value &field = record.*member;
-              if constexpr (std::is_same_v<Value, QString>) {
-                  field = text(std::move(value));
-                  if (field == u"null" && !(traits & (Key | Verbatim)))
-                      field.truncate(0);
-              } else if constexpr (std::is_same_v<Value, double>) {
-                  field = value.toDouble();
-              } else {
-                  field = Value(whole(value));
-              }
+          set([member](Record &record, QVariant &&value, int traits) {
+              assign(record.*member, Given{std::move(value)}, traits);
+          }),
+          read([member](Record &record, const Row &row, int index, int traits) {
+              assign(record.*member, InRow{row, index}, traits);
           })
     {
     }
 
     std::function<QVariant(const Record &)> get; ///< Invalid for an unset text.
     std::function<void(Record &, QVariant &&, int traits)> set;
+    /// The same from a column of a row that is being read, without making it a `QVariant` first.
+    std::function<void(Record &, const Row &, int index, int traits)> read;
+
+private:
+    struct Given
+    {
+        QVariant value;
+        QString text() { return dao::text(std::move(value)); }
+        double real() const { return value.toDouble(); }
+        int whole() const { return dao::whole(value); }
+    };
+
+    struct InRow
+    {
+        const Row &row;
+        int index;
+        QString text() const { return row.text(index); }
+        double real() const { return row.real(index); }
+        int whole() const { return row.whole(index); }
+    };
+
+    template <typename Value, typename Cell>
+    static void assign(Value &field, Cell &&cell, [[maybe_unused]] int traits)
+    {
+        if constexpr (std::is_same_v<Value, QString>) {
+            field = cell.text();
+            if (field == u"null" && !(traits & (Key | Verbatim)))
+                field.truncate(0);
+        } else if constexpr (std::is_same_v<Value, double>) {
+            field = cell.real();
+        } else {
+            field = Value(cell.whole());
+        }
+    }
 };
 
 /// A table whose rows are read into records, and saved from them.
@@ -168,9 +196,9 @@ private:
                 Record &record = records.emplace_back();
                 int index = 0;
                 for (const Column &column : columns)
-                    column.field.set(record, row.value(index++), column.traits);
+                    column.field.read(record, row, index++, column.traits);
                 for (const Computed &extra : computed)
-                    extra.field.set(record, row.value(index++), extra.traits);
+                    extra.field.read(record, row, index++, extra.traits);
             });
         return records;
     }
