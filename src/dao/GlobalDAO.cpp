@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QSqlError>
+#include <sqlite3.h>
 
 #include <filesystem>
 
@@ -16,6 +17,11 @@ namespace dao {
 namespace {
 
 constexpr auto connectionName = "store";
+
+// SQLite keeps count of the memory it holds under one lock that every allocation of every connection takes,
+// unless it is told otherwise before its first use, which this is made before. Nothing here reads that
+// count, and the reads that run side by side on connections of their own would wait on one another for it.
+[[maybe_unused]] const int uncountedMemory = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
 QList<std::function<void()>> forgetters;
 
