@@ -64,8 +64,15 @@ ScreenPage {
     Item {
         objectName: "PainelLinhas"
         width: parent.width
-        height: parent.height
         visible: page.showsLines
+
+        // Hidden, the list keeps its height: the room that the article has without the footer would only make
+        // it build rows that nobody sees.
+        Binding on height  {
+            when: page.showsLines
+            value: page.contentItem.height
+            restoreMode: Binding.RestoreNone
+        }
 
         LineList {
             anchors.fill: parent
