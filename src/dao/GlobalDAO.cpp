@@ -18,9 +18,9 @@ namespace {
 
 constexpr auto connectionName = "store";
 
-// SQLite keeps count of the memory it holds under one lock that every allocation of every connection takes,
-// unless it is told otherwise before its first use, which this is made before. Nothing here reads that
-// count, and the reads that run side by side on connections of their own would wait on one another for it.
+// SQLite counts the memory it holds under one lock, which every allocation of every connection takes, unless
+// it is told not to before it is first used: this is set as the program loads. Nothing here reads the count,
+// and the reads that run side by side on connections of their own would wait on one another for that lock.
 [[maybe_unused]] const int uncountedMemory = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
 QList<std::function<void()>> forgetters;
