@@ -236,15 +236,8 @@ double Row::real(int index) const
 
 int Row::whole(int index) const
 {
-    sqlite3_value *value = column(m_statement, index);
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER:
-        return formats::toWhole(double(sqlite3_value_int64(value)));
-    case SQLITE_FLOAT:
-        return formats::toWhole(sqlite3_value_double(value));
-    default:
-        return dao::whole(this->value(index));
-    }
+    // `dao::whole` cuts the value that `real` reads.
+    return formats::toWhole(real(index));
 }
 
 QString marks(qsizetype count)
