@@ -114,7 +114,7 @@ QList<DocumentoLinhaDAO::Dia> DocumentoLinhaDAO::getDiasLinhasCliente(const QStr
     (Sql("SELECT data, count(*) FROM DocumentosLinha " + joinDocuments + " WHERE")
      + documentsOf(cliente, period) + Sql("GROUP BY data ORDER BY data"))
         .forEachRecord([&dias](const Row &row) {
-            dias.append({text(row.value(0)), row.value(1).toLongLong()});
+            dias.append({row.text(0), row.value(1).toLongLong()});
         });
     return dias;
 }
