@@ -81,9 +81,12 @@ function(olvamo_qml_module name)
         set_source_files_properties(${layout} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     endforeach()
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-    qt_add_qml_module(${target} URI ${ARG_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_LINT ${compilation}
+    # No plugin: Qt reads the metadata of every plugin linked into the program each time it looks a class up
+    # among its plugins, as it does for the accessibility of every new kind of item. The engine registers a
+    # module's types from its library when it first imports it; app/RouteTable.cpp keeps them linked.
+    qt_add_qml_module(${target} URI ${ARG_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_LINT NO_PLUGIN ${compilation}
         SOURCES ${ARG_SOURCES} QML_FILES ${ARG_LAYOUTS} RESOURCES ${ARG_RESOURCES} DEPENDENCIES ${dependencies})
-    set_property(GLOBAL APPEND PROPERTY OLVAMO_MODULES ${target} ${target}plugin)
+    set_property(GLOBAL APPEND PROPERTY OLVAMO_MODULES ${target})
 
     # A compiled layout is only an array of bytes, so one run of the compiler does for all of them.
     get_target_property(compiled ${target} SOURCES)

@@ -26,23 +26,43 @@
 #include "views/sync/Configuracoes.h"
 #include "views/sync/Sincronizar.h"
 
-#include <QQmlExtensionPlugin>
+/// The type registration of each module, which the engine calls when it first imports the module. Taken here,
+/// so that the linker keeps them, as it keeps only what something uses of a static library.
+void qml_register_types_Olvamo_Agenda();
+void qml_register_types_Olvamo_AgendaSkins();
+void qml_register_types_Olvamo_CataloguePanels();
+void qml_register_types_Olvamo_Catalogue();
+void qml_register_types_Olvamo_CatalogueSkins();
+void qml_register_types_Olvamo_ChartsPanels();
+void qml_register_types_Olvamo_Clients();
+void qml_register_types_Olvamo_ClientsSkins();
+void qml_register_types_Olvamo_Components();
+void qml_register_types_Olvamo_History();
+void qml_register_types_Olvamo_HistorySkins();
+void qml_register_types_Olvamo_Home();
+void qml_register_types_Olvamo_Orders();
+void qml_register_types_Olvamo_OrdersSkins();
+void qml_register_types_Olvamo_Sync();
 
-Q_IMPORT_QML_PLUGIN(Olvamo_AgendaPlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_AgendaSkinsPlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_CataloguePanelsPlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_CataloguePlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_CatalogueSkinsPlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_ChartsPanelsPlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_ClientsPlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_ClientsSkinsPlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_HistoryPlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_HistorySkinsPlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_OrdersPlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_OrdersSkinsPlugin)
-Q_IMPORT_QML_PLUGIN(Olvamo_SyncPlugin)
+using ModuleRegistration = void (*)();
+extern const ModuleRegistration moduleRegistrations[];
+const ModuleRegistration moduleRegistrations[] = {
+    &qml_register_types_Olvamo_Agenda,
+    &qml_register_types_Olvamo_AgendaSkins,
+    &qml_register_types_Olvamo_CataloguePanels,
+    &qml_register_types_Olvamo_Catalogue,
+    &qml_register_types_Olvamo_CatalogueSkins,
+    &qml_register_types_Olvamo_ChartsPanels,
+    &qml_register_types_Olvamo_Clients,
+    &qml_register_types_Olvamo_ClientsSkins,
+    &qml_register_types_Olvamo_Components,
+    &qml_register_types_Olvamo_History,
+    &qml_register_types_Olvamo_HistorySkins,
+    &qml_register_types_Olvamo_Home,
+    &qml_register_types_Olvamo_Orders,
+    &qml_register_types_Olvamo_OrdersSkins,
+    &qml_register_types_Olvamo_Sync,
+};
 
 void addRoutes(components::Navigator &navigator)
 {
