@@ -45,6 +45,7 @@ void qml_register_types_Olvamo_OrdersSkins();
 void qml_register_types_Olvamo_Sync();
 
 using ModuleRegistration = void (*)();
+// Seen from outside this file, which a constant at namespace scope otherwise is not: the compiler keeps it.
 extern const ModuleRegistration moduleRegistrations[];
 const ModuleRegistration moduleRegistrations[] = {
     &qml_register_types_Olvamo_Agenda,
