@@ -228,20 +228,26 @@ void checkObjects()
 
 void checkIndexes(const TableSchema &table)
 {
-    const auto indexes = table.indexes();
+    const QList<IndexSchema> indexes = table.indexes();
     Sql("SELECT name, origin, \"unique\", partial FROM pragma_index_list(?)", table.name())
         .forEachRow([&](const QSqlQuery &row) {
             const QString name = row.value(0).toString();
             if (row.value(1).toString() == "pk")
                 return;
-            const auto ours = std::ranges::find_if(indexes, [&](const auto &index) {
-                return index.first.compare(name, Qt::CaseInsensitive) == 0;
+            const auto ours = std::ranges::find_if(indexes, [&](const IndexSchema &index) {
+                return index.name.compare(name, Qt::CaseInsensitive) == 0;
             });
             if (ours == indexes.end() || row.value(1).toString() != "c" || row.value(2).toInt() != 0
-                || row.value(3).toInt() != 0)
+                || row.value(3).toBool() == ours->condition.isEmpty())
                 refuse("it holds the index " + name);
             const QStringList columns = Sql("SELECT name FROM pragma_index_info(?)", name).toTexts();
-            if (QString(columns.join(',')).compare(ours->second.join(','), Qt::CaseInsensitive) != 0)
+            // An index of some rows is only ever made here, so its condition must read as this one's.
+            const bool sameCondition =
+                ours->condition.isEmpty()
+                || Sql("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?", name).toText()
+                       == "CREATE INDEX " + ours->definition(table.name());
+            if (QString(columns.join(',')).compare(ours->columns.join(','), Qt::CaseInsensitive) != 0
+                || !sameCondition)
                 refuse("its index " + name + " is not the one of this application");
         });
 }

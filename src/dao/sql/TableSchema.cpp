@@ -68,21 +68,27 @@ Sql TableSchema::createTable() const
     return Sql(QString("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(m_name, definitions.join(", ")));
 }
 
+QString IndexSchema::definition(const QString &table) const
+{
+    return QString("%1 ON %2 (%3)").arg(name, table, columns.join(", "))
+           + (condition.isEmpty() ? QString() : " WHERE " + condition);
+}
+
 QList<Sql> TableSchema::createIndexes() const
 {
     QList<Sql> statements;
-    for (const auto &[name, columns] : indexes()) {
-        statements << Sql(
-            QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(name, m_name, columns.join(", ")));
-    }
+    for (const IndexSchema &index : indexes())
+        statements << Sql("CREATE INDEX IF NOT EXISTS " + index.definition(m_name));
     return statements;
 }
 
-QList<std::pair<QString, QStringList>> TableSchema::indexes() const
+QList<IndexSchema> TableSchema::indexes() const
 {
-    QList<std::pair<QString, QStringList>> indexes;
+    QList<IndexSchema> indexes;
     for (const QString &columns : m_options.indexes)
-        indexes.emplace_back(m_name + "_by_" + QString(columns).replace(", ", "_"), columns.split(", "));
+        indexes.append({m_name + "_by_" + QString(columns).replace(", ", "_"), columns.split(", ")});
+    if (!unsent().isEmpty())
+        indexes.append({m_name + "_unsent", {m_key}, unsent()});
     return indexes;
 }
 

@@ -32,6 +32,17 @@ enum class Duplicates {
     Keep,    ///< The database gives each row a key of its own.
 };
 
+/// An index that `TableSchema::createIndexes` makes.
+struct IndexSchema
+{
+    QString name;
+    QStringList columns;
+    QString condition; ///< Of the rows that it holds; empty when it holds them all.
+
+    /// As SQLite keeps it, from the name on.
+    QString definition(const QString &table) const;
+};
+
 struct TableOptions
 {
     QStringList indexes; ///< The columns of each.
@@ -48,8 +59,9 @@ public:
 
     const QString &name() const { return m_name; }
     const QList<ColumnSchema> &columns() const { return m_columns; }
-    /// The name of each index that `createIndexes` makes, with its columns.
-    QList<std::pair<QString, QStringList>> indexes() const;
+    /// Those that `createIndexes` makes. A table with rows that wait for their upload has an index of their
+    /// keys alone, so that a bulk load finds them without reading the whole table for every answer.
+    QList<IndexSchema> indexes() const;
     const QString &unsent() const { return m_options.unsent; }
 
     /// These create only what is missing.
