@@ -19,6 +19,7 @@ void measureScreen(benchmark::State &state, const Steps &arrive, const Steps &ac
         VariaveisGlobais::reset();
         setUpRepresentative();
         app.start(Driver::tablet, true);
+        app.awaitLayouts();
         app.finishMoves = true;
         arrive(app);
         app.finishMoves = false;

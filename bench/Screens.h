@@ -14,9 +14,10 @@ inline constexpr std::chrono::milliseconds screenLimit{33};
 
 /// Times `act`, which is one touch or key, up to the drawn frame, on the large book with every right. For
 /// each run the application starts afresh at the home menu and `arrive` leads from there, so a screen that
-/// `act` opens is opened for the first time, which is the slowest. The screens slide and the pop-ups fade
-/// as they do for a representative: the first frame of a slide answers the touch, and the screen that was
-/// left goes once it has slid out.
+/// `act` opens is opened for the first time, which is the slowest; its layout has been read in the
+/// background, as it has by the time a representative first touches the menu. The screens slide and the
+/// pop-ups fade as they do for a representative: the first frame of a slide answers the touch, and the screen
+/// that was left goes once it has slid out.
 void measureScreen(benchmark::State &state, const Steps &arrive, const Steps &act,
                    std::chrono::milliseconds limit = screenLimit);
 

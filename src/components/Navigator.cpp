@@ -22,9 +22,9 @@ public:
     using QResource::QResource;
 };
 
-/// A view's layout is named after its class, in whichever of our modules holds it. The modules' files are
-/// listed once: looking for a layout in each module in turn took most of a millisecond for every screen.
-QUrl findLayout(const View &view, const char *suffix)
+/// The layouts of every module, by file name. The modules' files are listed once: looking for a layout in
+/// each module in turn took most of a millisecond for every screen.
+const QHash<QString, QUrl> &builtInLayouts()
 {
     static const QHash<QString, QUrl> layouts = [] {
         const QString modules = ":/qt/qml/Olvamo/";
@@ -37,11 +37,22 @@ QUrl findLayout(const View &view, const char *suffix)
         }
         return found;
     }();
+    return layouts;
+}
+
+/// A view's layout is named after its class, in whichever of our modules holds it.
+QUrl findLayout(const View &view, const char *suffix)
+{
     const QString file = view.name() + suffix + ".qml";
-    const auto layout = layouts.constFind(file);
-    if (layout == layouts.constEnd())
+    const auto layout = builtInLayouts().constFind(file);
+    if (layout == builtInLayouts().constEnd())
         qFatal("%s is not built in", qPrintable(file));
     return *layout;
+}
+
+bool isLayout(const QString &file)
+{
+    return file.endsWith("Page.qml") || file.endsWith("Box.qml");
 }
 
 /// What ENTER does, except in a text of several lines.
@@ -76,6 +87,15 @@ void Navigator::attach(QQuickItem *stage)
     QQuickWindow *window = stage->window();
     m_landscape = window->width() > window->height();
     window->installEventFilter(this);
+    // Reading a layout, with the files and modules that it takes, is a good part of opening a screen for
+    // the first time: a long order's editor waited longer for its reading than for its building.
+    for (const auto &[file, url] : builtInLayouts().asKeyValueRange()) {
+        if (isLayout(file))
+            m_unread << url;
+    }
+    std::sort(m_unread.begin(), m_unread.end());
+    connect(window, &QQuickWindow::frameSwapped, this, &Navigator::readNextLayout,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (followsScreen()) {
         QScreen *screen = window->screen();
         m_landscape = isLandscape(screen->orientation());
@@ -195,6 +215,22 @@ void Navigator::createLayout(View *view, const char *suffix, QVariantMap propert
     // therefore lives for as long as a binding can read it.
     layout->setParent(this);
     view->setParent(layout);
+}
+
+void Navigator::readNextLayout()
+{
+    // One at a time, so that a layout wanted meanwhile waits for one more at most. The components keep what
+    // was read; one that fails is reported when its layout is first built.
+    while (!m_unread.isEmpty()) {
+        auto *read =
+            new QQmlComponent(qmlEngine(m_stage), m_unread.takeFirst(), QQmlComponent::Asynchronous, this);
+        if (read->isLoading()) {
+            connect(read, &QQmlComponent::statusChanged, this, &Navigator::readNextLayout,
+                    Qt::SingleShotConnection);
+            return;
+        }
+    }
+    m_layoutsRead = true;
 }
 
 bool Navigator::attempt(const std::function<void()> &action, const char *failureKey)

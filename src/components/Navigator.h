@@ -44,8 +44,12 @@ public:
         };
     }
 
-    /// Starts showing screens in this item, which has a function `show(page, backwards)`.
+    /// Starts showing screens in this item, which has a function `show(page, backwards)`. Once its window has
+    /// drawn its first frame, the engine reads every layout in the background.
     void attach(QQuickItem *stage);
+    /// Whether layouts are still to be read: until then, a screen or a pop-up opened for the first time may
+    /// wait for the engine to read its layout.
+    bool isReadingLayouts() const { return !m_layoutsRead; }
     /// Destroys every layout and view, which must not outlive the window.
     void detach();
 
@@ -97,6 +101,8 @@ private:
     /// Makes `entry` the top of the stack, above the `depth` entries that stay.
     bool enter(Entry entry, qsizetype depth, bool backwards = false);
     void createLayout(View *view, const char *suffix, QVariantMap properties);
+    /// Has the engine read the next layout not yet read, on its loading thread.
+    void readNextLayout();
     /// Cancels what a turn of the device closes, when `landscape` differs from what it was.
     void followOrientation(bool landscape);
     /// Whether the device's turns come from its screen rather than from the window's shape.
@@ -107,6 +113,9 @@ private:
     QPointer<Screen> m_screen;
     QList<Popup *> m_popups;
     QQuickItem *m_stage = nullptr;
+    /// The layouts that the engine is yet to read in the background.
+    QList<QUrl> m_unread;
+    bool m_layoutsRead = false;
     bool m_animated;
     bool m_landscape = false;
     int m_keyboardHeight = 0;

@@ -5,8 +5,12 @@
 #include "settings/ConfFile.h"
 #include "support/Gallery.h"
 
+#include <QDirIterator>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QTextLayout>
 
 using namespace testing;
@@ -33,6 +37,25 @@ struct Home : ScreenTest
 
     QString topRoute() { return navigator().routes().last(); }
 };
+
+TEST_F(Home, EveryLayoutIsReadInTheBackgroundOnceTheMenuIsDrawn)
+{
+    start();
+    awaitLayouts();
+    QQmlEngine *engine = qmlEngine(window().findChild<QQuickItem *>("stage"));
+    int layouts = 0;
+    for (QDirIterator files(":/qt/qml/Olvamo", QDirIterator::Subdirectories); files.hasNext();) {
+        const QString file = files.next();
+        if (!file.endsWith("Page.qml") && !file.endsWith("Box.qml"))
+            continue;
+        // A layout already read is ready at once, even when asked for in the background.
+        const QQmlComponent layout(engine, QUrl("qrc" + file), QQmlComponent::Asynchronous);
+        EXPECT_TRUE(layout.isReady()) << file.toStdString();
+        ++layouts;
+    }
+    EXPECT_GT(layouts, 40);
+    EXPECT_EQ(screen(), "TamiroHomeView");
+}
 
 TEST_F(Home, FirstRunStoresTheRepresentativeAndLeadsToTheLogIn)
 {

@@ -93,6 +93,15 @@ bool Driver::isMoving()
               });
 }
 
+void Driver::awaitLayouts()
+{
+    for (const QDeadlineTimer deadline(std::chrono::seconds(20)); navigator().isReadingLayouts();) {
+        if (deadline.hasExpired())
+            fail("The layouts were not read");
+        QTest::qWait(1);
+    }
+}
+
 void Driver::awaitPictures()
 {
     settle();

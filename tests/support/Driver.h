@@ -72,6 +72,9 @@ public:
     bool finishMoves = false;
     /// Waits until the article pictures on show have been decoded and drawn.
     void awaitPictures();
+    /// Waits until the engine has read every layout in the background, as it has by the time a
+    /// representative first touches the home menu.
+    void awaitLayouts();
 
 protected:
     /// The top pop-up's or the screen's visible items, each before its children.
