@@ -33,13 +33,20 @@ QString arredondaValor(double value, int decimals)
     return value < 0 && !isZero ? "-" + text : text;
 }
 
-double roundToCents(double value)
+double roundTo(double value, int decimals)
 {
-    // Most amounts are whole cents already, and need no trip through text.
-    constexpr double exactBelow = 1e12;
-    if (value != 0 && std::abs(value) < exactBelow && std::round(value * 100) / 100 == value)
-        return value;
-    return toNumber(arredondaValor(value, 2));
+    // Most values have no more decimals already (whole cents, whole quantities) and need no trip through
+    // text. Below 10^14 in units of the last decimal, the scaled value and the power of ten are exact, so the
+    // test holds only for the double nearest to a decimal of that many places; and such a double is so much
+    // nearer to it than half a unit of the last decimal that the text would round to that decimal too.
+    constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    constexpr double exactBelow = 1e14;
+    if (value != 0 && decimals >= 0 && decimals < std::ssize(powers)) {
+        const double scale = powers[decimals];
+        if (std::abs(value) * scale < exactBelow && std::round(value * scale) / scale == value)
+            return value;
+    }
+    return toNumber(arredondaValor(value, decimals));
 }
 
 QString DevolveValor(double value)

@@ -10,8 +10,12 @@ namespace formats {
 /// 1.005, which a double holds as 1.00499..., gives "1.00". Takes 0 to 20 decimals.
 QString arredondaValor(double value, int decimals);
 
-/// The value rounded to cents, as `arredondaValor` does it.
-double roundToCents(double value);
+/// The value rounded to so many decimals, as `arredondaValor` does it.
+double roundTo(double value, int decimals);
+inline double roundToCents(double value)
+{
+    return roundTo(value, 2);
+}
 
 /// An amount as the screens show it: "12.50€".
 QString DevolveValor(double value);

@@ -89,7 +89,7 @@ Totals totalsOf(const QList<dao::EncomendaLinha> &linhas, double descontoGlobal)
 
 double roundQuantity(double quantidade)
 {
-    return formats::toNumber(formats::arredondaValor(quantidade, quantityDecimals));
+    return formats::roundTo(quantidade, quantityDecimals);
 }
 
 double addQuantities(double a, double b)

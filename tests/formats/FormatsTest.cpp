@@ -29,6 +29,27 @@ TEST(Amounts, RoundTheExactValueWithHalvesAwayFromZero)
     EXPECT_EQ(DevolveValor(-12.5), "-12.50€");
 }
 
+TEST(Amounts, RoundedNumberIsWhatItsRoundedTextReads)
+{
+    // Most values take a shortcut past the text; each must still come out as the text reads.
+    std::vector<double> values = {0.1 + 0.2,  -0.0,       1e-7, 2.5e-7,     0.125, 1.005, 12,  3.000001,
+                                  99.9999995, 1e8 + 1e-6, 4.35, 1e15 + 1.5, 0.3,   7e-3,  1e22};
+    for (int k = 1; k < 3000; ++k)
+        values.push_back(k * 0.001 + k * 1.1);
+    for (const int decimals : {0, 2, 6}) {
+        std::vector<double> all = values;
+        // About where the shortcut stops.
+        for (const double near : {0.9999, 1.0, 1.0001})
+            all.push_back(near * 1e14 / std::pow(10, decimals) + 0.3 / std::pow(10, decimals));
+        for (const double magnitude : all) {
+            for (const double value : {magnitude, -magnitude}) {
+                EXPECT_EQ(roundTo(value, decimals), toNumber(arredondaValor(value, decimals)))
+                    << value << " to " << decimals;
+            }
+        }
+    }
+}
+
 TEST(Amounts, ShortestFormHasNoExponentAndNoPadding)
 {
     const std::pair<double, QString> cases[] = {
