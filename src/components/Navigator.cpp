@@ -88,14 +88,19 @@ void Navigator::attach(QQuickItem *stage)
     m_landscape = window->width() > window->height();
     window->installEventFilter(this);
     // Reading a layout, with the files and modules that it takes, is a good part of opening a screen for
-    // the first time: a long order's editor waited longer for its reading than for its building.
-    for (const auto &[file, url] : builtInLayouts().asKeyValueRange()) {
-        if (isLayout(file))
-            m_unread << url;
-    }
-    std::sort(m_unread.begin(), m_unread.end());
-    connect(window, &QQuickWindow::frameSwapped, this, &Navigator::readNextLayout,
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // the first time: a long order's editor waited longer for its reading than for its building. The list is
+    // made after the first frame too, which it would only delay.
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            for (const auto &[file, url] : builtInLayouts().asKeyValueRange()) {
+                if (isLayout(file))
+                    m_unread << url;
+            }
+            std::sort(m_unread.begin(), m_unread.end());
+            readNextLayout();
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (followsScreen()) {
         QScreen *screen = window->screen();
         m_landscape = isLandscape(screen->orientation());
