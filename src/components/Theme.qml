@@ -78,8 +78,10 @@ QtObject {
     readonly property int fadeTime: 120
     readonly property int slideTime: 220
 
-    // Qt's focus policies, for the controls built by the hundred. A binding that names one of Qt's own values
-    // looks it up among all of Qt's values each time it is evaluated; read here, that is done once.
-    readonly property int strongFocus: Qt.StrongFocus
-    readonly property int tabFocus: Qt.TabFocus
+    // Qt's focus policies, for the controls built by the hundred: Qt.StrongFocus and Qt.TabFocus, written as
+    // their values. A binding that names one of Qt's own values looks it up among all of Qt's values each time
+    // it is evaluated, and the first such lookup makes the engine index those thousands of values, which the
+    // first screen would wait for.
+    readonly property int strongFocus: 11
+    readonly property int tabFocus: 1
 }
