@@ -55,7 +55,7 @@ BENCHMARK(clientSearch)->Apply(runs<15>);
 void articleSearch(State &state)
 {
     measureSearch(
-        state, [] { return ArtigoDAO::getCodigosArtigos(); }, R"(
+        state, [] { return ArtigoDAO::getBlocoCodigosArtigos(); }, R"(
         SELECT codigo FROM Artigos
         WHERE situacao = 0
         ORDER BY descricao, codigo)");

@@ -26,7 +26,7 @@ std::optional<Page> pageOf(const QString &codigo)
 
 void Browsing::run(const Search &search, int position)
 {
-    const QStringList codigos = dao::ArtigoDAO::getCodigosArtigos({
+    const dao::TextBlock codigos = dao::ArtigoDAO::getBlocoCodigosArtigos({
         .texto = search.texto,
         .familia = search.familia,
         .catalogo = varGlobal().IDCatalogo(),
@@ -47,9 +47,9 @@ void Browsing::moveTo(int position)
 }
 
 /// Reads first, so that a failing store leaves everything as it was.
-void Browsing::show(const QStringList &codigos, int position)
+void Browsing::show(const dao::TextBlock &codigos, int position)
 {
-    m_page = codigos.isEmpty() ? std::nullopt : pageOf(codigos[position]);
+    m_page = codigos.isEmpty() ? std::nullopt : pageOf(codigos.at(position));
     m_codigos = codigos;
     m_index = position;
     varGlobal().indexArtigos = position;

@@ -2,8 +2,7 @@
 
 #include "catalogue/Filters.h"
 #include "dao/records/Artigo.h"
-
-#include <QStringList>
+#include "dao/sql/TextBlock.h"
 
 #include <optional>
 
@@ -36,16 +35,16 @@ public:
     void moveTo(int position);
 
     const Search &search() const { return m_search; }
-    const QStringList &codigos() const { return m_codigos; }
+    const dao::TextBlock &codigos() const { return m_codigos; }
     /// -1 while there is no article.
     int index() const { return m_codigos.isEmpty() ? -1 : m_index; }
     const std::optional<Page> &page() const { return m_page; }
 
 private:
-    void show(const QStringList &codigos, int position);
+    void show(const dao::TextBlock &codigos, int position);
 
     Search m_search;
-    QStringList m_codigos;
+    dao::TextBlock m_codigos;
     int m_index = 0;
     std::optional<Page> m_page;
 };

@@ -115,6 +115,17 @@ public:
         refresh();
     }
 
+    /// `update` for a list read in batches, as `assignInBatches` reads one.
+    void updateInBatches(qsizetype count, std::function<QList<T>(qsizetype first, qsizetype count)> read)
+    {
+        if (count != m_records.size())
+            return assignInBatches(count, std::move(read));
+        m_records = QList<T>(count);
+        m_read.assign((count + batchSize - 1) / batchSize, false);
+        m_readBatch = std::move(read);
+        refresh();
+    }
+
 private:
     static constexpr qsizetype batchSize = 50;
 

@@ -55,6 +55,11 @@ QStringList ArtigoDAO::getCodigosArtigos(const ArtigoFilter &filter)
     return (Sql("SELECT codigo FROM Artigos") + matching(filter)).toTexts();
 }
 
+TextBlock ArtigoDAO::getBlocoCodigosArtigos(const ArtigoFilter &filter)
+{
+    return (Sql("SELECT codigo FROM Artigos") + matching(filter)).toTextBlock();
+}
+
 QList<Artigo> ArtigoDAO::getAllArtigosRelacionados(const QStringList &codigos)
 {
     return tables::artigos.select(Sql("WHERE codigo IN") + Sql::list(codigos) + Sql("ORDER BY rowid"));

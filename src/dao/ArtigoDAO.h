@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dao/records/Artigo.h"
+#include "dao/sql/TextBlock.h"
 #include "formats/Table.h"
 
 #include <optional>
@@ -29,6 +30,8 @@ public:
     static QList<Artigo> getAllArtigos(const ArtigoFilter &filter = {});
     /// The codes of the same list, many times quicker: a screen reads the articles in view by their codes.
     static QStringList getCodigosArtigos(const ArtigoFilter &filter = {});
+    /// The same codes in one block, for a screen that lists tens of thousands and shows a few.
+    static TextBlock getBlocoCodigosArtigos(const ArtigoFilter &filter = {});
     /// The articles with these codes, active or not, each once, in the order in which they were stored.
     static QList<Artigo> getAllArtigosRelacionados(const QStringList &codigos);
 

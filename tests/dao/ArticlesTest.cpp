@@ -29,6 +29,7 @@ protected:
     {
         const QStringList codes = ArtigoDAO::getCodigosArtigos(filter);
         EXPECT_EQ(each(ArtigoDAO::getAllArtigos(filter), &Artigo::codigo), codes);
+        EXPECT_EQ(ArtigoDAO::getBlocoCodigosArtigos(filter).toList(), codes);
         return codes.join("");
     }
 };
@@ -64,6 +65,22 @@ TEST_F(Articles, ListTakesAMissingDescriptionOrFamilyForAnEmptyOne)
                                                       {{.familia = "01"}, "E9BA"}};
     for (const auto &test : cases)
         EXPECT_EQ(listed(test.first), test.second) << &test - cases;
+}
+
+TEST_F(Articles, BlockOfCodesGivesEachCodeBackAndFindsIt)
+{
+    query("INSERT INTO Artigos (codigo, descricao, situacao) VALUES ('Ç-é', 'x', 0), (12, 'y', 0), "
+          "('', 'z', 0), ('Ç', 'w', 0)");
+    const TextBlock block = ArtigoDAO::getBlocoCodigosArtigos({.ordemCodigo = true});
+    const QStringList codes = ArtigoDAO::getCodigosArtigos({.ordemCodigo = true});
+    ASSERT_EQ(block.toList(), codes);
+    ASSERT_EQ(codes.size(), 7);
+    for (qsizetype index = 0; index < codes.size(); ++index) {
+        EXPECT_EQ(block.at(index), codes[index]);
+        EXPECT_EQ(block.indexOf(codes[index]), index) << index;
+    }
+    EXPECT_EQ(block.indexOf("Ç-"), -1);
+    EXPECT_EQ(block.mid(5, 9), codes.mid(5));
 }
 
 TEST_F(Articles, RelatedOnesAreFoundOnceWhateverTheirStatusInTheStoresOrder)

@@ -93,6 +93,24 @@ sqlite3_value *column(sqlite3_stmt *statement, int index)
     return sqlite3_column_value(statement, index);
 }
 
+/// A value of a column read as a text, as `dao::text` reads it from Qt's driver.
+QString textIn(sqlite3_value *value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_TEXT:
+        return storedText(value);
+    case SQLITE_INTEGER:
+        return text(qlonglong(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        return text(sqlite3_value_double(value));
+    case SQLITE_BLOB:
+        return text(
+            QByteArray(static_cast<const char *>(sqlite3_value_blob(value)), sqlite3_value_bytes(value)));
+    default:
+        return text(QVariant());
+    }
+}
+
 /// A statement that fails is not kept, so it holds no lock on the file.
 void execute(const QString &text, const QList<QVariantList> &rows,
              const std::function<void(const QSqlQuery &)> &read)
@@ -169,25 +187,19 @@ QVariant Sql::value() const
 QStringList Sql::toTexts() const
 {
     QStringList texts;
+    executeNatively(m_text, m_values, [&texts](sqlite3_stmt *row) { texts << textIn(column(row, 0)); });
+    return texts;
+}
+
+TextBlock Sql::toTextBlock() const
+{
+    TextBlock texts;
     executeNatively(m_text, m_values, [&texts](sqlite3_stmt *row) {
         sqlite3_value *first = column(row, 0);
-        switch (sqlite3_value_type(first)) {
-        case SQLITE_TEXT:
-            texts << storedText(first);
-            return;
-        case SQLITE_INTEGER:
-            texts << text(qlonglong(sqlite3_value_int64(first)));
-            return;
-        case SQLITE_FLOAT:
-            texts << text(sqlite3_value_double(first));
-            return;
-        case SQLITE_BLOB:
-            texts << text(
-                QByteArray(static_cast<const char *>(sqlite3_value_blob(first)), sqlite3_value_bytes(first)));
-            return;
-        default:
-            texts << text(QVariant());
-        }
+        if (sqlite3_value_type(first) == SQLITE_TEXT)
+            texts.append(QByteArrayView(sqlite3_value_text(first), sqlite3_value_bytes(first)));
+        else
+            texts.append(textIn(first).toUtf8());
     });
     return texts;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dao/sql/TextBlock.h"
+
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -79,6 +81,8 @@ public:
     QString toText() const { return text(value()); }
     /// The first column of every row.
     QStringList toTexts() const;
+    /// The same in one block, for many rows.
+    TextBlock toTextBlock() const;
 
 private:
     QString m_text;

@@ -143,11 +143,15 @@ void ArticleBrowser::run(const Search &search, int position)
         varGlobal().filtroArtigos = search.texto;
         varGlobal().filtroArtigosID2 = search.familia;
     }
-    // Starting a list afresh scrolls it to the top, where it belongs only at the first article.
+    // Starting a list afresh scrolls it to the top, where it belongs only at the first article. A row's code
+    // is made when the row first comes into view.
+    const auto codes = [codigos = m_browsing.codigos()](qsizetype first, qsizetype count) {
+        return codigos.mid(first, count);
+    };
     if (index() > 0)
-        m_artigos.update(m_browsing.codigos());
+        m_artigos.updateInBatches(m_browsing.codigos().size(), codes);
     else
-        m_artigos.assign(m_browsing.codigos());
+        m_artigos.assignInBatches(m_browsing.codigos().size(), codes);
     showPage();
 }
 
