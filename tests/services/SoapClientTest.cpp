@@ -310,6 +310,43 @@ TEST(InPlaceReader, ReadsThePlainFormAndLeavesAnyOtherToTheStrictReader)
     }
 }
 
+TEST(InPlaceReader, CellThatBeginsAsTheNextColumnIsReadByItsWholeName)
+{
+    // After Id, the schema's next column is id.
+    const std::tuple<QByteArray, QString, QString> cases[] = {
+        {"<id>a</id>", "id", "a"},
+        {"<id >a</id>", "id", "a"},
+        {"<id/>", "id", ""},
+        {"<idx>a</idx>", "idx", "a"},
+        {"<id.x>a</id.x>", "id.x", "a"},
+        {"<id-x>a</id-x>", "id-x", "a"},
+        {"<id:x xmlns:id='urn:i'>a</id:x>", "x", "a"},
+    };
+    for (const auto &[cell, column, value] : cases) {
+        SCOPED_TRACE(cell.toStdString());
+        std::optional<soap::Answer> answer;
+        ASSERT_TRUE(soap::readInPlace(tables("<Table><Id>1</Id>" + cell + "</Table>"), answer));
+        const formats::Table &table = answer.value().tables["Table"];
+        EXPECT_EQ(table[0][column].toString(), value);
+        EXPECT_EQ(table[0]["id"].isNull(), column != "id");
+    }
+    std::optional<soap::Answer> answer;
+    EXPECT_FALSE(soap::readInPlace(tables("<Table><Id>1</Id><id\xc3\xa9>a</id\xc3\xa9></Table>"), answer));
+
+    // A column that the schema names as no element can be named is never taken for the next cell's.
+    const QByteArray oddlyNamed = result(R"(
+<s:schema xmlns:s="http://www.w3.org/2001/XMLSchema"><s:element name="Set"><s:complexType><s:choice>
+  <s:element name="Table"><s:complexType><s:sequence>
+    <s:element name="Id" type="s:unsignedByte"/><s:element name="a b" type="s:string"/>
+  </s:sequence></s:complexType></s:element>
+</s:choice></s:complexType></s:element></s:schema>
+<d:diffgram xmlns:d="urn:schemas-microsoft-com:xml-diffgram-v1"><Set><Table><Id>1</Id><a b='x'>v</a></Table></Set>
+</d:diffgram>)");
+    ASSERT_TRUE(soap::readInPlace(oddlyNamed, answer));
+    EXPECT_EQ(answer.value().tables["Table"][0]["a"].toString(), "v");
+    EXPECT_TRUE(answer.value().tables["Table"][0]["a b"].isNull());
+}
+
 TEST_F(SoapClient, AnswerWithoutAValueIsNoFault)
 {
     for (const char *body : {"<OpResponse/>", "<OpResponse><OpResult i:nil='true'/></OpResponse>"}) {

@@ -1,6 +1,7 @@
 #include "services/soap/InPlaceReader.h"
 
 #include "services/soap/Fault.h"
+#include "services/soap/Names.h"
 #include "services/soap/TableReader.h"
 
 #include <algorithm>
@@ -240,22 +241,31 @@ struct Name
     QByteArrayView local;
 };
 
-/// The characters of a name that the scanner reads: ASCII letters, digits, '.', '-', '_' and ':'; a name
-/// begins with a letter or '_'.
-struct NameCharacters
+/// Whether the `size` bytes at `a` and at `b` are the same. Names are short: a call to compare them would
+/// cost more than comparing them a word at a time, the last word overlapping the one before.
+bool sameBytes(const char *a, const char *b, qsizetype size)
 {
-    bool start[256] = {};
-    bool within[256] = {};
-
-    constexpr NameCharacters()
-    {
-        for (int c = 0; c < 256; ++c) {
-            start[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-            within[c] = start[c] || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ':';
+    const auto same = [&](auto word, qsizetype at) {
+        decltype(word) x, y;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        return x == y;
+    };
+    if (size >= 8) {
+        for (qsizetype at = 0; at + 8 < size; at += 8) {
+            if (!same(quint64(), at))
+                return false;
         }
+        return same(quint64(), size - 8);
     }
-};
-constexpr NameCharacters nameCharacters;
+    if (size >= 4)
+        return same(quint32(), 0) && same(quint32(), size - 4);
+    for (qsizetype at = 0; at < size; ++at) {
+        if (a[at] != b[at])
+            return false;
+    }
+    return true;
+}
 
 /// Where a text ends, or may not read as it is written.
 struct TextStops
@@ -283,7 +293,8 @@ public:
     {
         Qualified name;
         qsizetype attributeCount = 0;
-        bool empty = false; ///< Written as `<a/>`.
+        bool empty = false;    ///< Written as `<a/>`.
+        bool expected = false; ///< Named as the reader expected.
         /// Left uninitialised: a tag is made for every element, and most have no attribute.
         alignas(Attribute) std::byte attributeBytes[sizeof(Attribute) * maxAttributes];
 
@@ -303,13 +314,21 @@ public:
     {
     }
 
-    /// The start tag that begins where the scanner stands.
-    void startTag(Tag &tag)
+    /// The start tag that begins where the scanner stands. `expected`, when given, is a plain name without a
+    /// prefix that the tag is likely to have: compared whole, it spares reading the name a character at a
+    /// time.
+    void startTag(Tag &tag, QByteArrayView expected = {})
     {
         if (m_at == m_end || *m_at != '<')
             throw NotPlain();
         ++m_at;
-        tag.name = name();
+        tag.expected = !expected.isEmpty() && isNext(expected);
+        if (tag.expected) {
+            tag.name = {QByteArrayView(m_at, expected.size()), -1};
+            m_at += expected.size();
+        } else {
+            tag.name = name();
+        }
         tag.attributeCount = 0;
         tag.empty = false;
         for (;;) {
@@ -356,7 +375,7 @@ public:
     /// to and with its end tag, and gives false. Each text on the way goes to `text` as it is written, and
     /// whether it is plain: without references and carriage returns, and so as it reads.
     template <typename Text>
-    bool nextChild(const Tag &open, Tag &child, Text &&text)
+    bool nextChild(const Tag &open, Tag &child, Text &&text, QByteArrayView expected = {})
     {
         if (open.empty)
             return false;
@@ -376,18 +395,16 @@ public:
             text(QByteArrayView(m_at, markup), plain);
         m_at = markup;
         if (m_at + 1 == m_end || m_at[1] != '/') {
-            startTag(child);
+            startTag(child, expected);
             return true;
         }
         m_at += 2;
         const QByteArrayView written = open.name.name;
         if (m_end - m_at < written.size())
             throw NotPlain();
-        // Names are short: a call to compare them would cost more than the comparison.
-        for (const char c : written) {
-            if (*m_at++ != c)
-                throw NotPlain();
-        }
+        if (!sameBytes(m_at, written.data(), written.size()))
+            throw NotPlain();
+        m_at += written.size();
         skipSpaces();
         if (m_at == m_end || *m_at != '>')
             throw NotPlain();
@@ -409,6 +426,15 @@ private:
         while (m_at != m_end && isSpace(*m_at))
             ++m_at;
         return m_at != start;
+    }
+
+    /// Whether the name that begins here is `expected`, as `name` would read it.
+    bool isNext(QByteArrayView expected) const
+    {
+        if (m_end - m_at <= expected.size() || !sameBytes(m_at, expected.data(), expected.size()))
+            return false;
+        const uchar after = uchar(m_at[expected.size()]);
+        return !nameCharacters.within[after] && after < 0x80;
     }
 
     /// A name with at most one colon, which neither begins nor ends it nor its local part.
@@ -521,12 +547,15 @@ private:
     void readPart(const Tag &tag, Part part, int depth)
     {
         const auto text = [&](QByteArrayView raw, bool plain) { this->text(part, raw, plain); };
-        for (Tag child; m_scanner.nextChild(tag, child, text);) {
+        const auto expected = [&] { return part == Part::Row ? m_tables.expectedCell() : QByteArrayView(); };
+        for (Tag child; m_scanner.nextChild(tag, child, text, expected());) {
             const Name name = enter(child, depth + 1);
             if (part == Part::Result && name.local == "schema")
                 m_tables.readSchema(schemaNode(child, name, depth + 1));
             else
-                readPart(child, m_tables.enter(part, name.space, name.local, [&] { return isNil(child); }),
+                readPart(child,
+                         m_tables.enter(
+                             part, name.space, name.local, [&] { return isNil(child); }, child.expected),
                          depth + 1);
             leave();
         }

@@ -53,6 +53,7 @@ qsizetype TableReader::Table::column(QByteArrayView name, qsizetype expected)
         throw Fault::badAnswer("A table has too many columns.");
     columns << name.toByteArray();
     types << ValueType::Text;
+    plain << isPlainLocalName(name);
     return columns.size() - 1;
 }
 
@@ -99,6 +100,13 @@ void TableReader::startCell(QByteArrayView column, bool nil)
 {
     m_column = m_table->column(column, m_expected);
     m_expected = m_column + 1;
+    m_nil = nil;
+    m_cellStart = m_table->rows.textsEnd();
+}
+
+void TableReader::startExpectedCell(bool nil)
+{
+    m_column = m_expected++;
     m_nil = nil;
     m_cellStart = m_table->rows.textsEnd();
 }

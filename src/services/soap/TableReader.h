@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/Table.h"
+#include "services/soap/Names.h"
 #include "services/soap/Values.h"
 #include "services/soap/XmlNode.h"
 
@@ -20,6 +21,9 @@ public:
 
         QList<QByteArray> columns;
         QList<ValueType> types;
+        /// Whether each column's name is one that the in-place reader may take for the next cell's once it
+        /// has compared it whole (`isPlainLocalName`).
+        QList<bool> plain;
         formats::Table rows;
     };
 
@@ -31,8 +35,9 @@ public:
 
     /// An element named `space` and `local` begins below one of `parent`'s part: gives its own part, and
     /// begins a row or a cell where it is one. `isNil` is asked only of a cell.
+    /// `expected` says that the element is the cell of `expectedCell`, whose name need not be looked up.
     template <typename IsNil>
-    Part enter(Part parent, QByteArrayView space, QByteArrayView local, IsNil isNil)
+    Part enter(Part parent, QByteArrayView space, QByteArrayView local, IsNil isNil, bool expected = false)
     {
         switch (parent) {
         case Part::Result:
@@ -43,7 +48,10 @@ public:
             startRow(local);
             return Part::Row;
         case Part::Row:
-            startCell(local, isNil());
+            if (expected)
+                startExpectedCell(isNil());
+            else
+                startCell(local, isNil());
             return Part::Cell;
         default:
             return parent == Part::Skipped ? Part::Skipped : Part::InCell;
@@ -57,8 +65,19 @@ public:
 
     /// A row of the named table begins.
     void startRow(QByteArrayView table);
+    /// The name of the cell that most likely comes next in the row, the column after the last cell's, when it
+    /// is a plain one; else empty. Cells mostly come in their columns' order.
+    QByteArrayView expectedCell() const
+    {
+        if (!m_table || m_expected >= m_table->columns.size() || !std::as_const(m_table->plain)[m_expected])
+            return {};
+        return std::as_const(m_table->columns)[m_expected];
+    }
+
     /// A cell of the row begins; a null one keeps no text.
     void startCell(QByteArrayView column, bool nil);
+    /// The same for the cell of `expectedCell`.
+    void startExpectedCell(bool nil);
     /// Throws a `Fault` when the cell has grown longer than any value of its column can be.
     void addText(QByteArrayView text);
     /// Takes the cell's text, with `last` after what was added, as its value. Throws as `addText` does, and
