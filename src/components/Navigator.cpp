@@ -44,8 +44,9 @@ const QHash<QString, QUrl> &builtInLayouts()
 QUrl findLayout(const View &view, const char *suffix)
 {
     const QString file = view.name() + suffix + ".qml";
-    const auto layout = builtInLayouts().constFind(file);
-    if (layout == builtInLayouts().constEnd())
+    const QHash<QString, QUrl> &layouts = builtInLayouts();
+    const auto layout = layouts.constFind(file);
+    if (layout == layouts.constEnd())
         qFatal("%s is not built in", qPrintable(file));
     return *layout;
 }

@@ -99,9 +99,7 @@ public:
     void assignInBatches(qsizetype count, std::function<QList<T>(qsizetype first, qsizetype count)> read)
     {
         beginResetModel();
-        m_records = QList<T>(count);
-        m_read.assign((count + batchSize - 1) / batchSize, false);
-        m_readBatch = std::move(read);
+        readInBatches(count, std::move(read));
         endResetModel();
     }
 
@@ -120,14 +118,19 @@ public:
     {
         if (count != m_records.size())
             return assignInBatches(count, std::move(read));
-        m_records = QList<T>(count);
-        m_read.assign((count + batchSize - 1) / batchSize, false);
-        m_readBatch = std::move(read);
+        readInBatches(count, std::move(read));
         refresh();
     }
 
 private:
     static constexpr qsizetype batchSize = 50;
+
+    void readInBatches(qsizetype count, std::function<QList<T>(qsizetype, qsizetype)> read)
+    {
+        m_records = QList<T>(count);
+        m_read.assign((count + batchSize - 1) / batchSize, false);
+        m_readBatch = std::move(read);
+    }
 
     mutable QList<T> m_records;
     mutable std::vector<bool> m_read;

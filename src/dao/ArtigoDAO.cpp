@@ -29,6 +29,11 @@ Sql matching(const ArtigoFilter &filter)
            + Sql(filter.ordemCodigo ? "ORDER BY +codigo" : "ORDER BY descricao, codigo");
 }
 
+Sql codes(const ArtigoFilter &filter)
+{
+    return Sql("SELECT codigo FROM Artigos") + matching(filter);
+}
+
 /// A code is quoted, with the quotes inside it doubled, or else is whatever stands before the next comma.
 QStringList seasons(const QString &list)
 {
@@ -52,12 +57,12 @@ QList<Artigo> ArtigoDAO::getAllArtigos(const ArtigoFilter &filter)
 
 QStringList ArtigoDAO::getCodigosArtigos(const ArtigoFilter &filter)
 {
-    return (Sql("SELECT codigo FROM Artigos") + matching(filter)).toTexts();
+    return codes(filter).toTexts();
 }
 
 TextBlock ArtigoDAO::getBlocoCodigosArtigos(const ArtigoFilter &filter)
 {
-    return (Sql("SELECT codigo FROM Artigos") + matching(filter)).toTextBlock();
+    return codes(filter).toTextBlock();
 }
 
 QList<Artigo> ArtigoDAO::getAllArtigosRelacionados(const QStringList &codigos)

@@ -24,8 +24,6 @@ public:
 
     void append(QByteArrayView utf8);
 
-    friend bool operator==(const TextBlock &, const TextBlock &) = default;
-
 private:
     QByteArray m_bytes;
     /// Where each text ends in the block; the next begins there.

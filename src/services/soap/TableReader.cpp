@@ -98,10 +98,8 @@ void TableReader::startRow(QByteArrayView table)
 
 void TableReader::startCell(QByteArrayView column, bool nil)
 {
-    m_column = m_table->column(column, m_expected);
-    m_expected = m_column + 1;
-    m_nil = nil;
-    m_cellStart = m_table->rows.textsEnd();
+    m_expected = m_table->column(column, m_expected);
+    startExpectedCell(nil);
 }
 
 void TableReader::startExpectedCell(bool nil)
