@@ -2,6 +2,7 @@
 
 #include "Classes/SettingsLoader.h"
 #include "app/RouteTable.h"
+#include "components/controls/Glyphs.h"
 #include "views/Routes.h"
 
 #include <QDirIterator>
@@ -53,15 +54,16 @@ void openFirstFaces()
         const char *family;
         int pixels;
         QFont::Weight weight;
-        const char *text;
+        QString text;
     };
     static const bool opened = [] {
         QFontMetricsF(QGuiApplication::font()).horizontalAdvance("Olvamo");
         answerLoading();
         for (const auto &[family, pixels, weight, text] :
              {Face{"Inter", 18, QFont::DemiBold, "Olvamo"}, Face{"Inter", 13, QFont::Normal, "Olvamo"},
-              Face{"Inter", 15, QFont::Medium, "Olvamo"}, Face{"Material Icons", 24, QFont::Normal, "sync"},
-              Face{"Material Icons", 26, QFont::Normal, "sync"}}) {
+              Face{"Inter", 15, QFont::Medium, "Olvamo"},
+              Face{"Material Icons", 24, QFont::Normal, components::Glyphs::character("sync")},
+              Face{"Material Icons", 26, QFont::Normal, components::Glyphs::character("sync")}}) {
             QFont font(family);
             font.setPixelSize(pixels);
             font.setWeight(weight);

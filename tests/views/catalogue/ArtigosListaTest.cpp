@@ -32,10 +32,9 @@ struct ArticleList : CatalogueTest
         return index < 0 ? "" : rowTexts(list, index).first();
     }
 
-    QString decorator(int index)
-    {
-        return row("list", index)->findChild<QObject *>("decorator")->property("glyph").toString();
-    }
+    QObject *decorator(int index) { return row("list", index)->findChild<QObject *>("decorator"); }
+
+    QString glyph(int index) { return decorator(index)->property("glyph").toString(); }
 
     bool ticked(const QString &box) { return control(box)->property("ticked").toBool(); }
 };
@@ -47,9 +46,10 @@ TEST_F(ArticleList, RowsShowReferencePriceAndMark)
     EXPECT_EQ(rowCount("list"), 43) << "all but the withdrawn article";
     type("txtFiltro", "mal 0");
     EXPECT_THAT(rowTexts("list", 0), ElementsAre("Merino Crew Jumper", "Ref.: MAL 01", "Price: 25.22€"));
-    EXPECT_EQ(decorator(0), "chevron_right");
-    EXPECT_EQ(decorator(1), "auto_awesome");
-    EXPECT_EQ(decorator(4), "local_offer") << "a promotion that is a novelty too";
+    EXPECT_EQ(glyph(0), "chevron_right");
+    EXPECT_EQ(decorator(0)->property("text"), QString(QChar(0xe5cc))) << "drawn as the icon's one character";
+    EXPECT_EQ(glyph(1), "auto_awesome");
+    EXPECT_EQ(glyph(4), "local_offer") << "a promotion that is a novelty too";
 
     back();
     varGlobal().tabelaPrecosArt = 0;
