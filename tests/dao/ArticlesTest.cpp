@@ -81,6 +81,12 @@ TEST_F(Articles, BlockOfCodesGivesEachCodeBackAndFindsIt)
     }
     EXPECT_EQ(block.indexOf("Ç-"), -1);
     EXPECT_EQ(block.mid(5, 9), codes.mid(5));
+
+    TextBlock grown = block;
+    grown.append("more");
+    EXPECT_EQ(grown.mid(6, 2), QStringList({codes[6], "more"}));
+    EXPECT_EQ(block.toList(), codes) << "appending to a copy leaves the block as it was";
+    EXPECT_TRUE(TextBlock().isEmpty());
 }
 
 TEST_F(Articles, RelatedOnesAreFoundOnceWhateverTheirStatusInTheStoresOrder)

@@ -4,8 +4,9 @@ namespace dao {
 
 QByteArrayView TextBlock::utf8At(qsizetype index) const
 {
-    const qsizetype start = index == 0 ? 0 : m_ends[index - 1];
-    return QByteArrayView(m_bytes).sliced(start, m_ends[index] - start);
+    const std::vector<qsizetype> &ends = m_texts->ends;
+    const qsizetype start = index == 0 ? 0 : ends[size_t(index - 1)];
+    return QByteArrayView(m_texts->bytes.data() + start, ends[size_t(index)] - start);
 }
 
 QStringList TextBlock::mid(qsizetype first, qsizetype count) const
@@ -30,8 +31,12 @@ qsizetype TextBlock::indexOf(const QString &text) const
 
 void TextBlock::append(QByteArrayView utf8)
 {
-    m_bytes.append(utf8);
-    m_ends << m_bytes.size();
+    if (!m_texts)
+        m_texts = std::make_shared<Texts>();
+    else if (m_texts.use_count() > 1)
+        m_texts = std::make_shared<Texts>(*m_texts);
+    m_texts->bytes.append(utf8.data(), size_t(utf8.size()));
+    m_texts->ends.push_back(qsizetype(m_texts->bytes.size()));
 }
 
 } // namespace dao

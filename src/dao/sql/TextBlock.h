@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
 #include <QStringList>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace dao {
 
@@ -12,8 +14,8 @@ namespace dao {
 class TextBlock
 {
 public:
-    qsizetype size() const { return m_ends.size(); }
-    bool isEmpty() const { return m_ends.isEmpty(); }
+    qsizetype size() const { return m_texts ? qsizetype(m_texts->ends.size()) : 0; }
+    bool isEmpty() const { return size() == 0; }
     QByteArrayView utf8At(qsizetype index) const;
     QString at(qsizetype index) const { return QString::fromUtf8(utf8At(index)); }
     /// Those from `first` on, as many as there are up to `count`.
@@ -25,9 +27,15 @@ public:
     void append(QByteArrayView utf8);
 
 private:
-    QByteArray m_bytes;
-    /// Where each text ends in the block; the next begins there.
-    QList<qsizetype> m_ends;
+    struct Texts
+    {
+        std::string bytes;
+        /// Where each text ends in the block; the next begins there.
+        std::vector<qsizetype> ends;
+    };
+
+    /// Null while empty. Appending to a block that a copy shares copies it first.
+    std::shared_ptr<Texts> m_texts;
 };
 
 } // namespace dao
