@@ -347,6 +347,54 @@ TEST(InPlaceReader, CellThatBeginsAsTheNextColumnIsReadByItsWholeName)
     EXPECT_TRUE(answer.value().tables["Table"][0]["a b"].isNull());
 }
 
+TEST(InPlaceReader, CellOfATextAloneIsReadAsTheStrictReaderReadsIt)
+{
+    const QByteArray cells[] = {
+        "<id>a b</id>",
+        "<id></id>",
+        "<id/>",
+        "<id>a</id \t>",
+        "<id>a&amp;b</id>",
+        "<id>a\r\nb</id>",
+        "<id>a<x/>b</id>",
+        "<id>a<x>c</x>b</id>",
+        "<New> true </New><Unit_x0020_price>2.50</Unit_x0020_price><Day>2024-01-02T03:04:05</Day>",
+        "<id>a</idx>",
+        "<id>a</xy>",
+        "<id>a</i>",
+        "<id>a</id<Day/>",
+        "<id>a</id>",
+    };
+    const QStringList columns{"Id", "id", "New", "Unit price", "Day"};
+    for (const QByteArray &cell : cells) {
+        SCOPED_TRACE(cell.toStdString());
+        const QByteArray bytes = tables("<Table><Id>1</Id>" + cell + "</Table>");
+        std::optional<soap::Answer> inPlace;
+        const bool read = soap::readInPlace(bytes, inPlace);
+        // A byte order mark leaves the answer to the strict reader alone.
+        QByteArray marked = "\xef\xbb\xbf" + bytes;
+        QBuffer strictly(&marked);
+        strictly.open(QIODevice::ReadOnly);
+        std::optional<soap::Answer> strict;
+        try {
+            strict = soap::readAnswer(strictly);
+        } catch (const soap::Fault &) {
+            EXPECT_FALSE(read) << "what the strict reader refuses";
+            continue;
+        }
+        if (!read)
+            continue;
+        const formats::Table &ours = inPlace.value().tables["Table"];
+        const formats::Table &theirs = strict.value().tables["Table"];
+        ASSERT_EQ(ours.size(), 1);
+        ASSERT_EQ(theirs.size(), 1);
+        for (const QString &column : columns) {
+            EXPECT_EQ(ours[0][column], theirs[0][column]) << column.toStdString();
+            EXPECT_EQ(ours[0][column].isNull(), theirs[0][column].isNull()) << column.toStdString();
+        }
+    }
+}
+
 TEST_F(SoapClient, AnswerWithoutAValueIsNoFault)
 {
     for (const char *body : {"<OpResponse/>", "<OpResponse><OpResult i:nil='true'/></OpResponse>"}) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <span>
 
 #include <cstring>
@@ -412,6 +413,31 @@ public:
         return false;
     }
 
+    /// The text of `open` up to its end tag, when that is all that it holds and the text reads as it is
+    /// written; the scanner then stands after the end tag. Else nothing, and the scanner has not moved, so
+    /// that `nextChild` reads the content as it would have.
+    std::optional<QByteArrayView> plainContent(const Tag &open)
+    {
+        if (open.empty)
+            return QByteArrayView();
+        const char *markup = m_at;
+        while (markup != m_end && !textStops.at[uchar(*markup)])
+            ++markup;
+        if (m_end - markup < 2 || markup[0] != '<' || markup[1] != '/')
+            return std::nullopt;
+        const QByteArrayView written = open.name.name;
+        const char *close = markup + 2 + written.size();
+        if (close >= m_end || !sameBytes(markup + 2, written.data(), written.size()))
+            return std::nullopt;
+        while (close != m_end && isSpace(*close))
+            ++close;
+        if (close == m_end || *close != '>')
+            return std::nullopt;
+        const QByteArrayView text(m_at, markup);
+        m_at = close + 1;
+        return text;
+    }
+
     /// Whether nothing but blanks follows.
     bool atEnd()
     {
@@ -549,6 +575,16 @@ private:
         const auto text = [&](QByteArrayView raw, bool plain) { this->text(part, raw, plain); };
         const auto expected = [&] { return part == Part::Row ? m_tables.expectedCell() : QByteArrayView(); };
         for (Tag child; m_scanner.nextChild(tag, child, text, expected());) {
+            // Most of an answer is cells that hold a plain text alone. Without attributes such a cell
+            // declares no namespace and is not nil, and a cell's namespace is not asked for.
+            if (part == Part::Row && child.attributeCount == 0 && child.name.colon < 0 && depth < maxDepth) {
+                if (const std::optional<QByteArrayView> content = m_scanner.plainContent(child)) {
+                    m_tables.enter(
+                        part, {}, child.name.name, [] { return false; }, child.expected);
+                    m_tables.endCell(*content);
+                    continue;
+                }
+            }
             const Name name = enter(child, depth + 1);
             if (part == Part::Result && name.local == "schema")
                 m_tables.readSchema(schemaNode(child, name, depth + 1));
@@ -627,7 +663,7 @@ private:
     {
         if (depth > maxDepth)
             throw NotPlain();
-        m_scopeSizes.push_back(m_scope.size());
+        m_outerScopes.push_back({m_scope.size(), m_defaultSpace});
         if (tag.attributeCount > 0)
             takeAttributes(tag.attributes());
         // Mostly a cell, whose name has no prefix.
@@ -640,6 +676,7 @@ private:
             const QByteArrayView space = attribute.value;
             if (attribute.name == "xmlns") {
                 m_scope.push_back({QByteArrayView(), space});
+                m_defaultSpace = space;
             } else if (attribute.name.startsWith("xmlns:")) {
                 const QByteArrayView prefix = attribute.name.sliced(6);
                 if (space.isEmpty() || prefix == "xml" || prefix == "xmlns" || space == xmlSpace
@@ -669,18 +706,13 @@ private:
 
     void leave()
     {
-        m_scope.resize(m_scopeSizes.back());
-        m_scopeSizes.pop_back();
+        m_scope.resize(m_outerScopes.back().size);
+        m_defaultSpace = m_outerScopes.back().defaultSpace;
+        m_outerScopes.pop_back();
     }
 
-    QByteArrayView defaultSpace() const
-    {
-        for (auto scope = m_scope.rbegin(); scope != m_scope.rend(); ++scope) {
-            if (scope->first.isNull())
-                return scope->second;
-        }
-        return {};
-    }
+    /// The innermost default namespace; null for none.
+    QByteArrayView defaultSpace() const { return m_defaultSpace; }
 
     /// An element's name takes the default namespace, an attribute's does not.
     Name resolve(const Qualified &written, bool isElement) const
@@ -702,6 +734,8 @@ private:
 
     bool isNil(const Tag &tag) const
     {
+        if (tag.attributeCount == 0)
+            return false;
         for (const Scanner::Attribute &attribute : tag.attributes()) {
             const QByteArrayView name = attribute.name;
             if (!name.endsWith(":nil"))
@@ -716,7 +750,15 @@ private:
 
     /// Namespaces in scope, innermost last; the default one has a null prefix.
     std::vector<std::pair<QByteArrayView, QByteArrayView>> m_scope;
-    std::vector<qsizetype> m_scopeSizes;
+    /// What the scope was outside each element entered, so that leaving it restores that.
+    struct OuterScope
+    {
+        size_t size;
+        QByteArrayView defaultSpace;
+    };
+    std::vector<OuterScope> m_outerScopes;
+    /// Kept as the scope changes: every element without a prefix asks for it.
+    QByteArrayView m_defaultSpace;
     QHash<QString, QString> m_prefixes;
     std::vector<std::pair<QByteArrayView, QByteArrayView>> m_prefixesScope; ///< Of `m_prefixes`.
 

@@ -214,12 +214,13 @@ bool parse(formats::Table &table, formats::Table::Cell &cell, ValueType type, QB
         }
         return false;
     case ValueType::Flag:
-        if (text == "1" || text.compare("true", Qt::CaseInsensitive) == 0) {
+        // Mostly written as the schema's own words are, which costs less to compare than any case.
+        if (text == "1" || text == "true" || text.compare("true", Qt::CaseInsensitive) == 0) {
             cell.kind = Kind::Flag;
             cell.flag = true;
             return true;
         }
-        if (text == "0" || text.compare("false", Qt::CaseInsensitive) == 0) {
+        if (text == "0" || text == "false" || text.compare("false", Qt::CaseInsensitive) == 0) {
             cell.kind = Kind::Flag;
             cell.flag = false;
             return true;
