@@ -43,10 +43,10 @@ void useEmbeddedFonts()
     QGuiApplication::setFont(QFont("Inter"));
 }
 
-/// Opening a face, and shaping the first text in each of its sizes, are most of what drawing text takes at
-/// first. Done for the faces and sizes of the home menu (Theme's titles, captions, button labels and icons)
-/// while the engine reads the layouts, they are ready when the menu is built. Any other size is opened when
-/// it is drawn.
+/// Opening a face, shaping the first text in each of its sizes and loading each letter's glyph in that size
+/// are most of what laying text out takes at first. Done for the faces and sizes of the home menu (Theme's
+/// titles, captions, button labels and icons), with the letters that its languages write, while the engine
+/// reads the layouts, they are ready when the menu is built. Any other size is opened when it is drawn.
 void openFirstFaces()
 {
     struct Face
@@ -59,9 +59,11 @@ void openFirstFaces()
     static const bool opened = [] {
         QFontMetricsF(QGuiApplication::font()).horizontalAdvance("Olvamo");
         answerLoading();
+        const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+                                "ÀÄÉàáãäçèéêíñóôõöúüß.,:;!?'()-";
         for (const auto &[family, pixels, weight, text] :
-             {Face{"Inter", 18, QFont::DemiBold, "Olvamo"}, Face{"Inter", 13, QFont::Normal, "Olvamo"},
-              Face{"Inter", 15, QFont::Medium, "Olvamo"},
+             {Face{"Inter", 18, QFont::DemiBold, letters}, Face{"Inter", 13, QFont::Normal, letters},
+              Face{"Inter", 15, QFont::Medium, letters},
               Face{"Material Icons", 24, QFont::Normal, components::Glyphs::character("sync")},
               Face{"Material Icons", 26, QFont::Normal, components::Glyphs::character("sync")}}) {
             QFont font(family);
@@ -79,19 +81,20 @@ void openFirstFaces()
 
 Tamiro::Tamiro(const Options &options) : m_navigator(options.animated)
 {
-    loadSettings();
-    QCoreApplication::installTranslator(&m_traducoes);
-    addRoutes(m_navigator);
-
     // The engine reads the layouts of the window and of the home menu, with the modules they import, on a
-    // thread of its own, while the fonts are made ready here. Building them then takes what was read.
+    // thread of its own, while the settings and the fonts are made ready here. Building them then takes what
+    // was read.
     m_engine.addImportPath("qrc:/qt/qml");
     const QUrl windowLayout("qrc:/qt/qml/Olvamo/Home/TamiroWindow.qml");
     const QQmlComponent windowRead(&m_engine, windowLayout, QQmlComponent::Asynchronous);
     const QQmlComponent homeRead(&m_engine, QUrl("qrc:/qt/qml/Olvamo/Home/TamiroHomeViewPage.qml"),
                                  QQmlComponent::Asynchronous);
+    loadSettings();
+    QCoreApplication::installTranslator(&m_traducoes);
+    addRoutes(m_navigator);
     useEmbeddedFonts();
     openFirstFaces();
+    components::Navigator::listLayouts();
 
     QQmlComponent layout(&m_engine, windowLayout);
     m_window.reset(qobject_cast<QQuickWindow *>(layout.createWithInitialProperties({

@@ -110,6 +110,11 @@ void Navigator::attach(QQuickItem *stage)
     }
 }
 
+void Navigator::listLayouts()
+{
+    builtInLayouts();
+}
+
 void Navigator::detach()
 {
     for (Popup *popup : std::exchange(m_popups, {}))

@@ -47,6 +47,9 @@ public:
     /// Starts showing screens in this item, which has a function `show(page, backwards)`. Once its window has
     /// drawn its first frame, the engine reads every layout in the background.
     void attach(QQuickItem *stage);
+    /// Lists the layouts that the modules hold, as the first screen shown would: done while the engine reads
+    /// the first layouts, it is not waited for then.
+    static void listLayouts();
     /// Whether layouts are still to be read: until then, a screen or a pop-up opened for the first time may
     /// wait for the engine to read its layout.
     bool isReadingLayouts() const { return !m_layoutsRead; }
