@@ -61,11 +61,11 @@ void openFirstFaces()
         answerLoading();
         const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
                                 "ÀÄÉàáãäçèéêíñóôõöúüß.,:;!?'()-";
+        const QString icon = components::Glyphs::character("sync");
         for (const auto &[family, pixels, weight, text] :
              {Face{"Inter", 18, QFont::DemiBold, letters}, Face{"Inter", 13, QFont::Normal, letters},
-              Face{"Inter", 15, QFont::Medium, letters},
-              Face{"Material Icons", 24, QFont::Normal, components::Glyphs::character("sync")},
-              Face{"Material Icons", 26, QFont::Normal, components::Glyphs::character("sync")}}) {
+              Face{"Inter", 15, QFont::Medium, letters}, Face{"Material Icons", 24, QFont::Normal, icon},
+              Face{"Material Icons", 26, QFont::Normal, icon}}) {
             QFont font(family);
             font.setPixelSize(pixels);
             font.setWeight(weight);

@@ -399,17 +399,10 @@ public:
             startTag(child, expected);
             return true;
         }
-        m_at += 2;
-        const QByteArrayView written = open.name.name;
-        if (m_end - m_at < written.size())
+        const char *after = afterEndTag(open, m_at + 2);
+        if (!after)
             throw NotPlain();
-        if (!sameBytes(m_at, written.data(), written.size()))
-            throw NotPlain();
-        m_at += written.size();
-        skipSpaces();
-        if (m_at == m_end || *m_at != '>')
-            throw NotPlain();
-        ++m_at;
+        m_at = after;
         return false;
     }
 
@@ -425,16 +418,11 @@ public:
             ++markup;
         if (m_end - markup < 2 || markup[0] != '<' || markup[1] != '/')
             return std::nullopt;
-        const QByteArrayView written = open.name.name;
-        const char *close = markup + 2 + written.size();
-        if (close >= m_end || !sameBytes(markup + 2, written.data(), written.size()))
-            return std::nullopt;
-        while (close != m_end && isSpace(*close))
-            ++close;
-        if (close == m_end || *close != '>')
+        const char *after = afterEndTag(open, markup + 2);
+        if (!after)
             return std::nullopt;
         const QByteArrayView text(m_at, markup);
-        m_at = close + 1;
+        m_at = after;
         return text;
     }
 
@@ -452,6 +440,19 @@ private:
         while (m_at != m_end && isSpace(*m_at))
             ++m_at;
         return m_at != start;
+    }
+
+    /// Where the end tag of `open` ends, after its '>', when its name begins at `name`, after "</"; null when
+    /// anything else stands there.
+    const char *afterEndTag(const Tag &open, const char *name) const
+    {
+        const QByteArrayView written = open.name.name;
+        if (m_end - name <= written.size() || !sameBytes(name, written.data(), written.size()))
+            return nullptr;
+        const char *close = name + written.size();
+        while (close != m_end && isSpace(*close))
+            ++close;
+        return close != m_end && *close == '>' ? close + 1 : nullptr;
     }
 
     /// Whether the name that begins here is `expected`, as `name` would read it.
