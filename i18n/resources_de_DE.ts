@@ -138,6 +138,7 @@
   <message id="trad.Marcacao"><source/><translation>Termin</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Termine</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Gesendete Termine</translation></message>
+  <message id="trad.MarcacoesRecusadas"><source/><translation>Von der Zentrale abgelehnte Termine, werden erneut gesendet</translation></message>
   <message id="trad.MenuAnaliseEncomendas"><source/><translation>Aufträge und Angebote nach Monat</translation></message>
   <message id="trad.MenuAnaliseVendas"><source/><translation>Umsatz nach Monat</translation></message>
   <message id="trad.MenuAnalises"><source/><translation>Umsatz und Aufträge je Monat</translation></message>

@@ -138,6 +138,7 @@
   <message id="trad.Marcacao"><source/><translation>Appointment</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Appointments</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Appointments sent</translation></message>
+  <message id="trad.MarcacoesRecusadas"><source/><translation>Appointments refused by the back office, to be sent again</translation></message>
   <message id="trad.MenuAnaliseEncomendas"><source/><translation>Orders and quotes by month</translation></message>
   <message id="trad.MenuAnaliseVendas"><source/><translation>Invoiced sales by month</translation></message>
   <message id="trad.MenuAnalises"><source/><translation>Sales and orders by month</translation></message>

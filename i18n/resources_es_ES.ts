@@ -138,6 +138,7 @@
   <message id="trad.Marcacao"><source/><translation>Cita</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Citas</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Citas enviadas</translation></message>
+  <message id="trad.MarcacoesRecusadas"><source/><translation>Citas rechazadas por la central, se enviarán de nuevo</translation></message>
   <message id="trad.MenuAnaliseEncomendas"><source/><translation>Pedidos y presupuestos por mes</translation></message>
   <message id="trad.MenuAnaliseVendas"><source/><translation>Ventas facturadas por mes</translation></message>
   <message id="trad.MenuAnalises"><source/><translation>Ventas y pedidos por mes</translation></message>

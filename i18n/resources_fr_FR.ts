@@ -138,6 +138,7 @@
   <message id="trad.Marcacao"><source/><translation>Rendez-vous</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Rendez-vous</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Rendez-vous envoyés</translation></message>
+  <message id="trad.MarcacoesRecusadas"><source/><translation>Rendez-vous refusés par le siège, renvoyés à la prochaine synchronisation</translation></message>
   <message id="trad.MenuAnaliseEncomendas"><source/><translation>Commandes et devis par mois</translation></message>
   <message id="trad.MenuAnaliseVendas"><source/><translation>Ventes facturées par mois</translation></message>
   <message id="trad.MenuAnalises"><source/><translation>Ventes et commandes par mois</translation></message>

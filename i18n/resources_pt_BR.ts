@@ -138,6 +138,7 @@
   <message id="trad.Marcacao"><source/><translation>Agendamento</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Agendamentos</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Agendamentos enviados</translation></message>
+  <message id="trad.MarcacoesRecusadas"><source/><translation>Agendamentos recusados pela central, serão enviados novamente</translation></message>
   <message id="trad.MenuAnaliseEncomendas"><source/><translation>Pedidos e orçamentos por mês</translation></message>
   <message id="trad.MenuAnaliseVendas"><source/><translation>Vendas faturadas por mês</translation></message>
   <message id="trad.MenuAnalises"><source/><translation>Vendas e pedidos por mês</translation></message>

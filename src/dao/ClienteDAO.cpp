@@ -4,6 +4,8 @@
 #include "dao/schema/Tables.h"
 #include "dao/sql/TemporaryKeys.h"
 
+#include <QSet>
+
 namespace dao {
 namespace {
 
@@ -129,6 +131,14 @@ QList<Cliente> ClienteDAO::getNovosClientes()
 QStringList ClienteDAO::getTodosCodigos()
 {
     return Sql("SELECT codigo FROM clientes").toTexts();
+}
+
+std::function<bool(const QString &)> ClienteDAO::porAceitar()
+{
+    const QStringList listed = Sql("SELECT codigo FROM clientes WHERE novo = 1").toTexts();
+    return [codes = QSet<QString>(listed.begin(), listed.end())](const QString &codigo) {
+        return codes.contains(codigo) || codigo.startsWith('-');
+    };
 }
 
 void ClienteDAO::UpdateCodigoCliente(const QString &previous, const QString &codigo)

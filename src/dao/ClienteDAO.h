@@ -3,6 +3,8 @@
 #include "dao/records/Cliente.h"
 #include "formats/Table.h"
 
+#include <functional>
+
 #include <optional>
 
 namespace dao {
@@ -47,6 +49,10 @@ public:
     static QList<Cliente> getNovosClientes();
     /// Every stored code, listed or not.
     static QStringList getTodosCodigos();
+    /// Whether the back office does not know the code yet: it is held by a client made on the device and not
+    /// yet accepted, or has the form of the device's temporary codes, held by a client or not. Nothing goes
+    /// to the back office under such a code. Reads the store once, for every code it is asked about.
+    static std::function<bool(const QString &codigo)> porAceitar();
     /// This table's share of `renumberClient`.
     static void UpdateCodigoCliente(const QString &previous, const QString &codigo);
     /// Leaves alone the clients that wait for their upload.

@@ -112,8 +112,14 @@ constexpr Batch moradas{&WebService1::AdicionaMoradas,
                         isAddressKey,
                         renumberAddresses,
                         "trad.MoradasRecusadas"};
-constexpr Batch marcacoes{&WebService1::AdicionaMarcacoes, "IDAnt", "trad.MarcacoesEnviadas",
-                          Uploaded::Marcacoes};
+constexpr Batch marcacoes{&WebService1::AdicionaMarcacoes,
+                          "IDAnt",
+                          "trad.MarcacoesEnviadas",
+                          Uploaded::Marcacoes,
+                          nullptr,
+                          nullptr,
+                          nullptr,
+                          "trad.MarcacoesRecusadas"};
 
 QString keyOf(const dao::Cliente &cliente)
 {
@@ -154,6 +160,17 @@ QStringList heldKeys(const Batch &batch)
     if (batch.kind == Uploaded::Moradas)
         return dao::MoradaDAO::getTodasChaves();
     return {};
+}
+
+/// A client's addresses, appointments and orders wait for it while the back office does not know it: sent
+/// under its temporary code they would name no client there, and come back under that code in a download.
+/// Once the client is accepted, they follow its new code on the device and go under it.
+template <typename Record>
+QList<Record> withKnownClient(QList<Record> records)
+{
+    const auto waits = dao::ClienteDAO::porAceitar();
+    records.removeIf([&waits](const Record &record) { return waits(record.cliente); });
+    return records;
 }
 
 /// Throws unless the store could mark the records as accepted. If they went all the same, from a full disk or
@@ -200,7 +217,8 @@ void storeOwedAnswers()
 struct Outcome
 {
     qsizetype accepted = 0;
-    /// Accepted by the verdict, but without a key that the device can take: they stay unsent.
+    /// Not accepted, by the verdict or for want of a key that the device can take: they stay unsent, and go
+    /// again next time.
     qsizetype refused = 0;
 };
 
@@ -249,8 +267,7 @@ Reading<Record> read(const Batch &batch, const QList<Record> &sent, const QStrin
         const QList<qsizetype> rows = rowsOf.value(keyOf(record));
         const bool sound = rows.isEmpty() ? !needsKey(record) : rows.size() == 1 && isSound(answer[rows[0]]);
         if (!sound) {
-            if (verdict)
-                ++reading.refused;
+            ++reading.refused;
             continue;
         }
         QString key = keyOf(record);
@@ -262,6 +279,8 @@ Reading<Record> read(const Batch &batch, const QList<Record> &sent, const QStrin
         if (verdict) {
             reading.accepted << record;
             reading.keys[keyOf(record)] = key;
+        } else {
+            ++reading.refused;
         }
     }
     return reading;
@@ -283,8 +302,9 @@ Outcome storeAnswer(const Batch &batch, const QList<Record> &sent, const QString
     return {reading.accepted.size(), reading.refused};
 }
 
-/// Whether the answer accepts the order. It does only with the order's number from the back office: a whole
-/// number that no other order has.
+/// Whether the answer accepts the order. It does only with a first row of 0 and a second that names the order
+/// and gives it the back office's number: a whole number that no other order has. Any other answer refuses
+/// it, and it goes again next time.
 Outcome storeAnswer(const dao::Encomenda &sent, const Table &answer)
 {
     const bool numbered =
@@ -297,7 +317,7 @@ Outcome storeAnswer(const dao::Encomenda &sent, const Table &answer)
         if (accepted && markAccepted(sent))
             dao::EncomendaDAO::UpdateNumServidor(sent.nEncomenda, cellWhole(answer[1]["NumServidor"]));
     });
-    return {accepted, verdict && !numbered};
+    return {accepted, !accepted};
 }
 
 class UploadChain : public std::enable_shared_from_this<UploadChain>
@@ -314,17 +334,18 @@ private:
 
     void sendAddresses()
     {
-        send(moradas, dao::MoradaDAO::getNovasMoradas(), &UploadChain::sendOrdersAndAppointments);
+        send(moradas, withKnownClient(dao::MoradaDAO::getNovasMoradas()),
+             &UploadChain::sendOrdersAndAppointments);
     }
 
     void sendOrdersAndAppointments()
     {
-        m_orders = dao::EncomendaDAO::getNovasEncomendas();
+        m_orders = withKnownClient(dao::EncomendaDAO::getNovasEncomendas());
         if (m_orders.isEmpty())
             sendNoOrder();
         else
             sendNextOrder();
-        send(marcacoes, dao::MarcacaoDAO::getNovasMarcacoes());
+        send(marcacoes, withKnownClient(dao::MarcacaoDAO::getNovasMarcacoes()));
     }
 
     template <typename Record>
@@ -391,7 +412,7 @@ private:
     Procedure::Turn m_turn;
     QList<dao::Encomenda> m_orders; ///< Still to be sent.
     qsizetype m_acceptedOrders = 0;
-    qsizetype m_refusedOrders = 0; ///< Accepted without a number of the back office's.
+    qsizetype m_refusedOrders = 0;
 };
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "sync/SyncTest.h"
 
+#include "dao/ClienteDAO.h"
 #include "dao/EncomendaDAO.h"
+#include "dao/MoradaDAO.h"
+#include "dao/Renumbering.h"
 #include "services/webservice1/WebService1.h"
 #include "sync/UploadRecords.h"
 
@@ -74,19 +77,43 @@ TEST_F(Upload, EachStepGoesWithTheKeysOfTheOneBeforeAndOnlyOnce)
     EXPECT_THAT(query("SELECT numero FROM Moradas WHERE cliente = '90001'"), ElementsAre("1"));
 }
 
-TEST_F(Upload, RefusedRecordsKeepTheirFlagsAndOnlyAcceptedOrdersAreCounted)
+TEST_F(Upload, RefusedRecordsKeepTheirFlagsAndEachRefusalIsTold)
 {
     makeRecords();
     makeOrder(2);
     makeOrder(3);
+    // Of a client that the back office knows, and has changed.
+    dao::renumberClient("-9999", "1");
+    query("UPDATE clientes SET novo = 0, alterado = 1");
     for (const QString &operation : uploads)
         server.once(operation, Refuse{}, operation == "AdicionaEncomendas" ? 3 : 1);
 
     EXPECT_THAT(synchronise(),
-                AllOf(HasLine("trad.ClientesEnviados", ":0"), HasLine("trad.MoradasEnviadas", ":0"),
-                      HasLine("trad.MarcacoesEnviadas", ":0"), HasLine("trad.Encomendas", ":2")));
+                AllOf(HasLine("trad.ClientesEnviados", ":0"), HasLine("trad.ClientesRecusados", ":1"),
+                      HasLine("trad.MoradasEnviadas", ":0"), HasLine("trad.MoradasRecusadas", ":1"),
+                      HasLine("trad.MarcacoesEnviadas", ":0"), HasLine("trad.MarcacoesRecusadas", ":1"),
+                      HasLine("trad.Encomendas", ":2"), HasLine("trad.EncomendasRecusadas", ":1")));
     EXPECT_THAT(waiting(), Each(1));
     EXPECT_THAT(query("SELECT nEncomenda FROM Encomendas WHERE NOT sincronizada"), ElementsAre("3"));
+}
+
+TEST_F(Upload, OrderThatTheBackOfficeDoesNotAcceptIsToldAsRefused)
+{
+    dao::ClienteDAO::create({.codigo = "1", .nome = "Known"});
+    query("UPDATE clientes SET novo = 0");
+    const Table answers[] = {
+        Table({"NumEncomenda", "NumServidor"}, {{-1LL, 0LL}, {1LL, 70001LL}}),
+        Table({"NumEncomenda", "NumServidor"}, {{0LL, 0LL}, {2LL, 70001LL}}),
+    };
+    for (const Table &answer : answers) {
+        query("DELETE FROM Encomendas");
+        dao::EncomendaDAO::create({.nEncomenda = 1, .cliente = "1", .status = dao::StatusEncomenda::Released},
+                                  {});
+        server.once("AdicionaEncomendas", Reply{TableResult{{"Table1", answer}}});
+        EXPECT_THAT(synchronise(),
+                    AllOf(HasLine("trad.Encomendas", ":0"), HasLine("trad.EncomendasRecusadas", ":1")));
+        EXPECT_EQ(waiting().last(), 1);
+    }
 }
 
 TEST_F(Upload, BadAnswerEndsTheChainAndClearsNoFlag)
@@ -301,6 +328,36 @@ INSTANTIATE_TEST_SUITE_P(
            Unusable{"NoRowForTheOrder", "AdicionaEncomendas", orderAnswer({{0LL, 0LL}}),
                     "trad.EncomendasRecusadas", 3}),
     [](const auto &info) { return info.param.name; });
+
+TEST_F(Upload, RecordsOfARefusedClientWaitForItAndGoUnderItsCode)
+{
+    makeRecords();
+    server.once("AdicionaClientes", Reply{TableResult{{"Table1", clientAnswer("")}}});
+    EXPECT_THAT(synchronise(),
+                AllOf(HasLine("trad.ClientesRecusados", ":1"), HasLine("trad.MoradasEnviadas", ":0"),
+                      HasLine("trad.MarcacoesEnviadas", ":0"), HasLine("trad.Encomendas", ":0")));
+    EXPECT_THAT(uploaded(), Each(0));
+    EXPECT_THAT(waiting(), Each(1));
+
+    EXPECT_THAT(synchronise(),
+                AllOf(HasLine("trad.ClientesEnviados", ":1"), HasLine("trad.MoradasEnviadas", ":1"),
+                      HasLine("trad.MarcacoesEnviadas", ":1"), HasLine("trad.Encomendas", ":1")));
+    EXPECT_THAT(waiting(), Each(0));
+    const Office &office = server.office;
+    EXPECT_THAT((QList{office.addresses[0]["cliente"], office.appointments[0]["cliente"],
+                       office.orders[0].header["cliente"]}),
+                Each("90001"));
+    for (const QString &operation : uploads.mid(1)) {
+        for (const Call &call : server.calls(operation))
+            EXPECT_FALSE(call.text(2).contains("<cliente>-9999<")) << call.text(2).toStdString();
+    }
+    // The download that follows brings them back under the client's code.
+    synchronise();
+    EXPECT_THAT(query("SELECT cliente FROM Moradas WHERE cliente LIKE '-%' UNION ALL SELECT cliente FROM "
+                      "Marcacoes WHERE cliente LIKE '-%' UNION ALL SELECT cliente FROM Encomendas"),
+                Each("90001"));
+    EXPECT_EQ(dao::MoradaDAO::getCountMoradasCliente("90001"), 1);
+}
 
 TEST_F(Upload, AnswerThatTricklesEndsAndTheNextSynchronisationSendsEverything)
 {

@@ -1,5 +1,7 @@
 #include "views/clients/ClientsTest.h"
 
+#include "Classes/Traducoes.h"
+
 #include "dao/MoradaDAO.h"
 #include "dao/sql/Sql.h"
 #include "support/Demonstration.h"
@@ -91,6 +93,47 @@ TEST_F(Clients, NewClientAndItsAddressReachTheBackOfficeOnceAndTakeItsKeys)
     EXPECT_EQ(morada.chave, "1" + codigo);
     EXPECT_FALSE(morada.nova || stored(codigo).novo);
     EXPECT_THAT(dao::MoradaDAO::getAllMoradas("-9999"), IsEmpty());
+}
+
+TEST_F(Clients, RefusedNewClientKeepsItsAddressUntilItIsAcceptedAndTheAddressFollowsIt)
+{
+    tap("butNov");
+    type("txtNome", "Loja Recusada");
+    tap("butGravar");
+    chooseAction("Loja Recusada", "Moradas");
+    tap("butNova");
+    type("txtMorada1", "Rua Um");
+    tap("butOk");
+    back();
+    back();
+    // The back office takes the client, but gives it no code.
+    server.once("AdicionaClientes",
+                backoffice::Reply{formats::TableResult{
+                    {"Table1", formats::Table({"CodigoAnt", "CodigoNovo"}, {{"True", ""}, {"-9999", ""}})}}});
+
+    QStringList reports;
+    for (int synchronisation = 0; synchronisation < 2; ++synchronisation) {
+        tap("entradaSincronizar");
+        tap("butContinuar");
+        ASSERT_TRUE(waitUntil([this] { return popup() == "Alert"; })) << message().toStdString();
+        tap("butNao");
+        ASSERT_TRUE(waitUntil([this] { return message().contains(Traduz("trad.ClientesEnviados")); }));
+        reports << message();
+        back();
+    }
+    EXPECT_TRUE(reports[0].contains(Traduz("trad.ClientesRecusados") + ":1"));
+    EXPECT_TRUE(reports[0].contains(Traduz("trad.MoradasEnviadas") + ":0"));
+    EXPECT_TRUE(reports[1].contains(Traduz("trad.MoradasEnviadas") + ":1"));
+
+    const QString codigo = QString::number(backoffice::Office::firstNewClient);
+    ASSERT_EQ(server.office.addresses.size(), 1);
+    EXPECT_EQ(server.office.addresses[0]["cliente"], codigo);
+    tap("entradaClientes");
+    tapClient("Loja Recusada");
+    EXPECT_EQ(text("lblMoradas"), "Addresses (1)");
+    tap("imgMoradas");
+    ASSERT_EQ(rowCount("list"), 1);
+    EXPECT_THAT(rowTexts("list", 0), Contains("Rua Um"));
 }
 
 TEST_P(Gallery, Clients)

@@ -267,6 +267,24 @@ TEST_F(SyncScreens, UploadWhoseAnswerTricklesEndsAndTheOrderGoesNextTime)
     EXPECT_THAT(dao::EncomendaDAO::getNovasEncomendas(), IsEmpty());
 }
 
+TEST_F(SyncScreens, OrderThatTheBackOfficeDoesNotAcceptIsToldAndGoesNextTime)
+{
+    dao::EncomendaDAO::create(
+        {.nEncomenda = 1, .cliente = sample::client, .status = dao::StatusEncomenda::Released},
+        {{.refArtigo = "A", .quantidade = 1}});
+    server.once("AdicionaEncomendas", Refuse{});
+    for (const QString &told :
+         {Traduz("trad.EncomendasRecusadas") + ":1", Traduz("trad.Encomendas") + ":1"}) {
+        tap("entradaSincronizar");
+        tap("butContinuar");
+        EXPECT_EQ(nextMessage(), Traduz("trad.msn11"));
+        tap("butNao");
+        EXPECT_THAT(nextMessage().toStdString(), HasSubstr((told + ";").toStdString()));
+        tap("butFechar");
+    }
+    EXPECT_THAT(server.office.orders, SizeIs(1));
+}
+
 } // namespace
 
 TEST_P(Gallery, Synchronisation)
