@@ -4,6 +4,7 @@
 #include "dao/Renumbering.h"
 #include "dao/Transaction.h"
 #include "dao/schema/Tables.h"
+#include "dao/sql/TemporaryKeys.h"
 
 namespace dao {
 namespace {
@@ -72,7 +73,7 @@ bool EncomendaDAO::existeEncomenda(int nEncomenda)
 
 int EncomendaDAO::proximoNumero()
 {
-    return Sql("SELECT ifnull(max(nEncomenda), 0) + 1 FROM Encomendas").toInt();
+    return countedKey(Sql("SELECT ifnull(max(nEncomenda), 0) + 1 FROM Encomendas").value().toDouble());
 }
 
 void EncomendaDAO::create(const Encomenda &encomenda)

@@ -63,6 +63,16 @@ void checkSoundness(const QString &path)
     checkReceived();
 }
 
+/// The received file's rows in a file of this application's own making, at `path`.
+void rebuild(const QString &path, const QString &received)
+{
+    const auto closeAgain = qScopeGuard(GlobalDAO::close);
+    remove(path);
+    remove(path + "-journal");
+    open(path);
+    copyReceived(received);
+}
+
 } // namespace
 
 QString GlobalDAO::databasePath()
@@ -136,12 +146,17 @@ void GlobalDAO::adoptReceived()
 {
     close();
     const QString received = receivedPath();
-    const auto tidyUp = qScopeGuard([&] { QFile::remove(received); });
+    const QString built = databasePath() + ".built";
+    const auto tidyUp = qScopeGuard([&] {
+        for (const QString &path : {received, received + "-journal", built, built + "-journal"})
+            QFile::remove(path);
+    });
     checkSoundness(received);
+    rebuild(built, received);
 
     removeJournal();
     std::error_code error;
-    std::filesystem::rename(QFile(received).filesystemFileName(), QFile(databasePath()).filesystemFileName(),
+    std::filesystem::rename(QFile(built).filesystemFileName(), QFile(databasePath()).filesystemFileName(),
                             error);
     if (error)
         throw StoreError(QString::fromStdString(error.message()));

@@ -34,9 +34,10 @@ public:
     static void deleteDatabase();
     /// Where a file that is to replace the database is put together.
     static QString receivedPath();
-    /// Makes the file at `receivedPath` the database in one step, and an older one is upgraded at its next
-    /// opening. Throws, removing the received file and keeping the old one, unless it is a sound database
-    /// with this application's schema (`ForeignFile` when it is sound but not that).
+    /// Makes the rows of the file at `receivedPath`, upgraded when it is older, the database in one step: in
+    /// a file made anew with this application's schema, whatever the received one declares. Throws, removing
+    /// the received file and keeping the old one, unless it is a sound database with this application's
+    /// tables and columns and values that fit them (`ForeignFile` when it is sound but not that).
     static void adoptReceived();
     /// The same with this content.
     static void replaceDatabase(const QByteArray &content);

@@ -2,6 +2,7 @@
 
 #include "dao/Renumbering.h"
 #include "dao/schema/Tables.h"
+#include "dao/sql/TemporaryKeys.h"
 
 namespace dao {
 namespace {
@@ -42,7 +43,7 @@ int MarcacaoDAO::GetMinIDMarcacao()
 
 int MarcacaoDAO::proximoID()
 {
-    return std::min(0, GetMinIDMarcacao()) - 1;
+    return countedKey(std::min(0.0, Sql("SELECT min(id) FROM Marcacoes").value().toDouble()) - 1);
 }
 
 void MarcacaoDAO::create(const Marcacao &marcacao)

@@ -3,6 +3,7 @@
 #include "dao/Renumbering.h"
 #include "dao/Transaction.h"
 #include "dao/schema/Tables.h"
+#include "dao/sql/TemporaryKeys.h"
 
 namespace dao {
 
@@ -50,7 +51,9 @@ int MoradaDAO::MaxNumber(const QString &cliente)
 int MoradaDAO::proximoNumero(const QString &cliente)
 {
     // Address 12 of client 3 and address 1 of client 23 would share a key.
-    int numero = std::max(0, MaxNumber(cliente)) + 1;
+    int numero = countedKey(
+        std::max(0.0, Sql("SELECT max(numero) FROM Moradas WHERE cliente = ?", cliente).value().toDouble())
+        + 1);
     while (tables::moradas.contains(chave(numero, cliente)))
         ++numero;
     return numero;

@@ -2,6 +2,7 @@
 
 #include "dao/Renumbering.h"
 #include "dao/schema/Tables.h"
+#include "dao/sql/TemporaryKeys.h"
 
 namespace dao {
 
@@ -34,7 +35,10 @@ int VisitaDAO::GetMinIDVisita()
 
 int VisitaDAO::proximoID()
 {
-    return std::min({0, GetMinIDVisita(), Sql("SELECT min(idVisita) FROM Encomendas").toInt()}) - 1;
+    const auto smallest = [](const char *query) { return Sql(query).value().toDouble(); };
+    return countedKey(std::min({0.0, smallest("SELECT min(id) FROM Visitas"),
+                                smallest("SELECT min(idVisita) FROM Encomendas")})
+                      - 1);
 }
 
 void VisitaDAO::create(const Visita &visita)

@@ -2,6 +2,7 @@
 
 #include "Classes/Traducoes.h"
 #include "dao/EncomendaDAO.h"
+#include "dao/sql/TemporaryKeys.h"
 #include "formats/Amounts.h"
 #include "formats/Cells.h"
 #include "formats/Dates.h"
@@ -105,7 +106,9 @@ int storeOrder(const Table::Row &header, const Table &lines)
         encomenda.valor += linhas.last().valor;
     }
     encomenda.valor = roundToCents(encomenda.valor);
-    if (encomenda.nEncomenda == 0 || isUnsent(encomenda.nEncomenda))
+    // A number beyond the keys' range would leave none for the next new order.
+    if (encomenda.nEncomenda == 0 || std::abs(encomenda.nEncomenda) > dao::maxKey
+        || isUnsent(encomenda.nEncomenda))
         encomenda.nEncomenda = numberForNew(encomenda);
     dao::EncomendaDAO::create(encomenda, linhas);
     return encomenda.nEncomenda;

@@ -2,7 +2,9 @@
 
 #include "dao/ArtigoDAO.h"
 #include "dao/ClienteDAO.h"
+#include "dao/EncomendaDAO.h"
 #include "dao/GlobalDAO.h"
+#include "dao/MarcacaoDAO.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "sync/SyncTest.h"
@@ -39,6 +41,70 @@ protected:
         dao::GlobalDAO::close();
         return madeWith(statements, localFile());
     }
+
+    /// The statements that give a table of the local file another definition, made of its own with these
+    /// replacements, and keep its rows.
+    static QStringList redefined(const QString &table, const QList<std::pair<QString, QString>> &changes)
+    {
+        const QString own = query("SELECT sql FROM sqlite_master WHERE name = '" + table + "'").value(0);
+        QString definition = own;
+        for (const auto &[from, to] : changes)
+            definition.replace(from, to);
+        EXPECT_NE(definition, own);
+        return {"ALTER TABLE " + table + " RENAME TO replaced", definition,
+                "INSERT INTO " + table + " SELECT * FROM replaced", "DROP TABLE replaced"};
+    }
+
+    /// Every table, index and trigger, as the store holds it.
+    static QStringList shape()
+    {
+        return query("SELECT type || ' ' || name || ' ' || ifnull(sql, '') FROM sqlite_master ORDER BY name");
+    }
+
+    /// What a file holds, read without the store, which would upgrade it first.
+    static QStringList rowsOf(const QString &path, const QString &statement)
+    {
+        dao::GlobalDAO::close();
+        QStringList rows;
+        {
+            QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", "unopened");
+            file.setDatabaseName(path);
+            EXPECT_TRUE(file.open());
+            QSqlQuery read(file);
+            EXPECT_TRUE(read.exec(statement)) << statement.toStdString();
+            while (read.next())
+                rows << read.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase("unopened");
+        return rows;
+    }
+    static QStringList rowsOf(const QByteArray &file, const QString &statement)
+    {
+        const QString path = platform::device().userDirectory + "/inspected.db";
+        EXPECT_TRUE(platform::writeFile(path, file));
+        return rowsOf(path, statement);
+    }
+    static QStringList unopened(const QString &statement)
+    {
+        return rowsOf(dao::GlobalDAO::databasePath(), statement);
+    }
+
+    /// A new order with a line, saved and then marked as sent, as the editor and an upload do; gives its
+    /// number.
+    static int saveAndSendOrder()
+    {
+        dao::Encomenda order{.nEncomenda = dao::EncomendaDAO::proximoNumero(),
+                             .tipo = dao::TipoDossie::Encomenda,
+                             .cliente = "C",
+                             .status = dao::StatusEncomenda::Released};
+        EXPECT_THAT(
+            query(QString("SELECT count(*) FROM Encomendas WHERE nEncomenda >= %1").arg(order.nEncomenda)),
+            ElementsAre("0"));
+        dao::EncomendaDAO::create(order, {{.refArtigo = "A", .quantidade = 2}});
+        order.sincronizada = true;
+        dao::EncomendaDAO::create(order);
+        return order.nEncomenda;
+    }
 };
 
 TEST_F(DatabaseExchange, FileComesBackAsItWasSent)
@@ -54,7 +120,6 @@ TEST_F(DatabaseExchange, FileComesBackAsItWasSent)
 
     EXPECT_EQ(received(), Traduz("trad.msn20"));
 
-    EXPECT_TRUE(localFile() == server.office.database);
     EXPECT_THAT(query("SELECT codigo, length(foto) FROM clientes"), ElementsAre("1|3000001"));
     EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
 }
@@ -97,7 +162,7 @@ TEST_F(DatabaseExchange, LocalFileStaysUnlessASoundOneComes)
         wrapped += base64.mid(at, 76) + "&#13;\n";
     server.once("ReceberBaseDados", answerWith("<!-- a file -->" + wrapped + "<![CDATA[]]>"));
     EXPECT_EQ(received(), Traduz("trad.msn20"));
-    EXPECT_TRUE(localFile() == before);
+    EXPECT_THAT(query("SELECT codigo FROM clientes"), ElementsAre("1"));
 }
 
 TEST_F(DatabaseExchange, ReceivedFileHoldsTheSchemaAndNothingElse)
@@ -134,6 +199,97 @@ TEST_F(DatabaseExchange, ReceivedFileHoldsTheSchemaAndNothingElse)
     }
 }
 
+TEST_F(DatabaseExchange, ReceivedRowsComeInTheApplicationsOwnTablesWhateverTheFileDeclares)
+{
+    dao::ClienteDAO::create({.codigo = "C", .nome = "Cliente"});
+    dao::EncomendaDAO::create({.nEncomenda = 1, .tipo = dao::TipoDossie::Encomenda, .cliente = "C"},
+                              {{.refArtigo = "A", .quantidade = 1}});
+    query("INSERT INTO Artigos (codigo, preco1) VALUES ('A', 12.5)");
+    // As the file stands once the store has opened it again, and so upgraded it.
+    dao::GlobalDAO::close();
+    const QStringList own = shape();
+
+    const QStringList declared[] = {
+        // While there is one line.
+        redefined("EncomendaLinhas", {{"descricao VARCHAR(100)", "descricao VARCHAR(100), CHECK (id <= 1)"}}),
+        QStringList{"DELETE FROM Encomendas WHERE nEncomenda > 1"}
+            + redefined("Encomendas", {{"nEncomenda INTEGER PRIMARY KEY", "nEncomenda INTEGER"},
+                                       {", cliente VARCHAR(20)", ", cliente VARCHAR(20) PRIMARY KEY"}}),
+        QStringList{"UPDATE Encomendas SET sincronizada = 0"}
+            + redefined("Encomendas",
+                        {{"sincronizada bit", "sincronizada bit CHECK (sincronizada IS NOT 1)"}}),
+        redefined("EncomendaLinhas",
+                  {{"nEncomenda INTEGER", "nEncomenda INTEGER REFERENCES Encomendas ON DELETE CASCADE"}}),
+        redefined("clientes",
+                  {{"codigo VARCHAR(20) PRIMARY KEY", "codigo VARCHAR(20) PRIMARY KEY COLLATE NOCASE"}}),
+        redefined("Artigos", {{"preco1 REAL", "preco1 TEXT"}}) << "UPDATE Artigos SET preco1 = '12.50'",
+        // Orders "1" to "10", of which "9" is the largest text.
+        redefined("Encomendas", {{"nEncomenda INTEGER PRIMARY KEY", "nEncomenda TEXT PRIMARY KEY"}})
+            << "WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 10) "
+               "INSERT OR IGNORE INTO Encomendas (nEncomenda, cliente, tipo) SELECT v, 'C', 1 FROM n"
+            << "UPDATE Encomendas SET nEncomenda = nEncomenda || ''",
+        {"ALTER TABLE clientes ADD COLUMN extra TEXT"},
+        {"DROP INDEX clientes_by_nome", "CREATE INDEX clientes_by_nome ON clientes (nome COLLATE NOCASE)"},
+        {"ANALYZE", "UPDATE sqlite_stat1 SET stat = '1 1'"},
+        {"UPDATE Empresa SET versao = '1.10.0'"},
+    };
+    for (const QStringList &statements : declared) {
+        SCOPED_TRACE(statements.join("; ").toStdString());
+        server.office.database = localFileAfter(statements);
+        const QStringList orders =
+            rowsOf(server.office.database, "SELECT CAST(nEncomenda AS INTEGER) FROM Encomendas ORDER BY 1");
+        ASSERT_EQ(received(), Traduz("trad.msn20"));
+
+        EXPECT_EQ(shape(), own);
+        EXPECT_EQ(query("SELECT nEncomenda FROM Encomendas ORDER BY nEncomenda"), orders);
+        EXPECT_THAT(query("SELECT typeof(preco1), preco1 FROM Artigos"), ElementsAre("real|12.5"));
+        // A new number above every stored one, a line, and the mark of an upload.
+        const int number = saveAndSendOrder();
+        EXPECT_THAT(query(QString("SELECT sincronizada, count(id) FROM Encomendas JOIN EncomendaLinhas "
+                                  "USING (nEncomenda) WHERE nEncomenda = %1")
+                              .arg(number)),
+                    ElementsAre("1|1"));
+    }
+}
+
+TEST_F(DatabaseExchange, ReceivedFileWhoseValuesOrKeysDoNotFitIsRefused)
+{
+    dao::ClienteDAO::create({.codigo = "C", .nome = "Cliente"});
+    dao::EncomendaDAO::create({.nEncomenda = 1, .tipo = dao::TipoDossie::Encomenda, .cliente = "C"},
+                              {{.refArtigo = "A", .quantidade = 1}});
+    query("UPDATE Empresa SET versao = '1.5.1'");
+    const QStringList before = query("SELECT nEncomenda FROM Encomendas");
+    const QStringList misfits[] = {
+        {"UPDATE Encomendas SET nEncomenda = 9223372036854775807"},
+        {"UPDATE Encomendas SET nEncomenda = 1000000000"},
+        {"UPDATE EncomendaLinhas SET nEncomenda = -1000000000"},
+        {"UPDATE sqlite_sequence SET seq = 9223372036854775807"},
+        {"UPDATE clientes SET tabpreco = 2147483648"},
+        redefined("Encomendas", {{"nEncomenda INTEGER PRIMARY KEY", "nEncomenda TEXT PRIMARY KEY"}})
+            << "UPDATE Encomendas SET nEncomenda = 'um'",
+        redefined("Encomendas", {{"nEncomenda INTEGER PRIMARY KEY", "nEncomenda INTEGER"}})
+            << "INSERT INTO Encomendas (nEncomenda, cliente) VALUES (1, 'C')",
+        {"INSERT INTO clientes (codigo) VALUES (NULL)"},
+        {"INSERT INTO Artigos (codigo, preco1) VALUES ('A', 'barato')"},
+        {"INSERT INTO Artigos (codigo, preco1) VALUES ('A', 9e999)"},
+        {"INSERT INTO Artigos (codigo, novidade) VALUES ('A', 0.5)"},
+        {"INSERT INTO clientes (codigo, nome) VALUES ('D', x'00')"},
+        {"UPDATE EncomendaLinhas SET quant = '1,5'"},
+    };
+    for (const QStringList &statements : misfits) {
+        SCOPED_TRACE(statements.join("; ").toStdString());
+        server.office.database = localFileAfter(statements);
+        EXPECT_EQ(received(), Traduz("trad.BDIncompativel"));
+        EXPECT_EQ(query("SELECT nEncomenda FROM Encomendas"), before);
+        EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
+    }
+    // Nothing that the store counts on from is left at the end of its range, whatever a download brought.
+    query("UPDATE Encomendas SET nEncomenda = 999999999");
+    query("INSERT INTO Marcacoes (id) VALUES (-999999999)");
+    EXPECT_THROW(dao::EncomendaDAO::proximoNumero(), dao::StoreError);
+    EXPECT_THROW(dao::MarcacaoDAO::proximoID(), dao::StoreError);
+}
+
 TEST_F(DatabaseExchange, ReceivedRowsWithoutTheirTextsAreStillListedAndFound)
 {
     dao::ClienteDAO::create({.codigo = "2", .nome = "Beta", .morada2 = "Park"});
@@ -160,6 +316,24 @@ TEST_F(DatabaseExchange, ReceivedRowsWithoutTheirTextsAreStillListedAndFound)
     };
     for (const auto &[filter, codes] : articles)
         EXPECT_EQ(dao::ArtigoDAO::getCodigosArtigos(filter).join(""), codes) << codes.toStdString();
+}
+
+TEST_F(DatabaseExchange, FileWithoutAVersionIsUpgradedBeforeItIsTaken)
+{
+    dao::ClienteDAO::create({.codigo = "C", .nome = "Cliente"});
+    server.office.database = localFileAfter(
+        {"DROP TABLE Empresa", "ALTER TABLE clientes DROP COLUMN tipoDesc", "DROP TABLE Centros"});
+    EXPECT_EQ(received(), Traduz("trad.msn20"));
+
+    // As the file lies, before the store opens it.
+    EXPECT_THAT(unopened("SELECT versao FROM Empresa"), ElementsAre("1.5.1"));
+    EXPECT_THAT(unopened("SELECT name FROM pragma_table_info('clientes') WHERE name = 'tipoDesc'"),
+                ElementsAre("tipoDesc"));
+    EXPECT_THAT(unopened("SELECT count(*) FROM Centros"), ElementsAre("0"));
+    EXPECT_THAT(dao::ClienteDAO::getCodigosClientes({}), ElementsAre("C"));
+    const int number = saveAndSendOrder();
+    ASSERT_TRUE(dao::EncomendaDAO::getEncomenda(number));
+    EXPECT_EQ(dao::EncomendaDAO::getEncomenda(number)->cliente, "C");
 }
 
 TEST_F(DatabaseExchange, OlderFileIsUpgradedOnceItHasComeIn)

@@ -48,7 +48,7 @@ const Table<Artigo> artigos{
 const Table<Familia> familias{
     "Familias",
     {
-        {"id", "INTEGER", &Familia::ID, from::nextId("Familias")},
+        {"id", "INTEGER", &Familia::ID, from::nextId("Familias"), Counted},
         {"codigo", "VARCHAR(10)", &Familia::Codigo, from::text("Codigo"), Key},
         {"pai", "VARCHAR(10)", &Familia::Pai, from::text("Pai"), Verbatim},
         {"descricao", "VARCHAR(30)", &Familia::Descricao, from::text("Descricao"), Verbatim},

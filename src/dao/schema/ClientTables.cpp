@@ -45,7 +45,7 @@ const Table<Morada> moradas{
     {
         {"chave", "VARCHAR(15)", &Morada::chave, from::text("Chave"), Key},
         {"cliente", "VARCHAR(20)", &Morada::cliente, from::text("Codigo"), Fixed},
-        {"numero", "INTEGER", &Morada::numero, from::number("Num"), Fixed},
+        {"numero", "INTEGER", &Morada::numero, from::number("Num"), Fixed | Counted},
         {"morada1", "VARCHAR(50)", &Morada::morada1, from::text("Morada1")},
         {"morada2", "VARCHAR(50)", &Morada::morada2, from::text("Morada2")},
         {"morada3", "VARCHAR(50)", &Morada::morada3, from::text("Morada3")},

@@ -48,7 +48,7 @@ const Table<CondPag> condPag{
 const Table<CondEntre> condEntrega{
     "CondEntrega",
     {
-        {"id", "INTEGER", &CondEntre::ID, from::nextId("CondEntrega")},
+        {"id", "INTEGER", &CondEntre::ID, from::nextId("CondEntrega"), Counted},
         {"codigo", "VARCHAR(3)", &CondEntre::Codigo, from::text("Cod"), Key},
         {"descricao", "VARCHAR(40)", &CondEntre::Descricao, from::text("Des"), Verbatim},
     },

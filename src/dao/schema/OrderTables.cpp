@@ -25,7 +25,7 @@ const Table<Encomenda> encomendas{
         {"repeticao", "bit", &Encomenda::repeticao},
         {"morNum", "INTEGER", &Encomenda::morNum},
         {"status", "INTEGER", &Encomenda::status},
-        {"idVisita", "INTEGER", &Encomenda::idVisita},
+        {"idVisita", "INTEGER", &Encomenda::idVisita, {}, Counted},
         {"sincronizada", "bit", &Encomenda::sincronizada},
     },
     {.indexes = {"cliente, tipo", "data, valor", "idVisita"}},
@@ -35,7 +35,7 @@ const Table<EncomendaLinha> encomendaLinhas{
     "EncomendaLinhas",
     {
         {"id", "INTEGER", &EncomendaLinha::id, {}, Key | Generated},
-        {"nEncomenda", "INTEGER", &EncomendaLinha::nEncomenda},
+        {"nEncomenda", "INTEGER", &EncomendaLinha::nEncomenda, {}, Counted},
         {"refArtigo", "VARCHAR(20)", &EncomendaLinha::refArtigo},
         {"cor", "VARCHAR(20)", &EncomendaLinha::cor, {}, Verbatim},
         {"tamanho", "VARCHAR(20)", &EncomendaLinha::tamanho, {}, Verbatim},

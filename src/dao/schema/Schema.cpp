@@ -3,6 +3,7 @@
 #include "dao/StoreError.h"
 #include "dao/Transaction.h"
 #include "dao/schema/Tables.h"
+#include "dao/sql/TemporaryKeys.h"
 #include "platform/Device.h"
 
 #include <QRegularExpression>
@@ -14,6 +15,9 @@ namespace {
 /// The version that a new file carries, and the one that a file without any is taken for.
 const QString createdVersion = "1.4.9";
 const QString unversioned = "1.1.3";
+
+/// The name by which the file that is copied from is attached.
+constexpr auto receivedSchema = "received";
 
 /// Statements of which each needs the one before it.
 using Step = QList<Sql>;
@@ -127,15 +131,11 @@ void createDatabase()
 
 /// Versions did not record which steps they needed, so each is tried, and fails where it does not apply. In
 /// one transaction, so that neither a kill nor a full disk can part a new column from its fill.
-void attemptAll(const QList<Step> &steps)
+void runAll(const QList<Step> &steps)
 {
-    try {
-        Transaction transaction;
-        std::ranges::for_each(steps, attempt<SchemaMismatch>);
-        transaction.commit();
-    } catch (const StoreError &) {
-        // The file stays as it was and is tried again at its next opening.
-    }
+    Transaction transaction;
+    std::ranges::for_each(steps, attempt<SchemaMismatch>);
+    transaction.commit();
 }
 
 enum class Due { Nothing, Recovery, Upgrade };
@@ -156,13 +156,32 @@ Due due()
 
 void VerificaActualizacoes()
 {
-    switch (due()) {
-    case Due::Recovery:
-        return attemptAll({recovery()});
-    case Due::Upgrade:
-        return attemptAll(upgradeSteps());
-    case Due::Nothing:
-        return;
+    try {
+        switch (due()) {
+        case Due::Recovery:
+            return runAll({recovery()});
+        case Due::Upgrade:
+            return runAll(upgradeSteps());
+        case Due::Nothing:
+            return;
+        }
+    } catch (const StoreError &) {
+        // The file stays as it was and is tried again at its next opening.
+    }
+}
+
+/// What a received file's version calls for, the recovery and the upgrade that follows it at once.
+void upgradeReceived()
+{
+    try {
+        if (due() == Due::Recovery)
+            runAll({recovery()});
+        if (due() == Due::Upgrade)
+            runAll(upgradeSteps());
+    } catch (const StoreError &error) {
+        if (error.cause() != StoreError::Cause::Other)
+            throw;
+        throw ForeignFile("the received file cannot be upgraded: " + error.message());
     }
 }
 
@@ -173,29 +192,6 @@ void createIndexes()
         for (const Sql &index : table->createIndexes())
             attempt({index});
     }
-}
-
-/// Tables and columns, in lower case as "table" and "table.column", that the steps due add where they are
-/// missing. The recovery is followed by the upgrade at the next opening.
-QSet<QString> addedBy(Due due)
-{
-    QList<Step> steps;
-    if (due == Due::Recovery)
-        steps << recovery();
-    if (due != Due::Nothing)
-        steps << upgradeSteps();
-    static const QRegularExpression creation("^CREATE TABLE IF NOT EXISTS (\\w+)");
-    static const QRegularExpression addition("^ALTER TABLE (\\w+) ADD COLUMN (\\w+)");
-    QSet<QString> added;
-    for (const Step &step : steps) {
-        for (const Sql &statement : step) {
-            if (const auto match = creation.match(statement.statement()); match.hasMatch())
-                added << match.captured(1).toLower();
-            if (const auto match = addition.match(statement.statement()); match.hasMatch())
-                added << (match.captured(1) + '.' + match.captured(2)).toLower();
-        }
-    }
-    return added;
 }
 
 /// SQLite's own tables, which it makes for an AUTOINCREMENT key and for ANALYZE.
@@ -252,7 +248,7 @@ void checkIndexes(const TableSchema &table)
         });
 }
 
-void checkColumns(const TableSchema &table, const QSet<QString> &added)
+void checkColumns(const TableSchema &table)
 {
     QSet<QString> stored; // In lower case.
     Sql("SELECT name, \"notnull\", dflt_value, hidden FROM pragma_table_xinfo(?)", table.name())
@@ -265,9 +261,111 @@ void checkColumns(const TableSchema &table, const QSet<QString> &added)
             stored << name.toLower();
         });
     for (const ColumnSchema &column : table.columns()) {
-        const QString name = (table.name() + '.' + column.name).toLower();
-        if (!stored.contains(column.name.toLower()) && !added.contains(name))
+        if (!stored.contains(column.name.toLower()))
             refuse("the column " + table.name() + '.' + column.name + " is missing");
+    }
+}
+
+/// A value of a column as the application stores it: of the type that the declared one gives, or null where
+/// it may be, and a whole number within what a record holds. SQLite took the declared type's conversion
+/// already as the row was copied: what is left of another type did not convert.
+QString fits(const QString &column, const QString &declared, int traits)
+{
+    const QString type = declared.toUpper();
+    const auto whole = [&](qint64 largest) {
+        return QString("typeof(%1) = 'integer' AND %1 BETWEEN %2 AND %3")
+            .arg(column)
+            .arg(-largest)
+            .arg(largest);
+    };
+    QString condition;
+    if (type.contains("INT"))
+        condition = whole(traits & (Key | Counted) ? maxKey : std::numeric_limits<int>::max());
+    else if (type.contains("CHAR") || type.contains("CLOB") || type.contains("TEXT"))
+        condition = QString("typeof(%1) = 'text'").arg(column);
+    else if (type.contains("BLOB") || type.isEmpty())
+        condition = QString("typeof(%1) = 'blob'").arg(column);
+    else if (type.contains("REAL") || type.contains("FLOA") || type.contains("DOUB"))
+        // Infinities are stored, but no amount is one.
+        condition = QString("typeof(%1) = 'real' AND abs(%1) <= 1.7976931348623157e308").arg(column);
+    else // The flags.
+        condition = whole(std::numeric_limits<int>::max());
+    return traits & Key ? condition : QString("(%1 IS NULL OR %2)").arg(column, condition);
+}
+
+/// Copies the rows of the received table into this file's, which is empty. Throws `ForeignFile` when a row
+/// does not fit it.
+void copyRows(const TableSchema &table)
+{
+    const QString from = QString(receivedSchema) + '.' + table.name();
+    QSet<QString> received; // In lower case.
+    for (const QString &name :
+         Sql("SELECT name FROM pragma_table_info(?, ?)", table.name(), receivedSchema).toTexts())
+        received << name.toLower();
+
+    // The columns that this version has: the schema's, and those that the upgrade adds.
+    QStringList columns;
+    QStringList conditions;
+    Sql("SELECT name, type FROM pragma_table_info(?, 'main')", table.name())
+        .forEachRow([&](const QSqlQuery &row) {
+            const QString name = row.value(0).toString();
+            if (!received.contains(name.toLower()))
+                return;
+            const auto ours = std::ranges::find_if(table.columns(), [&](const ColumnSchema &column) {
+                return column.name.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            columns << name;
+            conditions << fits(name, row.value(1).toString(),
+                               ours == table.columns().end() ? 0 : ours->traits);
+        });
+
+    try {
+        // A null key would be given a number, or stored beside the row that has it.
+        const QString key = std::ranges::find_if(table.columns(), [](const ColumnSchema &column) {
+                                return column.traits & Key;
+                            })->name;
+        if (Sql(QString("SELECT 1 FROM %1 WHERE %2 IS NULL LIMIT 1").arg(from, key)).value().isValid())
+            refuse("a row of " + table.name() + " has no key");
+        Sql(QString("INSERT INTO main.%1 (%2) SELECT %2 FROM %3").arg(table.name(), columns.join(", "), from))
+            .run();
+    } catch (const ForeignFile &) {
+        throw;
+    } catch (const StoreError &error) {
+        // Keys that are repeated, or that are not whole numbers; a full disk stays what it is.
+        if (error.cause() != StoreError::Cause::Other)
+            throw;
+        refuse("the rows of " + table.name() + " do not fit it: " + error.message());
+    }
+    const QString misfit =
+        QString("SELECT 1 FROM main.%1 WHERE NOT (%2) LIMIT 1").arg(table.name(), conditions.join(" AND "));
+    if (Sql(misfit).value().isValid())
+        refuse("a value of " + table.name() + " is not of its column's type");
+}
+
+/// What SQLite keeps of the keys that an AUTOINCREMENT column gave, so that none is given again.
+void copySequences()
+{
+    const QString sequence = QString(receivedSchema) + ".sqlite_sequence";
+    if (!Sql(QString("SELECT 1 FROM %1.sqlite_master WHERE name = 'sqlite_sequence'").arg(receivedSchema))
+             .value()
+             .isValid())
+        return;
+    for (const TableSchema *table : allTables()) {
+        if (!std::ranges::any_of(table->columns(),
+                                 [](const ColumnSchema &column) { return column.traits & Generated; }))
+            continue;
+        const QVariant given =
+            Sql("SELECT seq FROM " + sequence + " WHERE name = ? COLLATE NOCASE", table->name()).value();
+        if (!given.isValid() || given.isNull())
+            continue;
+        if (given.typeId() != QMetaType::LongLong || std::abs(given.toLongLong()) > maxKey)
+            refuse("the keys given in " + table->name() + " are beyond their range");
+        const QVariant largest =
+            Sql("SELECT max(seq) FROM main.sqlite_sequence WHERE name = ?", table->name()).value();
+        Sql("DELETE FROM main.sqlite_sequence WHERE name = ?", table->name()).run();
+        Sql("INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, ?)", table->name(),
+            std::max(given.toLongLong(), largest.toLongLong()))
+            .run();
     }
 }
 
@@ -276,16 +374,34 @@ void checkColumns(const TableSchema &table, const QSet<QString> &added)
 void checkReceived()
 {
     checkObjects();
-    const QSet<QString> added = addedBy(due());
+    for (const TableSchema *table : allTables())
+        checkIndexes(*table);
+    upgradeReceived();
     const QStringList stored = storedTables();
     for (const TableSchema *table : allTables()) {
-        if (stored.contains(table->name(), Qt::CaseInsensitive)) {
-            checkColumns(*table, added);
-            checkIndexes(*table);
-        } else if (!added.contains(table->name().toLower())) {
+        if (!stored.contains(table->name(), Qt::CaseInsensitive))
             refuse("the table " + table->name() + " is missing");
-        }
+        checkColumns(*table);
     }
+}
+
+void copyReceived(const QString &path)
+{
+    createDatabase();
+    VerificaActualizacoes();
+    Sql(QString("ATTACH DATABASE ? AS %1").arg(receivedSchema), path).run();
+    {
+        Transaction transaction;
+        for (const TableSchema *table : allTables()) {
+            if (table != &tables::empresa)
+                copyRows(*table);
+        }
+        copySequences();
+        transaction.commit();
+    }
+    forgetPreparedStatements();
+    Sql(QString("DETACH DATABASE %1").arg(receivedSchema)).run();
+    createIndexes();
 }
 
 void prepareSchema()

@@ -1,6 +1,7 @@
 #include "dao/sql/Source.h"
 
 #include "dao/sql/Sql.h"
+#include "dao/sql/TemporaryKeys.h"
 #include "formats/Amounts.h"
 #include "formats/Cells.h"
 #include "formats/Dates.h"
@@ -264,7 +265,9 @@ Source counter(std::function<int()> first)
 
 Source nextId(const QString &table)
 {
-    return counter([table] { return Sql("SELECT max(id) + 1 FROM " + table).toInt(); });
+    return counter([table] {
+        return countedKey(Sql("SELECT ifnull(max(id) + 1, 0) FROM " + table).value().toDouble());
+    });
 }
 
 Source row(std::function<QVariant(const Table::Row &)> reader)

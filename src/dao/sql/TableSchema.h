@@ -15,6 +15,7 @@ enum Trait {
     KeptWhenUnset = 1 << 3, ///< An update leaves it as it is when the record's text is unset.
     Searched = 1 << 4,      ///< Never saved as null, which would hide the row from a search that joins texts.
     Verbatim = 1 << 5,      ///< Like a key, it is read as it is: in other columns the text "null" means "".
+    Counted = 1 << 6,       ///< A number that the device gives the next of, as a whole-number key is.
 };
 
 struct ColumnSchema

@@ -1,8 +1,19 @@
 #include "dao/sql/TemporaryKeys.h"
 
+#include "dao/StoreError.h"
+
 #include <QSet>
 
+#include <cmath>
+
 namespace dao {
+
+int countedKey(double key)
+{
+    if (!(std::abs(key) <= maxKey))
+        throw StoreError("no number is left for a new record");
+    return int(key);
+}
 
 QString smallestTemporaryKey(const QString &table, const QString &column)
 {
