@@ -108,8 +108,15 @@ QString ClienteDAO::proximoCodigo()
 
 void ClienteDAO::create(const Cliente &cliente)
 {
-    if (existeCliente(cliente.codigo))
-        return tables::clientes.update(cliente);
+    if (const auto stored = getClienteByCodigo(cliente.codigo)) {
+        Cliente saved = cliente;
+        // Accepted while it was open in the editor: sent as new again, the back office would have it twice.
+        if (!stored->novo && saved.novo) {
+            saved.novo = false;
+            saved.alterado = true;
+        }
+        return tables::clientes.update(saved);
+    }
 
     Cliente created = cliente;
     created.novo = true;

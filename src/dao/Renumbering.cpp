@@ -15,6 +15,17 @@ namespace {
 
 /// By the client's previous code.
 QHash<QString, QString> newClientCodes;
+/// By the address's previous key.
+QHash<QString, QString> newAddressKeys;
+
+/// Where a key has gone, through every renumbering since, as long as the key that it had is not stored again.
+QString followed(const QHash<QString, QString> &moves, QString key,
+                 const std::function<bool(const QString &)> &isStored)
+{
+    for (qsizetype step = 0; step < moves.size() && moves.contains(key) && !isStored(key); ++step)
+        key = moves[key];
+    return key;
+}
 
 void move(const Morada &morada, const QString &chave, int numero)
 {
@@ -62,8 +73,7 @@ void renumberClient(const QString &previous, const QString &codigo)
 QString currentClientCode(const QString &codigo)
 {
     // The client is still there when its renumbering was undone with an outer transaction.
-    return newClientCodes.contains(codigo) && !ClienteDAO::existeCliente(codigo) ? newClientCodes[codigo]
-                                                                                 : codigo;
+    return followed(newClientCodes, codigo, ClienteDAO::existeCliente);
 }
 
 void forgetRenumbering(const QString &previous)
@@ -71,34 +81,48 @@ void forgetRenumbering(const QString &previous)
     newClientCodes.remove(previous);
 }
 
+QString currentAddressKey(const QString &chave)
+{
+    return followed(newAddressKeys, chave,
+                    [](const QString &key) { return MoradaDAO::getMorada(key).has_value(); });
+}
+
 void renumberAddresses(const QList<AddressRenumbering> &renumberings)
 {
+    QHash<QString, QString> moved;
     Transaction transaction;
     Siding siding;
 
     QList<std::pair<Morada, AddressRenumbering>> moving;
     for (const AddressRenumbering &to : renumberings) {
-        if (const auto morada = MoradaDAO::getMorada(to.previous); morada && !to.chave.isEmpty())
+        if (const auto morada = MoradaDAO::getMorada(to.previous); morada && !to.chave.isEmpty()) {
             moving.append({siding.take(*morada), to});
+            moved[to.previous] = to.chave;
+        }
     }
 
     // An address that the back office has not seen yet is not the one it means, so it gives way.
-    QList<Morada> displaced;
+    QList<std::pair<QString, Morada>> displaced; ///< With the key that each had.
     for (const auto &[morada, to] : moving) {
         for (const Morada &other : MoradaDAO::getNovasMoradas()) {
             const bool sameNumber = other.cliente == morada.cliente && other.numero == to.numero;
             if (other.nova && (other.chave == to.chave || sameNumber))
-                displaced << siding.take(other);
+                displaced.append({other.chave, siding.take(other)});
         }
     }
 
     for (const auto &[morada, to] : moving)
         move(morada, to.chave, to.numero);
-    for (const Morada &morada : displaced) {
+    for (const auto &[previous, morada] : displaced) {
         const int numero = MoradaDAO::proximoNumero(morada.cliente);
-        move(morada, MoradaDAO::chave(numero, morada.cliente), numero);
+        moved[previous] = MoradaDAO::chave(numero, morada.cliente);
+        move(morada, moved[previous], numero);
     }
     transaction.commit();
+
+    if (newAddressKeys.isEmpty())
+        GlobalDAO::whenClosed([] { newAddressKeys.clear(); });
+    newAddressKeys.insert(moved);
 }
 
 } // namespace dao

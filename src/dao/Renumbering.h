@@ -32,6 +32,9 @@ struct AddressRenumbering
     int numero = 0;
 };
 
+/// The key that an address has by now, for an editor opened before the answer that gave it another.
+QString currentAddressKey(const QString &chave);
+
 /// Gives addresses their definitive keys and numbers, and moves their orders along. Takes a whole answer at
 /// once, because one address may be given the key or the number that another is about to give up. An entry
 /// whose previous key is not stored, or whose new key is empty, is passed over.

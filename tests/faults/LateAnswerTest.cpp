@@ -4,6 +4,7 @@
 #include "dao/EncomendaDAO.h"
 #include "dao/MarcacaoDAO.h"
 #include "dao/MoradaDAO.h"
+#include "dao/Renumbering.h"
 #include "dao/VisitaDAO.h"
 #include "orders/Draft.h"
 
@@ -71,6 +72,35 @@ TEST_F(LateAnswer, RecordAcceptedMeanwhileGoesAsAChangeAndNotAsANewOne)
     ASSERT_EQ(uploaded(), (QList<qsizetype>{1, 3, 2, 2}));
     EXPECT_EQ(office.appointments.last()["novo"], "false");
     EXPECT_EQ(office.addresses.last()["nova"], "false");
+}
+
+TEST_F(LateAnswer, RecordRenumberedMeanwhileTakesAnEditorsSaveAsAChange)
+{
+    Cliente cliente = ClienteDAO::getClienteByCodigo("-9999").value();
+    Morada morada = MoradaDAO::getMorada("7-9999").value();
+    synchronise();
+    ASSERT_EQ(currentClientCode(cliente.codigo), "90001");
+    ASSERT_EQ(currentAddressKey(morada.chave), "190001");
+
+    cliente.codigo = currentClientCode(cliente.codigo);
+    cliente.nome = "Typed before the answer";
+    ClienteDAO::create(cliente);
+    morada.chave = currentAddressKey(morada.chave);
+    morada.nome = "Typed before the answer";
+    morada.Accao = Accao::Alterar;
+    MoradaDAO::create(morada);
+    EXPECT_THAT(query("SELECT nome, novo, alterado FROM clientes WHERE codigo = '90001'"),
+                ElementsAre("Typed before the answer|0|1"));
+    EXPECT_THAT(query("SELECT nome, nova, alterada FROM Moradas WHERE chave = '190001'"),
+                ElementsAre("Typed before the answer|0|1"));
+
+    synchronise();
+    const Office &office = server.office;
+    ASSERT_EQ(uploaded(), (QList<qsizetype>{2, 2, 1, 2}));
+    EXPECT_EQ(office.clients.last()["novo"], "false");
+    EXPECT_EQ(office.clients.last()["nome"], "Typed before the answer");
+    EXPECT_EQ(office.addresses.last()["nova"], "false");
+    EXPECT_EQ(office.addresses.last()["chave"], "190001");
 }
 
 TEST_F(LateAnswer, OrderAcceptedMeanwhileIsNotSavedAsUnsent)

@@ -1,6 +1,7 @@
 #include "Classes/Traducoes.h"
 #include "dao/MoradaDAO.h"
 #include "dao/Renumbering.h"
+#include "dao/sql/Sql.h"
 #include "views/clients/ClientsTest.h"
 
 using namespace testing;
@@ -93,6 +94,26 @@ TEST_F(Addresses, NewAddressFollowsItsClientRenumberedMeanwhile)
     EXPECT_EQ(saved[0].cliente, "7001");
     EXPECT_EQ(saved[0].chave, MoradaDAO::chave(saved[0].numero, "7001"));
     EXPECT_EQ(saved[0].morada1, "Typed before the answer");
+}
+
+TEST_F(Addresses, ChangeOpenWhenTheBackOfficeRenumbersTheAddressIsSavedOntoIt)
+{
+    MoradaDAO::create({.chave = "9" + QString(best), .numero = 9, .cliente = best, .nova = true});
+    chooseAction(best, "Moradas");
+    tapRow("list", 3);
+    tap("butAlterar");
+    type("txtMorada1", "Typed before the answer");
+    // The answer accepts it under another key and number.
+    dao::renumberAddresses({{"9" + QString(best), "4" + QString(best), 4}});
+    dao::Sql("UPDATE Moradas SET nova = 0").run();
+    tap("butOk");
+
+    EXPECT_EQ(screen(), "ClienteMoradas");
+    const auto saved = MoradaDAO::getMorada("4" + QString(best));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->morada1, "Typed before the answer");
+    EXPECT_TRUE(!saved->nova && saved->alterada);
+    EXPECT_EQ(saved->numero, 4);
 }
 
 TEST_F(Addresses, NewAddressIsNotSavedUnderACodeThatItsClientHasLost)

@@ -1,4 +1,6 @@
 #include "Classes/Traducoes.h"
+#include "dao/Renumbering.h"
+#include "dao/sql/Sql.h"
 #include "views/clients/ClientsTest.h"
 
 using namespace testing;
@@ -191,6 +193,24 @@ TEST_F(ClientRecord, SaveNeitherOverwritesAnotherClientNorRevivesAnOldCode)
     tap("butGravar");
     EXPECT_EQ(message(), Traduz("trad.ErroGravar"));
     EXPECT_FALSE(ClienteDAO::existeCliente("-9999"));
+}
+
+TEST_F(ClientRecord, EditorOpenWhenTheBackOfficeRenumbersTheClientSavesOntoIt)
+{
+    create("Fresh");
+    chooseAction("Fresh", "Editar");
+    type("txtNome", "Typed before the answer");
+    // The answer accepts the client under the back office's code.
+    dao::renumberClient("-9999", "90001");
+    dao::Sql("UPDATE clientes SET novo = 0, tabiva = 3").run();
+    tap("butGravar");
+
+    EXPECT_EQ(screen(), "ClientesLista");
+    EXPECT_FALSE(ClienteDAO::existeCliente("-9999"));
+    const Cliente cliente = stored("90001");
+    EXPECT_EQ(cliente.nome, "Typed before the answer");
+    EXPECT_TRUE(!cliente.novo && cliente.alterado);
+    EXPECT_EQ(cliente.tabiva, 3);
 }
 
 TEST_F(ClientRecord, OptionsLeadOnAndTheRecordComesBackInItsMode)

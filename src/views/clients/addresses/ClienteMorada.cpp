@@ -23,8 +23,10 @@ ClienteMorada::ClienteMorada(components::Navigator &navigator, const Morada &mor
 void ClienteMorada::butOk_clickHandler()
 {
     // A late answer of the back office may have given the client or the address another key meanwhile. The
-    // store moves a new address on to its client's new code, but an address whose client is gone has nowhere
-    // to go.
+    // store moves a new address on to its client's new code, and a change goes onto the address under the key
+    // that it has by now; but an address whose client is gone has nowhere to go.
+    if (!isNew())
+        m_morada.chave = currentAddressKey(m_morada.chave);
     const bool gone = isNew() ? !ClienteDAO::existeCliente(currentClientCode(m_morada.cliente))
                               : !MoradaDAO::getMorada(m_morada.chave);
     if (gone)

@@ -4,6 +4,7 @@
 #include "components/popups/WriteText.h"
 #include "dao/ClienteDAO.h"
 #include "dao/LookupDAO.h"
+#include "dao/Renumbering.h"
 #include "dao/records/Texts.h"
 #include "platform/Device.h"
 #include "views/NewOrder.h"
@@ -103,12 +104,20 @@ void ClientesDetails::butGravar_clickHandler()
 {
     if (const auto typed = m_form.unreadable())
         return alert(Traduz("trad.NumeroIlegivel").arg(*typed));
-    const bool stored = ClienteDAO::existeCliente(m_edited.codigo);
-    if (isNew() && stored)
+    if (isNew() && ClienteDAO::existeCliente(m_edited.codigo))
         return alert(Traduz("trad.ClienteJaExiste"));
-    // Renumbered meanwhile: saved under its old code, the client would exist twice.
-    if (!isNew() && !stored)
-        return alert(Traduz("trad.ErroGravar"));
+    if (!isNew()) {
+        // An answer of the back office may have renumbered and accepted the client since the editor was
+        // opened: what was typed goes onto the client as it is now, as a change once the back office has it.
+        m_edited.codigo = currentClientCode(m_edited.codigo);
+        const auto stored = ClienteDAO::getClienteByCodigo(m_edited.codigo);
+        if (!stored)
+            return alert(Traduz("trad.ErroGravar"));
+        if (!stored->novo) {
+            m_edited.novo = false;
+            m_edited.tabiva = stored->tabiva;
+        }
+    }
     if (trySave([this] { ClienteDAO::create(clienteToSave()); }))
         pop();
 }
