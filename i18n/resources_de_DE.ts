@@ -63,12 +63,14 @@
   <message id="trad.Contactos"><source/><translation>Kontaktdaten</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Offene Posten</translation></message>
   <message id="trad.Contribuinte"><source/><translation>Steuernummer</translation></message>
+  <message id="trad.CopiandoBD"><source/><translation>Datenbank wird zum Senden kopiert</translation></message>
   <message id="trad.Cor"><source/><translation>Farbe</translation></message>
   <message id="trad.Cores"><source/><translation>Farben</translation></message>
   <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>Die Zentrale hat die Daten auf diesem Gerät löschen lassen.</translation></message>
   <message id="trad.Data"><source/><translation>Datum</translation></message>
   <message id="trad.Desc"><source/><translation>Rabatt</translation></message>
   <message id="trad.DescComercial"><source/><translation>Handelsrabatt</translation></message>
+  <message id="trad.DescodificandoBD"><source/><translation>Empfangene Datenbank wird entpackt: %1 von %2 MB</translation></message>
   <message id="trad.Descricao"><source/><translation>Beschreibung</translation></message>
   <message id="trad.DescricaoObrigatoria"><source/><translation>Bitte geben Sie eine Beschreibung ein.</translation></message>
   <message id="trad.Designacao"><source/><translation>Bezeichnung</translation></message>
@@ -254,6 +256,7 @@
   <message id="trad.Vencimento"><source/><translation>Fällig</translation></message>
   <message id="trad.Vendas"><source/><translation>Umsatz</translation></message>
   <message id="trad.VerArtigos"><source/><translation>Positionen</translation></message>
+  <message id="trad.VerificandoBD"><source/><translation>Empfangene Datenbank wird geprüft: %1 s</translation></message>
   <message id="trad.Visita"><source/><translation>Besuch</translation></message>
   <message id="trad.Visitas"><source/><translation>Besuche</translation></message>
   <message id="trad.Voltar"><source/><translation>Zurück</translation></message>

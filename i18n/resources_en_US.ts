@@ -63,12 +63,14 @@
   <message id="trad.Contactos"><source/><translation>Contact details</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Open items</translation></message>
   <message id="trad.Contribuinte"><source/><translation>Tax ID</translation></message>
+  <message id="trad.CopiandoBD"><source/><translation>Copying the database to send it</translation></message>
   <message id="trad.Cor"><source/><translation>Color</translation></message>
   <message id="trad.Cores"><source/><translation>Colors</translation></message>
   <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>The back office has had the data on this device deleted.</translation></message>
   <message id="trad.Data"><source/><translation>Date</translation></message>
   <message id="trad.Desc"><source/><translation>Disc.</translation></message>
   <message id="trad.DescComercial"><source/><translation>Trade discount</translation></message>
+  <message id="trad.DescodificandoBD"><source/><translation>Unpacking the received database: %1 of %2 MB</translation></message>
   <message id="trad.Descricao"><source/><translation>Description</translation></message>
   <message id="trad.DescricaoObrigatoria"><source/><translation>Please enter a description.</translation></message>
   <message id="trad.Designacao"><source/><translation>Name</translation></message>
@@ -254,6 +256,7 @@
   <message id="trad.Vencimento"><source/><translation>Due</translation></message>
   <message id="trad.Vendas"><source/><translation>Sales</translation></message>
   <message id="trad.VerArtigos"><source/><translation>View articles</translation></message>
+  <message id="trad.VerificandoBD"><source/><translation>Checking the received database: %1 s</translation></message>
   <message id="trad.Visita"><source/><translation>Visit</translation></message>
   <message id="trad.Visitas"><source/><translation>Visits</translation></message>
   <message id="trad.Voltar"><source/><translation>Back</translation></message>

@@ -63,12 +63,14 @@
   <message id="trad.Contactos"><source/><translation>Datos de contacto</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Pendientes</translation></message>
   <message id="trad.Contribuinte"><source/><translation>NIF</translation></message>
+  <message id="trad.CopiandoBD"><source/><translation>Copiando la base de datos para enviarla</translation></message>
   <message id="trad.Cor"><source/><translation>Color</translation></message>
   <message id="trad.Cores"><source/><translation>Colores</translation></message>
   <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>La central ha hecho eliminar los datos de este dispositivo.</translation></message>
   <message id="trad.Data"><source/><translation>Fecha</translation></message>
   <message id="trad.Desc"><source/><translation>Dto.</translation></message>
   <message id="trad.DescComercial"><source/><translation>Descuento comercial</translation></message>
+  <message id="trad.DescodificandoBD"><source/><translation>Decodificando la base de datos recibida: %1 de %2 MB</translation></message>
   <message id="trad.Descricao"><source/><translation>Descripción</translation></message>
   <message id="trad.DescricaoObrigatoria"><source/><translation>Introduzca una descripción.</translation></message>
   <message id="trad.Designacao"><source/><translation>Denominación</translation></message>
@@ -254,6 +256,7 @@
   <message id="trad.Vencimento"><source/><translation>Vence</translation></message>
   <message id="trad.Vendas"><source/><translation>Ventas</translation></message>
   <message id="trad.VerArtigos"><source/><translation>Ver artículos</translation></message>
+  <message id="trad.VerificandoBD"><source/><translation>Comprobando la base de datos recibida: %1 s</translation></message>
   <message id="trad.Visita"><source/><translation>Visita</translation></message>
   <message id="trad.Visitas"><source/><translation>Visitas</translation></message>
   <message id="trad.Voltar"><source/><translation>Volver</translation></message>

@@ -63,12 +63,14 @@
   <message id="trad.Contactos"><source/><translation>Coordonnées</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Encours</translation></message>
   <message id="trad.Contribuinte"><source/><translation>N° fiscal</translation></message>
+  <message id="trad.CopiandoBD"><source/><translation>Copie de la base de données avant l'envoi</translation></message>
   <message id="trad.Cor"><source/><translation>Couleur</translation></message>
   <message id="trad.Cores"><source/><translation>Couleurs</translation></message>
   <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>Le siège a fait supprimer les données de cet appareil.</translation></message>
   <message id="trad.Data"><source/><translation>Date</translation></message>
   <message id="trad.Desc"><source/><translation>Remise</translation></message>
   <message id="trad.DescComercial"><source/><translation>Remise commerciale</translation></message>
+  <message id="trad.DescodificandoBD"><source/><translation>Décodage de la base de données reçue : %1 sur %2 Mo</translation></message>
   <message id="trad.Descricao"><source/><translation>Description</translation></message>
   <message id="trad.DescricaoObrigatoria"><source/><translation>Veuillez saisir une description.</translation></message>
   <message id="trad.Designacao"><source/><translation>Libellé</translation></message>
@@ -254,6 +256,7 @@
   <message id="trad.Vencimento"><source/><translation>Éch.</translation></message>
   <message id="trad.Vendas"><source/><translation>Ventes</translation></message>
   <message id="trad.VerArtigos"><source/><translation>Voir articles</translation></message>
+  <message id="trad.VerificandoBD"><source/><translation>Vérification de la base de données reçue : %1 s</translation></message>
   <message id="trad.Visita"><source/><translation>Visite</translation></message>
   <message id="trad.Visitas"><source/><translation>Visites</translation></message>
   <message id="trad.Voltar"><source/><translation>Retour</translation></message>

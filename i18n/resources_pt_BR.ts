@@ -63,12 +63,14 @@
   <message id="trad.Contactos"><source/><translation>Contatos</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Pendências</translation></message>
   <message id="trad.Contribuinte"><source/><translation>Nº de contribuinte</translation></message>
+  <message id="trad.CopiandoBD"><source/><translation>Copiando o banco de dados para enviá-lo</translation></message>
   <message id="trad.Cor"><source/><translation>Cor</translation></message>
   <message id="trad.Cores"><source/><translation>Cores</translation></message>
   <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>A central mandou excluir os dados deste dispositivo.</translation></message>
   <message id="trad.Data"><source/><translation>Data</translation></message>
   <message id="trad.Desc"><source/><translation>Desc.</translation></message>
   <message id="trad.DescComercial"><source/><translation>Desconto comercial</translation></message>
+  <message id="trad.DescodificandoBD"><source/><translation>Decodificando o banco de dados recebido: %1 de %2 MB</translation></message>
   <message id="trad.Descricao"><source/><translation>Descrição</translation></message>
   <message id="trad.DescricaoObrigatoria"><source/><translation>Informe uma descrição.</translation></message>
   <message id="trad.Designacao"><source/><translation>Identificação</translation></message>
@@ -254,6 +256,7 @@
   <message id="trad.Vencimento"><source/><translation>Venc.</translation></message>
   <message id="trad.Vendas"><source/><translation>Vendas</translation></message>
   <message id="trad.VerArtigos"><source/><translation>Ver artigos</translation></message>
+  <message id="trad.VerificandoBD"><source/><translation>Verificando o banco de dados recebido: %1 s</translation></message>
   <message id="trad.Visita"><source/><translation>Visita</translation></message>
   <message id="trad.Visitas"><source/><translation>Visitas</translation></message>
   <message id="trad.Voltar"><source/><translation>Voltar</translation></message>

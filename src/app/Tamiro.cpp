@@ -3,6 +3,7 @@
 #include "Classes/SettingsLoader.h"
 #include "app/RouteTable.h"
 #include "components/controls/Glyphs.h"
+#include "dao/GlobalDAO.h"
 #include "views/Routes.h"
 
 #include <QDirIterator>
@@ -90,6 +91,9 @@ Tamiro::Tamiro(const Options &options) : m_navigator(options.animated)
     const QQmlComponent homeRead(&m_engine, QUrl("qrc:/qt/qml/Olvamo/Home/TamiroHomeViewPage.qml"),
                                  QQmlComponent::Asynchronous);
     loadSettings();
+    // A whole-database exchange killed midway leaves its copy, its answer and its received file, each up to
+    // the database's size.
+    dao::GlobalDAO::removeLeftovers();
     QCoreApplication::installTranslator(&m_traducoes);
     addRoutes(m_navigator);
     useEmbeddedFonts();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QSqlError>
+#include <QThread>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -16,20 +17,28 @@
 namespace dao {
 namespace {
 
-constexpr auto connectionName = "store";
+/// Each thread has a connection of its own, as Qt's driver wants: the window's thread keeps the shared one,
+/// and the worker opens its own for the long work, which it closes when that is done.
+QString connectionName()
+{
+    static const QString windows = "store";
+    if (!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread())
+        return windows;
+    return "store-" + QString::number(quintptr(QThread::currentThreadId()), 16);
+}
 
 // SQLite counts the memory it holds under one lock, which every allocation of every connection takes, unless
 // it is told not to before it is first used: this is set as the program loads. Nothing here reads the count,
 // and the reads that run side by side on connections of their own would wait on one another for that lock.
 [[maybe_unused]] const int uncountedMemory = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
-QList<std::function<void()>> forgetters;
+thread_local QList<std::function<void()>> forgetters;
 
 void open(const QString &path)
 {
     [[maybe_unused]] static const bool closesAtExit = (qAddPostRoutine(GlobalDAO::close), true);
 
-    QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", connectionName);
+    QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", connectionName());
     connection.setDatabaseName(path);
     if (!connection.open()) {
         const QSqlError error = connection.lastError();
@@ -82,7 +91,7 @@ QString GlobalDAO::databasePath()
 
 QSqlDatabase GlobalDAO::sqlConnection()
 {
-    if (!QSqlDatabase::database(connectionName, false).isOpen()) {
+    if (!QSqlDatabase::database(connectionName(), false).isOpen()) {
         close();
         auto closeOnFailure = qScopeGuard(close);
         QDir().mkpath(platform::device().storageDirectory);
@@ -91,7 +100,7 @@ QSqlDatabase GlobalDAO::sqlConnection()
         Sql(QString("PRAGMA cache_size = -%1").arg(cacheKilobytes)).run();
         closeOnFailure.dismiss();
     }
-    return QSqlDatabase::database(connectionName, false);
+    return QSqlDatabase::database(connectionName(), false);
 }
 
 void GlobalDAO::close()
@@ -100,7 +109,7 @@ void GlobalDAO::close()
     for (const auto &forget : std::exchange(forgetters, {}))
         forget();
     forgetPreparedStatements();
-    QSqlDatabase::removeDatabase(connectionName);
+    QSqlDatabase::removeDatabase(connectionName());
 }
 
 void GlobalDAO::whenClosed(std::function<void()> forget)
@@ -110,15 +119,46 @@ void GlobalDAO::whenClosed(std::function<void()> forget)
 
 QString GlobalDAO::copyDatabase()
 {
-    if (QFile::exists(journalPath()))
-        sqlConnection(); // Plays the journal back.
-    const QString copy = databasePath() + ".sending";
+    // On this thread's own connection, in a read transaction: no other connection commits while the bytes are
+    // copied, and what a killed process left half written is played back first. There is nothing to send
+    // before a database exists.
+    if (!QFile::exists(databasePath()))
+        throw StoreError("there is no " + databasePath());
+    sqlConnection();
+    Sql("BEGIN").run();
+    const auto endReading = qScopeGuard([] {
+        try {
+            Sql("ROLLBACK").run();
+        } catch (const StoreError &) {
+            // A read transaction ends with its connection anyway.
+        }
+    });
+    Sql("SELECT count(*) FROM sqlite_master").run();
+
+    const QString copy = sendingPath();
     QFile::remove(copy);
     if (!QFile::copy(databasePath(), copy)) {
         QFile::remove(copy);
         throw StoreError("cannot copy " + databasePath());
     }
     return copy;
+}
+
+QString GlobalDAO::sendingPath()
+{
+    return databasePath() + ".sending";
+}
+
+QString GlobalDAO::answerPath()
+{
+    return databasePath() + ".answer";
+}
+
+void GlobalDAO::removeLeftovers()
+{
+    for (const QString &path : {sendingPath(), answerPath(), receivedPath(), receivedPath() + "-journal",
+                                builtPath(), builtPath() + "-journal"})
+        QFile::remove(path);
 }
 
 void GlobalDAO::deleteDatabase()
@@ -133,6 +173,11 @@ QString GlobalDAO::receivedPath()
     return databasePath() + ".received";
 }
 
+QString GlobalDAO::builtPath()
+{
+    return databasePath() + ".built";
+}
+
 void GlobalDAO::replaceDatabase(const QByteArray &content)
 {
     if (!platform::writeFile(receivedPath(), content)) {
@@ -142,24 +187,39 @@ void GlobalDAO::replaceDatabase(const QByteArray &content)
     adoptReceived();
 }
 
-void GlobalDAO::adoptReceived()
+void GlobalDAO::prepareReceived()
 {
     close();
     const QString received = receivedPath();
-    const QString built = databasePath() + ".built";
-    const auto tidyUp = qScopeGuard([&] {
-        for (const QString &path : {received, received + "-journal", built, built + "-journal"})
+    const auto removeReceived = qScopeGuard([&] {
+        for (const QString &path : {received, received + "-journal"})
+            QFile::remove(path);
+    });
+    auto removeBuilt = qScopeGuard([] {
+        for (const QString &path : {builtPath(), builtPath() + "-journal"})
             QFile::remove(path);
     });
     checkSoundness(received);
-    rebuild(built, received);
+    rebuild(builtPath(), received);
+    removeBuilt.dismiss();
+}
 
+void GlobalDAO::putReceivedInPlace()
+{
+    close();
+    const auto tidyUp = qScopeGuard([] { QFile::remove(builtPath()); });
     removeJournal();
     std::error_code error;
-    std::filesystem::rename(QFile(built).filesystemFileName(), QFile(databasePath()).filesystemFileName(),
+    std::filesystem::rename(QFile(builtPath()).filesystemFileName(), QFile(databasePath()).filesystemFileName(),
                             error);
     if (error)
         throw StoreError(QString::fromStdString(error.message()));
+}
+
+void GlobalDAO::adoptReceived()
+{
+    prepareReceived();
+    putReceivedInPlace();
 }
 
 } // namespace dao

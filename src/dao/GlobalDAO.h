@@ -8,7 +8,8 @@
 
 namespace dao {
 
-/// The database file and the process's one connection to it, which every data-access class uses.
+/// The database file and the connections to it, which every data-access class uses: the window's thread has
+/// its own, shared by the screens, and the worker that does the long work beside it has another.
 class GlobalDAO
 {
 public:
@@ -18,8 +19,8 @@ public:
     /// The path of Tamiro.db in the application storage directory.
     static QString databasePath();
 
-    /// Opens the connection when it is not open: a missing file is created with the whole schema and an older
-    /// one is upgraded. A damaged or foreign file throws, and is left as it is.
+    /// Opens the calling thread's connection when it is not open: a missing file is created with the whole
+    /// schema and an older one is upgraded. A damaged or foreign file throws, and is left as it is.
     static QSqlDatabase sqlConnection();
     /// The next access opens the file again.
     static void close();
@@ -28,8 +29,15 @@ public:
     static void whenClosed(std::function<void()> forget);
 
     /// A copy of the file as it stands, without what a killed process left half written, beside it: it can be
-    /// sent while the store goes on. Gives its path; throws when it cannot be made.
+    /// sent while the store goes on. Gives its path; throws when it cannot be made. It reads the whole file
+    /// on the calling thread's connection, so it is for the worker; no connection commits meanwhile.
     static QString copyDatabase();
+    /// Where that copy is made.
+    static QString sendingPath();
+    /// Where the answer that holds a received database is kept as it arrives.
+    static QString answerPath();
+    /// Removes what an exchange that was killed midway left beside the database; for the start.
+    static void removeLeftovers();
     /// Closes the connection and removes the file; the next access starts an empty one.
     static void deleteDatabase();
     /// Where a file that is to replace the database is put together.
@@ -39,6 +47,13 @@ public:
     /// the received file and keeping the old one, unless it is a sound database with this application's
     /// tables and columns and values that fit them (`ForeignFile` when it is sound but not that).
     static void adoptReceived();
+    /// Its two halves. The first checks the received file and makes the new one beside the database, at
+    /// `builtPath`, on the calling thread's own connection: it reads and writes the whole file, so it is for
+    /// the worker, and throws as `adoptReceived` does. The second puts that file in place and closes the
+    /// calling thread's connection, so it is for the window's thread; it is one quick step.
+    static void prepareReceived();
+    static void putReceivedInPlace();
+    static QString builtPath();
     /// The same with this content.
     static void replaceDatabase(const QByteArray &content);
 };

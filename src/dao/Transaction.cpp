@@ -6,7 +6,7 @@
 namespace dao {
 namespace {
 
-int openTransactions = 0;
+thread_local int openTransactions = 0; ///< Of this thread's connection.
 
 } // namespace
 

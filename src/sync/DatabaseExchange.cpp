@@ -3,12 +3,15 @@
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
 #include "dao/GlobalDAO.h"
+#include "platform/Worker.h"
 #include "services/webservice1/WebService1.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace synchronisation {
 
@@ -39,33 +42,92 @@ services::WebService1::Progress asMegabytes(const Progress &progress, const char
     };
 }
 
+/// The same for what the worker reads, told on the window's thread.
+services::WebService1::Progress fromWorker(const Progress &progress, const char *key)
+{
+    if (!progress)
+        return {};
+    const auto shown = asMegabytes(progress, key, 0);
+    return [shown, told = std::make_shared<QElapsedTimer>()](qint64 done, qint64 total) {
+        constexpr qint64 interval = 250; // Milliseconds.
+        if (told->isValid() && !told->hasExpired(interval) && done < total)
+            return;
+        told->start();
+        platform::toWindow([shown, done, total] { shown(done, total); });
+    };
+}
+
+/// Tells each second for how long the received file has been checked, for the check has no measure of its
+/// own.
+class CheckClock
+{
+public:
+    explicit CheckClock(const Progress &progress) : m_progress(progress)
+    {
+        if (!m_progress)
+            return;
+        m_timer = new QTimer(qApp);
+        m_timer->setInterval(1000);
+        QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { show(); });
+        m_started.start();
+        show();
+        m_timer->start();
+    }
+    ~CheckClock() { delete m_timer; }
+    CheckClock(const CheckClock &) = delete;
+    CheckClock &operator=(const CheckClock &) = delete;
+
+private:
+    void show()
+    {
+        m_progress(
+            Traduz("trad.VerificandoBD").arg(Traducoes::locale().toString(m_started.elapsed() / 1000)));
+    }
+
+    Progress m_progress;
+    QTimer *m_timer = nullptr;
+    QElapsedTimer m_started;
+};
+
+/// Closes the worker's own connection when its work is done, so that it holds no file that is to be replaced.
+void withWorkersConnection(const std::function<void()> &work)
+{
+    const auto closeAgain = qScopeGuard(dao::GlobalDAO::close);
+    work();
+}
+
 } // namespace
 
 void sendDatabase(const Outcome &tell, const Progress &progress)
 {
-    QString copy;
-    if (soap::attempt([&] { copy = dao::GlobalDAO::copyDatabase(); }))
-        return tell(Traduz("trad.msn19"));
-
-    const auto end = [tell, copy](const QString &message) {
-        QFile::remove(copy);
-        tell(message);
-    };
-    services::WebService1()
-        .EnviarBaseDados(varGlobal().deviceIdentifier(), copy,
-                         asMegabytes(progress, "trad.EnviandoBD", QFileInfo(copy).size()))
-        .then(
-            qApp,
-            [end](std::optional<bool> sent) {
-                end(sent.value_or(false) ? Traduz("trad.msn18") : Traduz("trad.msn19"));
-            },
-            [end](const soap::Fault &fault) { end(fault.text()); });
+    if (progress)
+        progress(Traduz("trad.CopiandoBD"));
+    const QString copy = dao::GlobalDAO::sendingPath();
+    platform::beside([] { withWorkersConnection(dao::GlobalDAO::copyDatabase); },
+                     [tell, progress, copy](std::exception_ptr failure) {
+                         const auto end = [tell, copy](const QString &message) {
+                             QFile::remove(copy);
+                             tell(message);
+                         };
+                         if (failure)
+                             return end(Traduz("trad.msn19"));
+                         services::WebService1()
+                             .EnviarBaseDados(
+                                 varGlobal().deviceIdentifier(), copy,
+                                 asMegabytes(progress, "trad.EnviandoBD", QFileInfo(copy).size()))
+                             .then(
+                                 qApp,
+                                 [end](std::optional<bool> sent) {
+                                     end(sent.value_or(false) ? Traduz("trad.msn18") : Traduz("trad.msn19"));
+                                 },
+                                 [end](const soap::Fault &fault) { end(fault.text()); });
+                     });
 }
 
 void receiveDatabase(const Outcome &tell, const Progress &progress)
 {
     // The answer as it came, and the file that it holds.
-    auto answer = std::make_shared<QFile>(dao::GlobalDAO::databasePath() + ".answer");
+    auto answer = std::make_shared<QFile>(dao::GlobalDAO::answerPath());
     auto file = std::make_shared<QFile>(dao::GlobalDAO::receivedPath());
     const auto tidyUp = [answer, file] {
         answer->remove();
@@ -77,7 +139,7 @@ void receiveDatabase(const Outcome &tell, const Progress &progress)
         return tell(Traduz("trad.BDNaoRecebida"));
     }
 
-    const auto onResult = [tell, tidyUp, answer, file](const services::TablesCall::Result &result) {
+    const auto onResult = [tell, progress, tidyUp, answer, file](const services::TablesCall::Result &result) {
         answer->remove();
         const bool written = file->flush() && file->error() == QFile::NoError;
         file->close();
@@ -86,18 +148,27 @@ void receiveDatabase(const Outcome &tell, const Progress &progress)
             tidyUp();
             return tell(Traduz("trad.BDNaoRecebida"));
         }
-        try {
-            dao::GlobalDAO::adoptReceived();
-            tell(Traduz("trad.msn20"));
-        } catch (const dao::ForeignFile &) {
-            tell(Traduz("trad.BDIncompativel"));
-        } catch (const dao::StoreError &) {
-            tell(Traduz("trad.BDNaoRecebida"));
-        }
+        // The check reads the whole file, beside the window; putting it in place is one quick step.
+        auto clock = std::make_shared<CheckClock>(progress);
+        platform::beside([] { withWorkersConnection(dao::GlobalDAO::prepareReceived); },
+                         [tell, clock](std::exception_ptr failure) mutable {
+                             clock.reset();
+                             try {
+                                 if (failure)
+                                     std::rethrow_exception(failure);
+                                 dao::GlobalDAO::putReceivedInPlace();
+                                 tell(Traduz("trad.msn20"));
+                             } catch (const dao::ForeignFile &) {
+                                 tell(Traduz("trad.BDIncompativel"));
+                             } catch (const std::exception &) {
+                                 tell(Traduz("trad.BDNaoRecebida"));
+                             }
+                         });
     };
     services::WebService1()
         .ReceberBaseDados(varGlobal().deviceIdentifier(), answer, *file,
-                          asMegabytes(progress, "trad.RecebendoBD", 0))
+                          asMegabytes(progress, "trad.RecebendoBD", 0),
+                          fromWorker(progress, "trad.DescodificandoBD"))
         .then(qApp, onResult, [tell, tidyUp](const soap::Fault &fault) {
             tidyUp();
             tell(fault.text());

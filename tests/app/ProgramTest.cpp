@@ -1,5 +1,7 @@
 #include "support/Program.h"
+#include "dao/GlobalDAO.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "settings/ConfFile.h"
 #include "support/Sandbox.h"
 
@@ -14,6 +16,20 @@ TEST_F(Program, DrawsItsFirstScreenWithoutComplaintInTheGivenStorage)
         startUntilFirstFrame(process, OLVAMO_PROGRAM, {"--storage", platform::device().storageDirectory}),
         "");
     EXPECT_EQ(settings::ConfFile::read().value().text("lingua"), "pt_BR");
+    process.kill();
+    process.waitForFinished();
+}
+
+TEST_F(Program, RemovesWhatAnExchangeKilledMidwayLeft)
+{
+    const QStringList leftovers = {dao::GlobalDAO::sendingPath(), dao::GlobalDAO::answerPath(),
+                                   dao::GlobalDAO::receivedPath()};
+    for (const QString &path : leftovers)
+        ASSERT_TRUE(platform::writeFile(path, "half"));
+    QProcess process;
+    startUntilFirstFrame(process, OLVAMO_PROGRAM, {"--storage", platform::device().storageDirectory});
+    for (const QString &path : leftovers)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     process.kill();
     process.waitForFinished();
 }

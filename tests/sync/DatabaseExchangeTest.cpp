@@ -7,9 +7,12 @@
 #include "dao/MarcacaoDAO.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Worker.h"
 #include "sync/SyncTest.h"
 
 #include <QSqlQuery>
+
+#include <future>
 
 namespace {
 
@@ -124,6 +127,56 @@ TEST_F(DatabaseExchange, FileComesBackAsItWasSent)
     EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
 }
 
+TEST_F(DatabaseExchange, WindowGoesOnWhileTheWorkerCopiesDecodesAndChecks)
+{
+    dao::ClienteDAO::create({.codigo = "1"});
+    // Holds the worker up, once it has begun to, until the promise given is kept.
+    const auto holdWorker = [] {
+        auto held = std::make_shared<std::promise<void>>();
+        std::promise<void> holding;
+        platform::beside([go = held->get_future().share(), &holding] {
+            holding.set_value();
+            go.wait();
+        });
+        holding.get_future().wait();
+        return held;
+    };
+    std::optional<QString> told;
+    const auto tell = [&](const QString &message) { told = message; };
+
+    auto held = holdWorker();
+    synchronisation::sendDatabase(tell);
+    EXPECT_FALSE(QFile::exists(dao::GlobalDAO::sendingPath()));
+    held->set_value();
+    ASSERT_TRUE(waitUntil([&] { return told.has_value(); }));
+    EXPECT_EQ(told, Traduz("trad.msn18"));
+
+    // The answer is decoded, and then the received file checked, while the window goes on.
+    dao::ClienteDAO::create({.codigo = "2"});
+    const QByteArray before = localFile();
+    told.reset();
+    held = holdWorker();
+    std::shared_ptr<std::promise<void>> heldAtCheck;
+    const QString checking = Traduz("trad.VerificandoBD").section('%', 0, 0);
+    synchronisation::receiveDatabase(tell, [&](const QString &line) {
+        if (line.startsWith(checking) && !heldAtCheck)
+            heldAtCheck = holdWorker();
+    });
+    ASSERT_TRUE(waitUntil([&] { return platform::workWaiting() == 1 || told; }));
+    EXPECT_FALSE(told);
+    EXPECT_FALSE(heldAtCheck);
+    held->set_value();
+    ASSERT_TRUE(waitUntil([&] { return (heldAtCheck && platform::workWaiting() == 1) || told; }));
+    EXPECT_FALSE(told);
+    EXPECT_TRUE(localFile() == before);
+    if (heldAtCheck)
+        heldAtCheck->set_value();
+    ASSERT_TRUE(waitUntil([&] { return told.has_value(); }));
+    EXPECT_EQ(told, Traduz("trad.msn20"));
+    EXPECT_THAT(query("SELECT codigo FROM clientes ORDER BY codigo"), ElementsAre("1"));
+    EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
+}
+
 TEST_F(DatabaseExchange, LocalFileStaysUnlessASoundOneComes)
 {
     dao::ClienteDAO::create({.codigo = "1"});
@@ -156,13 +209,22 @@ TEST_F(DatabaseExchange, LocalFileStaysUnlessASoundOneComes)
         EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
     }
 
-    // The same answer, well formed, with the text cut into pieces and a line break in base64's way.
+    // The same answer in each form that XML allows: on one line, in one section of character data, cut into
+    // pieces of text and sections with line breaks in base64's way.
     QByteArray wrapped;
-    for (qsizetype at = 0; at < base64.size(); at += 76)
+    QByteArray sections;
+    for (qsizetype at = 0; at < base64.size(); at += 76) {
         wrapped += base64.mid(at, 76) + "&#13;\n";
-    server.once("ReceberBaseDados", answerWith("<!-- a file -->" + wrapped + "<![CDATA[]]>"));
-    EXPECT_EQ(received(), Traduz("trad.msn20"));
-    EXPECT_THAT(query("SELECT codigo FROM clientes"), ElementsAre("1"));
+        sections += "<![CDATA[" + base64.mid(at, 76) + "\r\n]]>" + (at % 152 == 0 ? "<!-- - -->" : "");
+    }
+    for (const QByteArray &cell :
+         {base64, "<![CDATA[" + base64 + "]]>", "<!-- a file -->" + wrapped + "<![CDATA[]]>", sections}) {
+        SCOPED_TRACE(cell.left(40).toStdString());
+        server.once("ReceberBaseDados", answerWith(cell));
+        EXPECT_EQ(received(), Traduz("trad.msn20"));
+        EXPECT_THAT(query("SELECT codigo FROM clientes"), ElementsAre("1"));
+        EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
+    }
 }
 
 TEST_F(DatabaseExchange, ReceivedFileHoldsTheSchemaAndNothingElse)

@@ -15,7 +15,7 @@ namespace {
 QCache<QString, NativeStatement> &keptStatements()
 {
     constexpr int kept = 70;
-    static QCache<QString, NativeStatement> statements(kept);
+    static thread_local QCache<QString, NativeStatement> statements(kept);
     return statements;
 }
 

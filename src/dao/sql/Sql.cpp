@@ -59,7 +59,7 @@ private:
 QCache<QString, PreparedStatement> &preparedStatements()
 {
     constexpr int kept = 200;
-    static QCache<QString, PreparedStatement> statements(kept);
+    static thread_local QCache<QString, PreparedStatement> statements(kept);
     return statements;
 }
 

@@ -1,5 +1,6 @@
 #include "services/soap/Client.h"
 
+#include "platform/Worker.h"
 #include "services/soap/Description.h"
 #include "services/soap/Transport.h"
 
@@ -104,6 +105,23 @@ private:
     void deliver(const std::shared_ptr<Responder> &responder, const Streams &streams,
                  const Transport::Response &response)
     {
+        if (streams.cell.out) {
+            // An answer that holds a file may be of hundreds of megabytes: it is read beside the window. Its
+            // body is the stream it went to, which nothing else touches until it has been read.
+            auto answer = std::make_shared<std::optional<Answer>>();
+            platform::beside([answer, streams, response] { *answer = answerIn(response, streams); },
+                             [session = QPointer(this), responder, answer](std::exception_ptr failure) {
+                                 if (!session)
+                                     return;
+                                 session->end(*responder, attempt([&] {
+                                     if (failure)
+                                         std::rethrow_exception(failure);
+                                     if (responder->context)
+                                         responder->onAnswer(*answer);
+                                 }));
+                             });
+            return;
+        }
         end(*responder, attempt([&] {
             if (responder->context)
                 responder->onAnswer(answerIn(response, streams));

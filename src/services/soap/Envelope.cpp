@@ -29,60 +29,6 @@ QByteArray endTag(const QualifiedName &name)
     return "</" + name.local.toUtf8() + '>';
 }
 
-// Qt's reader serves the answer that holds a whole database, whose one cell goes to a file as it comes.
-
-bool enterChild(QXmlStreamReader &xml, QStringView name)
-{
-    while (xml.readNextStartElement()) {
-        if (xml.name() == name)
-            return true;
-        xml.skipCurrentElement();
-    }
-    return false;
-}
-
-/// The texts of an element and of all the elements in it, with a blank between one and the next.
-QString readAllText(QXmlStreamReader &xml)
-{
-    QString text;
-    for (int depth = 1; depth > 0 && !xml.atEnd();) {
-        xml.readNext();
-        if (xml.isCharacters()) {
-            text += xml.text();
-        } else if (xml.isStartElement() || xml.isEndElement()) {
-            depth += xml.isStartElement() ? 1 : -1;
-            if (!text.isEmpty() && !text.back().isSpace())
-                text += ' ';
-        }
-    }
-    return text.trimmed();
-}
-
-Fault readFault(QXmlStreamReader &xml)
-{
-    Fault fault{.fromService = true};
-    while (xml.readNextStartElement()) {
-        if (xml.name() == u"faultstring")
-            fault.faultString = readAllText(xml);
-        else if (xml.name() == u"detail")
-            fault.faultDetail = readAllText(xml);
-        else
-            xml.skipCurrentElement();
-    }
-    finishDocument(xml);
-    return fault;
-}
-
-/// Whether the element that the reader stands on says that it has no value.
-bool isNil(const QXmlStreamReader &xml)
-{
-    const QXmlStreamAttributes attributes = xml.attributes();
-    if (attributes.isEmpty())
-        return false;
-    const QStringView nil = attributes.value("http://www.w3.org/2001/XMLSchema-instance", "nil");
-    return nil == u"true" || nil == u"1";
-}
-
 constexpr char separator = '|'; ///< Between a name's namespace and its local part; no name holds it.
 constexpr int maxDepth = 64;
 constexpr qsizetype chunkSize = 64 * 1024;
@@ -111,12 +57,35 @@ bool isNil(const char **attributes)
     return false;
 }
 
+/// The declared type of the column, or base64 when the schema does not say.
+ValueType typeIn(const XmlNode &root, const CellSink &sink)
+{
+    const Schema schema({&root});
+    ValueType type = ValueType::Base64;
+    for (const XmlNode &node : root.children) {
+        if (node.tag.local != "element")
+            continue;
+        for (const Schema::Element &declared : schema.children({{}, &node, &root})) {
+            for (const Schema::Element &column : schema.children(declared)) {
+                if (declared.name.local == sink.table && column.name.local == sink.column)
+                    type = schema.valueType(column);
+            }
+        }
+    }
+    if (type != ValueType::Base64 && type != ValueType::Hex)
+        throw Fault::badAnswer(QString("%1 does not hold bytes.").arg(sink.column));
+    return type;
+}
+
 /// Reads a whole answer with expat, as it goes by: most answers are tables of thousands of rows, and most
 /// of their cost would otherwise be the reading.
 class AnswerReader
 {
 public:
-    AnswerReader() : m_parser(XML_ParserCreateNS(nullptr, separator))
+    /// With a sink, the first row of its table gives its column's bytes to `sink.out` as they come, and no
+    /// other table is kept: the answer may be far larger than memory, in any form that XML allows.
+    explicit AnswerReader(const CellSink *sink = nullptr)
+        : m_parser(XML_ParserCreateNS(nullptr, separator)), m_sink(sink)
     {
         if (!m_parser)
             throw std::bad_alloc();
@@ -141,6 +110,8 @@ public:
             last = size <= 0;
             if (XML_ParseBuffer(m_parser, int(qMax<qint64>(size, 0)), last) != XML_STATUS_OK)
                 fail();
+            if (m_sink && m_sink->read)
+                m_sink->read(envelope.pos(), envelope.size());
         }
         if (m_state == State::BeforeRoot)
             throw Fault::badAnswer("<Envelope> expected.");
@@ -150,6 +121,8 @@ public:
             throw *m_fault;
         if (!m_hasResult)
             return std::nullopt;
+        if (m_sink)
+            return Answer{"", {{m_sink->table, formats::Table({m_sink->column}, m_sinkRows)}}};
         // An empty result is the empty text, which is not the absent one.
         return Answer{m_resultText.isEmpty() ? QString("") : QString::fromUtf8(m_resultText),
                       m_tables.result()};
@@ -278,8 +251,44 @@ private:
             return;
         if (!m_schema.empty() || (m_parts.back() == Part::Result && name.local == "schema"))
             return startSchemaNode(name, attributes);
+        if (m_sink && (m_parts.back() == Part::Rows || m_parts.back() == Part::Row))
+            return startInSinkRows(name, attributes);
         m_parts.push_back(
             m_tables.enter(m_parts.back(), name.space, name.local, [&] { return isNil(attributes); }));
+    }
+
+    /// Only the sink's column of the first row of its table is read, the first time it comes.
+    void startInSinkRows(const Name &name, const char **attributes)
+    {
+        const bool wanted = m_parts.back() == Part::Rows
+                                ? m_sinkRows.isEmpty() && name.local == m_sink->table.toUtf8()
+                                : m_inSinkRow && !m_sinkCellRead && name.local == m_sink->column.toUtf8();
+        if (!wanted) {
+            m_parts.push_back(Part::Skipped);
+            return;
+        }
+        if (m_parts.back() == Part::Rows) {
+            m_inSinkRow = true;
+            m_parts.push_back(Part::Row);
+            return;
+        }
+        m_sinkCellRead = true;
+        if (!isNil(attributes))
+            m_decoder.emplace(m_sinkType, *m_sink->out);
+        m_parts.push_back(Part::Cell);
+    }
+
+    void endInSinkRows(Part part)
+    {
+        if (part == Part::Row) {
+            m_sinkRows << QVariantList{m_sinkValue};
+            m_inSinkRow = false;
+        } else if (part == Part::Cell && m_decoder) {
+            m_decoder->finish();
+            if (m_decoder->written() > 0)
+                m_sinkValue = m_decoder->written();
+            m_decoder.reset();
+        }
     }
 
     void startInFault(const Name &name)
@@ -332,7 +341,9 @@ private:
             return;
         const Part part = m_parts.back();
         m_parts.pop_back();
-        if (part == Part::Cell)
+        if (m_sink)
+            endInSinkRows(part);
+        else if (part == Part::Cell)
             m_tables.endCell();
     }
 
@@ -340,7 +351,9 @@ private:
     {
         XmlNode node = std::move(m_schema.back());
         m_schema.pop_back();
-        if (m_schema.empty())
+        if (m_schema.empty() && m_sink)
+            m_sinkType = typeIn(node, *m_sink);
+        else if (m_schema.empty())
             m_tables.readSchema(node);
         else
             m_schema.back().children.push_back(std::move(node));
@@ -355,6 +368,12 @@ private:
         }
         if (m_parts.empty() || !m_schema.empty())
             return;
+        if (m_sink) {
+            // Text in an element within the cell is not the cell's.
+            if (m_decoder && m_parts.back() == Part::Cell)
+                m_decoder->add(text);
+            return;
+        }
         if (m_parts.back() == Part::Cell)
             m_tables.addText(text);
         else if (m_parts.back() == Part::Result && m_parts.size() == 1) {
@@ -388,6 +407,14 @@ private:
     std::vector<Part> m_parts;     ///< From the result down to the element being read.
 
     TableReader m_tables;
+
+    const CellSink *m_sink;
+    ValueType m_sinkType = ValueType::Base64;
+    std::optional<BytesDecoder> m_decoder; ///< While the sink's cell is read.
+    bool m_inSinkRow = false;
+    bool m_sinkCellRead = false;
+    QVariant m_sinkValue; ///< The bytes written, or null.
+    QList<QVariantList> m_sinkRows;
 };
 
 QList<RequestBody::Piece> requestPieces(const Operation &operation, const QVariantList &arguments)
@@ -414,64 +441,6 @@ QList<RequestBody::Piece> requestPieces(const Operation &operation, const QVaria
     }
     request += endTag(operation.request) + "</soap:Body></soap:Envelope>";
     return pieces << request;
-}
-
-/// The declared type of the column, or base64 when the schema does not say.
-ValueType typeIn(const XmlNode &root, const CellSink &sink)
-{
-    const Schema schema({&root});
-    ValueType type = ValueType::Base64;
-    for (const XmlNode &node : root.children) {
-        if (node.tag.local != "element")
-            continue;
-        for (const Schema::Element &declared : schema.children({{}, &node, &root})) {
-            for (const Schema::Element &column : schema.children(declared)) {
-                if (declared.name.local == sink.table && column.name.local == sink.column)
-                    type = schema.valueType(column);
-            }
-        }
-    }
-    if (type != ValueType::Base64 && type != ValueType::Hex)
-        throw Fault::badAnswer(QString("%1 does not hold bytes.").arg(sink.column));
-    return type;
-}
-
-/// The cell of the first row, whose element the reader stands on: the number of bytes written, or null.
-QVariant readCell(QXmlStreamReader &xml, ValueType type, QIODevice &out)
-{
-    if (isNil(xml)) {
-        xml.skipCurrentElement();
-        return {};
-    }
-    BytesDecoder decoder(type, out);
-    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::EndElement) {
-        if (xml.isCharacters())
-            decoder.add(xml.text());
-        else if (xml.isStartElement())
-            xml.skipCurrentElement();
-    }
-    decoder.finish();
-    return decoder.written() > 0 ? QVariant(decoder.written()) : QVariant();
-}
-
-/// Rows of the tables, whose parent the reader stands on; only the sink's first row is read.
-void readRows(QXmlStreamReader &xml, const CellSink &sink, ValueType type, QList<QVariantList> &rows)
-{
-    while (xml.readNextStartElement()) {
-        if (xml.name() != sink.table || !rows.isEmpty()) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        QVariantList row{QVariant()};
-        bool read = false;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == sink.column && !std::exchange(read, true))
-                row[0] = readCell(xml, type, *sink.out);
-            else
-                xml.skipCurrentElement();
-        }
-        rows << row;
-    }
 }
 
 } // namespace
@@ -502,36 +471,7 @@ std::optional<Answer> readAnswer(QIODevice &envelope)
 
 std::optional<Answer> readAnswer(QIODevice &envelope, const CellSink &sink)
 {
-    TextSlicer sliced(envelope);
-    QXmlStreamReader xml(&sliced);
-    enterRoot(xml, "Envelope");
-    if (!enterChild(xml, u"Body") || !xml.readNextStartElement())
-        throw Fault::badAnswer(xml.hasError() ? xml.errorString() : "The envelope is empty.");
-    if (xml.name() == u"Fault")
-        throw readFault(xml);
-
-    std::optional<Answer> answer;
-    if (xml.readNextStartElement() && !isNil(xml)) {
-        ValueType type = ValueType::Base64;
-        QList<QVariantList> rows;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == u"schema") {
-                type = typeIn(XmlNode::read(xml), sink);
-            } else if (xml.name() != u"diffgram") {
-                readRows(xml, sink, type, rows);
-            } else {
-                while (xml.readNextStartElement()) {
-                    if (xml.namespaceUri() == u"urn:schemas-microsoft-com:xml-diffgram-v1")
-                        xml.skipCurrentElement();
-                    else
-                        readRows(xml, sink, type, rows);
-                }
-            }
-        }
-        answer = Answer{"", {{sink.table, formats::Table({sink.column}, rows)}}};
-    }
-    finishDocument(xml);
-    return answer;
+    return AnswerReader(&sink).read(envelope);
 }
 
 } // namespace soap

@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,8 @@ struct CellSink
     QString table;
     QString column;
     QIODevice *out = nullptr;
+    /// Bytes of the answer read, and of how many, told as it is read, on the thread that reads it.
+    std::function<void(qint64 done, qint64 total)> read;
 };
 
 /// Reads an answer that holds one cell of bytes, however large, and no other table. Throws as `readAnswer`

@@ -91,128 +91,14 @@ qint64 RequestBody::readData(char *data, qint64 maxSize)
     return copied > 0 ? copied : -1;
 }
 
-TextSlicer::TextSlicer(QIODevice &source) : m_source(source)
+void BytesDecoder::add(QByteArrayView text)
 {
-    open(ReadOnly | Unbuffered);
-}
-
-qint64 TextSlicer::readData(char *data, qint64 maxSize)
-{
-    m_out.remove(0, m_at);
-    m_at = 0;
-    while (m_out.size() < maxSize && !m_source.atEnd()) {
-        const QByteArray in = m_source.read(sliceLength);
-        if (in.isEmpty())
-            break;
-        pass(in);
-    }
-    const qint64 size = qMin(maxSize, qint64(m_out.size() - m_at));
-    std::copy_n(m_out.constData() + m_at, size, data);
-    m_at += size;
-    return size > 0 || !m_source.atEnd() ? size : -1;
-}
-
-void TextSlicer::pass(const QByteArray &in)
-{
-    if (m_state == State::Start) {
-        // Wide encodings start with a mark or with a zero byte; their markup is not ours to cut.
-        const auto first = uchar(in.front());
-        m_sliced = !(first == 0 || first == 0xFE || first == 0xFF || (in.size() > 1 && in[1] == 0));
-        m_state = State::Content;
-    }
-    if (!m_sliced) {
-        m_out += in;
-        return;
-    }
-    m_out.reserve(m_out.size() + in.size() + in.size() / sliceLength * 8 + 8);
-    for (const char byte : in)
-        take(byte);
-}
-
-void TextSlicer::take(char byte)
-{
-    const auto ends = [&](const char *end) {
-        const bool ended = byte == '>' && m_tail == end;
-        m_tail = (m_tail + byte).right(2);
-        return ended;
-    };
-    switch (m_state) {
-    case State::Start:
-    case State::Content:
-        if (byte == '<') {
-            m_state = State::Opened;
-            m_opening.clear();
-        } else if (byte == '&') {
-            m_state = State::Reference;
-        } else if (m_run >= sliceLength && (uchar(byte) & 0xC0) != 0x80 && m_previous != '\r') {
-            // Not within a character of several bytes, nor between the two of a line break.
-            m_out += "<!---->";
-            m_run = 0;
-        }
-        ++m_run;
-        break;
-    case State::Reference:
-        if (byte == ';')
-            m_state = State::Content;
-        break;
-    case State::Opened:
-        m_opening += byte;
-        m_tail.clear();
-        if (m_opening == "?")
-            m_state = State::Instruction;
-        else if (m_opening == "!--")
-            m_state = State::Comment;
-        else if (m_opening == "![CDATA[")
-            m_state = State::Data;
-        else if (!m_opening.startsWith('!'))
-            m_state = byte == '>' ? State::Content : State::Tag;
-        else if (!QByteArray("!--").startsWith(m_opening) && !QByteArray("![CDATA[").startsWith(m_opening))
-            m_state = byte == '>' ? State::Content : State::Declaration;
-        break;
-    case State::Tag:
-        if (byte == '"' || byte == '\'') {
-            m_quote = byte;
-            m_state = State::Quoted;
-        } else if (byte == '>') {
-            m_state = State::Content;
-        }
-        break;
-    case State::Quoted:
-        if (byte == m_quote)
-            m_state = State::Tag;
-        break;
-    case State::Comment:
-        if (ends("--"))
-            m_state = State::Content;
-        break;
-    case State::Instruction:
-        if (byte == '>' && m_previous == '?')
-            m_state = State::Content;
-        break;
-    case State::Data:
-        if (ends("]]"))
-            m_state = State::Content;
-        break;
-    case State::Declaration:
-        // A document type, which the readers refuse anyway.
-        if (byte == '>')
-            m_state = State::Content;
-        break;
-    }
-    if (m_state != State::Content && m_state != State::Reference)
-        m_run = 0;
-    m_out += byte;
-    m_previous = byte;
-}
-
-void BytesDecoder::add(QStringView text)
-{
-    for (const QChar character : text) {
-        if (character.unicode() <= ' ')
+    for (const char character : text) {
+        if (uchar(character) <= ' ')
             continue;
-        if (character.unicode() > 127 || m_ended)
+        if (uchar(character) > 127 || m_ended)
             throw Fault::badAnswer("Bytes are not in base64.");
-        m_pending += char(character.unicode());
+        m_pending += character;
     }
     if (m_pending.size() >= pieceSize)
         decode(m_pending.size() - m_pending.size() % 4);

@@ -219,11 +219,11 @@ FlagCall WebService1::EnviarBaseDados(const QString &device, const QString &file
 }
 
 TablesCall WebService1::ReceberBaseDados(const QString &device, std::shared_ptr<QIODevice> answer,
-                                         QIODevice &file, Progress progress)
+                                         QIODevice &file, Progress progress, Progress decoding)
 {
     return m_client.call<TableResult>("ReceberBaseDados", {device, reserved},
                                       {.answer = std::move(answer),
-                                       .cell = {"Table", "BaseDados", &file},
+                                       .cell = {"Table", "BaseDados", &file, std::move(decoding)},
                                        .received = std::move(progress)});
 }
 

@@ -68,9 +68,10 @@ public:
     /// Sends the file at that path.
     FlagCall EnviarBaseDados(const QString &device, const QString &file, Progress progress = {});
     /// The answer goes to `answer` as it arrives, and the file that it holds to `file`: the cell `BaseDados`
-    /// of the table `Table` holds the number of bytes written.
+    /// of the table `Table` holds the number of bytes written. The answer is then read beside the window,
+    /// and `decoding` told how much of it, on the worker's thread.
     TablesCall ReceberBaseDados(const QString &device, std::shared_ptr<QIODevice> answer, QIODevice &file,
-                                Progress progress = {});
+                                Progress progress = {}, Progress decoding = {});
 
 private:
     soap::Client m_client;
