@@ -7,9 +7,11 @@
 #include "support/Demonstration.h"
 #include "sync/DatabaseExchange.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTimer>
 
 using namespace bench;
 
@@ -18,6 +20,8 @@ namespace {
 constexpr double memoryLimitInMb = 250;
 /// Beyond what the application already holds, whatever the file's size.
 constexpr double exchangeLimitInMb = 64;
+/// The longest that the window's thread may go without handling its events during a long work.
+constexpr double pauseLimitInMs = 50;
 
 /// In MB, by Linux's own account: "VmHWM:" the most that the process has had at once, "VmRSS:" what it has.
 double memoryInMb(const char *field)
@@ -70,6 +74,63 @@ private:
     QString m_address;
 };
 
+/// The longest time that the window's thread went without handling its events during the work, in ms.
+double longestPauseMs(const std::function<void()> &work)
+{
+    QElapsedTimer since;
+    qint64 longest = 0;
+    QTimer beat;
+    beat.setInterval(1);
+    beat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        longest = qMax(longest, since.nsecsElapsed());
+        since.start();
+    });
+    since.start();
+    beat.start();
+    work();
+    longest = qMax(longest, since.nsecsElapsed());
+    return double(longest) / 1e6;
+}
+
+/// The synchronisation screen of the whole application, on an empty store, fed by the stand-in.
+class SynchronisationScreen
+{
+public:
+    explicit SynchronisationScreen(const QString &address)
+    {
+        useEmptyStore();
+        VariaveisGlobais::reset();
+        setUpRepresentative(address);
+        m_app.start(Driver::tablet);
+        m_app.tap("entradaSincronizar");
+    }
+
+    /// The whole book, documents included.
+    void synchronise()
+    {
+        tapAndWait("butContinuar");
+        if (m_app.popup() == "Alert")
+            tapAndWait("butSim");
+    }
+    void synchronisePictures() { tapAndWait("butImagem"); }
+
+    Driver &app() { return m_app; }
+
+private:
+    void tapAndWait(const QString &button)
+    {
+        m_app.tap(button);
+        while (m_app.popup().isEmpty()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        m_app.settle();
+    }
+
+    Driver m_app;
+};
+
 /// The whole application takes in the whole book, documents included.
 void synchronisationMemory(benchmark::State &state)
 {
@@ -77,31 +138,32 @@ void synchronisationMemory(benchmark::State &state)
     if (standIn.address().isEmpty())
         return state.SkipWithError("the stand-in did not start");
 
-    useEmptyStore();
-    VariaveisGlobais::reset();
-    setUpRepresentative(standIn.address());
-    Driver app;
-    app.start(Driver::tablet);
-    app.tap("entradaSincronizar");
-
-    const auto tapAndWait = [&](const QString &button) {
-        app.tap(button);
-        while (app.popup().isEmpty()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        app.settle();
-    };
-    const auto synchronise = [&] {
-        tapAndWait("butContinuar");
-        if (app.popup() == "Alert")
-            tapAndWait("butSim");
-    };
-    withinAmount(state, memoryLimitInMb, "MB", [&] { return peakMemoryInMb(synchronise); });
-    if (!app.isShown("butImagem"))
-        state.SkipWithError(qPrintable(app.message()));
+    SynchronisationScreen screen(standIn.address());
+    withinAmount(state, memoryLimitInMb, "MB", [&] { return peakMemoryInMb([&] { screen.synchronise(); }); });
+    if (!screen.app().isShown("butImagem"))
+        state.SkipWithError(qPrintable(screen.app().message()));
 }
 BENCHMARK(synchronisationMemory)->Apply(runs<1>);
+
+/// The window's longest pause while the whole book comes in, and then its pictures.
+void synchronisationPause(benchmark::State &state, bool pictures)
+{
+    const StandInProcess standIn;
+    if (standIn.address().isEmpty())
+        return state.SkipWithError("the stand-in did not start");
+
+    SynchronisationScreen screen(standIn.address());
+    if (pictures)
+        screen.synchronise();
+    withinAmount(state, pauseLimitInMs, "ms", [&] {
+        return longestPauseMs([&] { pictures ? screen.synchronisePictures() : screen.synchronise(); });
+    });
+    screen.app().settle();
+    if (!screen.app().message().isEmpty() && !screen.app().isShown("butImagem"))
+        state.SkipWithError(qPrintable(screen.app().message()));
+}
+BENCHMARK_CAPTURE(synchronisationPause, general, false)->Apply(runs<1>);
+BENCHMARK_CAPTURE(synchronisationPause, pictures, true)->Apply(runs<1>);
 
 using Exchange = void (*)(const synchronisation::Outcome &, const synchronisation::Progress &);
 
@@ -115,7 +177,8 @@ QString outcomeOf(Exchange exchange)
 }
 
 /// The large book's file sent to the back office, or received back from it. The floor is the file's size.
-void databaseExchange(benchmark::State &state, bool receiving)
+/// The figure is the memory beyond the application's, or the window's longest pause.
+void databaseExchange(benchmark::State &state, bool receiving, bool pause = false)
 {
     const StandInProcess standIn;
     if (standIn.address().isEmpty())
@@ -129,11 +192,13 @@ void databaseExchange(benchmark::State &state, bool receiving)
         return state.SkipWithError("the file did not go out");
 
     QString told;
-    withinAmount(state, exchangeLimitInMb, "MB", [&] {
-        return extraMemoryInMb([&] {
-            told = outcomeOf(receiving ? synchronisation::receiveDatabase : synchronisation::sendDatabase);
-        });
-    });
+    const auto exchange = [&] {
+        told = outcomeOf(receiving ? synchronisation::receiveDatabase : synchronisation::sendDatabase);
+    };
+    if (pause)
+        withinAmount(state, pauseLimitInMs, "ms", [&] { return longestPauseMs(exchange); });
+    else
+        withinAmount(state, exchangeLimitInMb, "MB", [&] { return extraMemoryInMb(exchange); });
     state.counters["floor"] = fileInMb;
     if (told != Traduz(receiving ? "trad.msn20" : "trad.msn18"))
         state.SkipWithError(qPrintable(told));
@@ -150,5 +215,12 @@ void databaseReceivedMemory(benchmark::State &state)
     databaseExchange(state, true);
 }
 BENCHMARK(databaseReceivedMemory)->Apply(runs<1>);
+
+void databasePause(benchmark::State &state, bool receiving)
+{
+    databaseExchange(state, receiving, true);
+}
+BENCHMARK_CAPTURE(databasePause, sent, false)->Apply(runs<1>);
+BENCHMARK_CAPTURE(databasePause, received, true)->Apply(runs<1>);
 
 } // namespace

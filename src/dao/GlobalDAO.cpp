@@ -210,8 +210,8 @@ void GlobalDAO::putReceivedInPlace()
     const auto tidyUp = qScopeGuard([] { QFile::remove(builtPath()); });
     removeJournal();
     std::error_code error;
-    std::filesystem::rename(QFile(builtPath()).filesystemFileName(), QFile(databasePath()).filesystemFileName(),
-                            error);
+    std::filesystem::rename(QFile(builtPath()).filesystemFileName(),
+                            QFile(databasePath()).filesystemFileName(), error);
     if (error)
         throw StoreError(QString::fromStdString(error.message()));
 }
