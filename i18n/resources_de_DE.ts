@@ -41,6 +41,8 @@
   <message id="trad.Cidade"><source/><translation>Stadt</translation></message>
   <message id="trad.Classificacao"><source/><translation>Klassifizierung</translation></message>
   <message id="trad.Cliente"><source/><translation>Kunde</translation></message>
+  <message id="trad.ClienteComEncomendas"><source/><translation>Dieser Kunde hat noch nicht gesendete Aufträge oder Angebote (%1) und kann nicht gelöscht werden: Die Zentrale bekäme sie ohne Kunden. Löschen Sie sie zuerst, oder behalten Sie den Kunden, damit sie bei der nächsten Synchronisierung gesendet werden.</translation></message>
+  <message id="trad.ClienteEmEnvio"><source/><translation>Dieser Kunde wird gerade an die Zentrale gesendet und kann bis zur Antwort weder geändert noch gelöscht werden. Ihre Eingaben bleiben erhalten: Versuchen Sie es erneut, sobald die Synchronisierung die Antwort hat.</translation></message>
   <message id="trad.ClienteInativoSemEncomendas"><source/><translation>Dieser Kunde ist inaktiv. Für ihn kann kein Auftrag und kein Angebot angelegt werden.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>Ein Kunde mit dieser Nummer ist bereits vorhanden.</translation></message>
   <message id="trad.Clientes"><source/><translation>Kunden</translation></message>
@@ -84,6 +86,8 @@
   <message id="trad.EditarMorada"><source/><translation>Adresse bearbeiten</translation></message>
   <message id="trad.Eliminar"><source/><translation>Löschen</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Datenbank löschen</translation></message>
+  <message id="trad.EliminarCliente"><source/><translation>Diesen Kunden vom Gerät löschen?</translation></message>
+  <message id="trad.EliminarClienteLeva"><source/><translation>Mit ihm werden seine noch nicht gesendeten Lieferadressen (%1), Termine (%2) und Besuchsberichte (%3) gelöscht.</translation></message>
   <message id="trad.EmCurso"><source/><translation>Offen</translation></message>
   <message id="trad.EmEncomenda"><source/><translation>Bestellt</translation></message>
   <message id="trad.EmPreparacao"><source/><translation>In Vorbereitung</translation></message>
@@ -138,6 +142,7 @@
   <message id="trad.Localidade"><source/><translation>Ort</translation></message>
   <message id="trad.Lote"><source/><translation>Charge</translation></message>
   <message id="trad.Marcacao"><source/><translation>Termin</translation></message>
+  <message id="trad.MarcacaoEmEnvio"><source/><translation>Dieser Termin wird gerade an die Zentrale gesendet und kann bis zur Antwort weder geändert noch gelöscht werden. Ihre Eingaben bleiben erhalten: Versuchen Sie es erneut, sobald die Synchronisierung die Antwort hat.</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Termine</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Gesendete Termine</translation></message>
   <message id="trad.MarcacoesRecusadas"><source/><translation>Von der Zentrale abgelehnte Termine, werden erneut gesendet</translation></message>
@@ -155,6 +160,7 @@
   <message id="trad.Mes"><source/><translation>Monat</translation></message>
   <message id="trad.Minutos"><source/><translation>Minuten</translation></message>
   <message id="trad.Morada"><source/><translation>Adresse</translation></message>
+  <message id="trad.MoradaEmEnvio"><source/><translation>Diese Adresse wird gerade an die Zentrale gesendet und kann bis zur Antwort nicht geändert werden. Ihre Eingaben bleiben erhalten: Versuchen Sie es erneut, sobald die Synchronisierung die Antwort hat.</translation></message>
   <message id="trad.Moradas"><source/><translation>Adressen</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Gesendete Adressen</translation></message>
   <message id="trad.MoradasRecusadas"><source/><translation>Von der Zentrale abgelehnte Adressen, werden erneut gesendet</translation></message>

@@ -41,6 +41,8 @@
   <message id="trad.Cidade"><source/><translation>City</translation></message>
   <message id="trad.Classificacao"><source/><translation>Classification</translation></message>
   <message id="trad.Cliente"><source/><translation>Client</translation></message>
+  <message id="trad.ClienteComEncomendas"><source/><translation>This client has orders or quotes (%1) that have not been sent, and cannot be deleted: the back office would get them for no client. Delete them first, or keep the client so that they go at the next synchronization.</translation></message>
+  <message id="trad.ClienteEmEnvio"><source/><translation>This client is being sent to the back office right now, and cannot be changed or deleted until the answer is in. What you typed is kept: try again once the synchronization has its answer.</translation></message>
   <message id="trad.ClienteInativoSemEncomendas"><source/><translation>This client is inactive. No order or quote can be started for it.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>A client with this code already exists.</translation></message>
   <message id="trad.Clientes"><source/><translation>Clients</translation></message>
@@ -84,6 +86,8 @@
   <message id="trad.EditarMorada"><source/><translation>Edit address</translation></message>
   <message id="trad.Eliminar"><source/><translation>Delete</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Delete database</translation></message>
+  <message id="trad.EliminarCliente"><source/><translation>Delete this client from the device?</translation></message>
+  <message id="trad.EliminarClienteLeva"><source/><translation>Not sent yet, its delivery addresses (%1), appointments (%2) and visit reports (%3) are deleted with it.</translation></message>
   <message id="trad.EmCurso"><source/><translation>In progress</translation></message>
   <message id="trad.EmEncomenda"><source/><translation>On order</translation></message>
   <message id="trad.EmPreparacao"><source/><translation>In preparation</translation></message>
@@ -138,6 +142,7 @@
   <message id="trad.Localidade"><source/><translation>City</translation></message>
   <message id="trad.Lote"><source/><translation>Batch</translation></message>
   <message id="trad.Marcacao"><source/><translation>Appointment</translation></message>
+  <message id="trad.MarcacaoEmEnvio"><source/><translation>This appointment is being sent to the back office right now, and cannot be changed or deleted until the answer is in. What you typed is kept: try again once the synchronization has its answer.</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Appointments</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Appointments sent</translation></message>
   <message id="trad.MarcacoesRecusadas"><source/><translation>Appointments refused by the back office, to be sent again</translation></message>
@@ -155,6 +160,7 @@
   <message id="trad.Mes"><source/><translation>Month</translation></message>
   <message id="trad.Minutos"><source/><translation>Minutes</translation></message>
   <message id="trad.Morada"><source/><translation>Address</translation></message>
+  <message id="trad.MoradaEmEnvio"><source/><translation>This address is being sent to the back office right now, and cannot be changed until the answer is in. What you typed is kept: try again once the synchronization has its answer.</translation></message>
   <message id="trad.Moradas"><source/><translation>Addresses</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Addresses sent</translation></message>
   <message id="trad.MoradasRecusadas"><source/><translation>Addresses refused by the back office, to be sent again</translation></message>

@@ -41,6 +41,8 @@
   <message id="trad.Cidade"><source/><translation>Ciudad</translation></message>
   <message id="trad.Classificacao"><source/><translation>Clasificación</translation></message>
   <message id="trad.Cliente"><source/><translation>Cliente</translation></message>
+  <message id="trad.ClienteComEncomendas"><source/><translation>Este cliente tiene pedidos o presupuestos (%1) sin enviar y no se puede eliminar: la central los recibiría sin cliente. Elimínelos primero, o conserve el cliente para que se envíen en la próxima sincronización.</translation></message>
+  <message id="trad.ClienteEmEnvio"><source/><translation>Este cliente se está enviando a la central en este momento y no se puede modificar ni eliminar hasta que llegue la respuesta. Lo que ha escrito se conserva: inténtelo de nuevo cuando la sincronización tenga la respuesta.</translation></message>
   <message id="trad.ClienteInativoSemEncomendas"><source/><translation>Este cliente está inactivo. No se pueden crear pedidos ni presupuestos para él.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>Ya existe un cliente con este código.</translation></message>
   <message id="trad.Clientes"><source/><translation>Clientes</translation></message>
@@ -84,6 +86,8 @@
   <message id="trad.EditarMorada"><source/><translation>Editar dirección</translation></message>
   <message id="trad.Eliminar"><source/><translation>Eliminar</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Eliminar base de datos</translation></message>
+  <message id="trad.EliminarCliente"><source/><translation>¿Eliminar este cliente del dispositivo?</translation></message>
+  <message id="trad.EliminarClienteLeva"><source/><translation>Sus direcciones de entrega (%1), citas (%2) e informes de visita (%3), aún sin enviar, se eliminan con él.</translation></message>
   <message id="trad.EmCurso"><source/><translation>En curso</translation></message>
   <message id="trad.EmEncomenda"><source/><translation>En pedidos</translation></message>
   <message id="trad.EmPreparacao"><source/><translation>En preparación</translation></message>
@@ -138,6 +142,7 @@
   <message id="trad.Localidade"><source/><translation>Localidad</translation></message>
   <message id="trad.Lote"><source/><translation>Lote</translation></message>
   <message id="trad.Marcacao"><source/><translation>Cita</translation></message>
+  <message id="trad.MarcacaoEmEnvio"><source/><translation>Esta cita se está enviando a la central en este momento y no se puede modificar ni eliminar hasta que llegue la respuesta. Lo que ha escrito se conserva: inténtelo de nuevo cuando la sincronización tenga la respuesta.</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Citas</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Citas enviadas</translation></message>
   <message id="trad.MarcacoesRecusadas"><source/><translation>Citas rechazadas por la central, se enviarán de nuevo</translation></message>
@@ -155,6 +160,7 @@
   <message id="trad.Mes"><source/><translation>Mes</translation></message>
   <message id="trad.Minutos"><source/><translation>Minutos</translation></message>
   <message id="trad.Morada"><source/><translation>Dirección</translation></message>
+  <message id="trad.MoradaEmEnvio"><source/><translation>Esta dirección se está enviando a la central en este momento y no se puede modificar hasta que llegue la respuesta. Lo que ha escrito se conserva: inténtelo de nuevo cuando la sincronización tenga la respuesta.</translation></message>
   <message id="trad.Moradas"><source/><translation>Direcciones</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Direcciones enviadas</translation></message>
   <message id="trad.MoradasRecusadas"><source/><translation>Direcciones rechazadas por la central, se enviarán de nuevo</translation></message>

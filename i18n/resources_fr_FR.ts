@@ -41,6 +41,8 @@
   <message id="trad.Cidade"><source/><translation>Ville</translation></message>
   <message id="trad.Classificacao"><source/><translation>Classification</translation></message>
   <message id="trad.Cliente"><source/><translation>Client</translation></message>
+  <message id="trad.ClienteComEncomendas"><source/><translation>Ce client a des commandes ou devis (%1) pas encore envoyés et ne peut pas être supprimé : le siège les recevrait sans client. Supprimez-les d’abord, ou gardez le client pour qu’ils partent à la prochaine synchronisation.</translation></message>
+  <message id="trad.ClienteEmEnvio"><source/><translation>Ce client est en cours d’envoi au siège : il ne peut être ni modifié ni supprimé avant la réponse. Votre saisie est conservée : réessayez dès que la synchronisation a reçu la réponse.</translation></message>
   <message id="trad.ClienteInativoSemEncomendas"><source/><translation>Ce client est inactif. Aucune commande ni aucun devis ne peut être créé pour lui.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>Un client portant ce code existe déjà.</translation></message>
   <message id="trad.Clientes"><source/><translation>Clients</translation></message>
@@ -84,6 +86,8 @@
   <message id="trad.EditarMorada"><source/><translation>Modifier l’adresse</translation></message>
   <message id="trad.Eliminar"><source/><translation>Supprimer</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Supprimer la base</translation></message>
+  <message id="trad.EliminarCliente"><source/><translation>Supprimer ce client de l’appareil ?</translation></message>
+  <message id="trad.EliminarClienteLeva"><source/><translation>Ses adresses de livraison (%1), rendez-vous (%2) et rapports de visite (%3), pas encore envoyés, sont supprimés avec lui.</translation></message>
   <message id="trad.EmCurso"><source/><translation>En cours</translation></message>
   <message id="trad.EmEncomenda"><source/><translation>En commande</translation></message>
   <message id="trad.EmPreparacao"><source/><translation>En préparation</translation></message>
@@ -138,6 +142,7 @@
   <message id="trad.Localidade"><source/><translation>Localité</translation></message>
   <message id="trad.Lote"><source/><translation>Lot</translation></message>
   <message id="trad.Marcacao"><source/><translation>Rendez-vous</translation></message>
+  <message id="trad.MarcacaoEmEnvio"><source/><translation>Ce rendez-vous est en cours d’envoi au siège : il ne peut être ni modifié ni supprimé avant la réponse. Votre saisie est conservée : réessayez dès que la synchronisation a reçu la réponse.</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Rendez-vous</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Rendez-vous envoyés</translation></message>
   <message id="trad.MarcacoesRecusadas"><source/><translation>Rendez-vous refusés par le siège, renvoyés à la prochaine synchronisation</translation></message>
@@ -155,6 +160,7 @@
   <message id="trad.Mes"><source/><translation>Mois</translation></message>
   <message id="trad.Minutos"><source/><translation>Minutes</translation></message>
   <message id="trad.Morada"><source/><translation>Adresse</translation></message>
+  <message id="trad.MoradaEmEnvio"><source/><translation>Cette adresse est en cours d’envoi au siège : elle ne peut pas être modifiée avant la réponse. Votre saisie est conservée : réessayez dès que la synchronisation a reçu la réponse.</translation></message>
   <message id="trad.Moradas"><source/><translation>Adresses</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Adresses envoyées</translation></message>
   <message id="trad.MoradasRecusadas"><source/><translation>Adresses refusées par le siège, renvoyées à la prochaine synchronisation</translation></message>

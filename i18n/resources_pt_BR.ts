@@ -41,6 +41,8 @@
   <message id="trad.Cidade"><source/><translation>Cidade</translation></message>
   <message id="trad.Classificacao"><source/><translation>Classificação</translation></message>
   <message id="trad.Cliente"><source/><translation>Cliente</translation></message>
+  <message id="trad.ClienteComEncomendas"><source/><translation>Este cliente tem pedidos ou orçamentos (%1) ainda não enviados e não pode ser excluído: a central os receberia sem cliente. Exclua-os primeiro, ou mantenha o cliente para que sejam enviados na próxima sincronização.</translation></message>
+  <message id="trad.ClienteEmEnvio"><source/><translation>Este cliente está sendo enviado à central neste momento e não pode ser alterado nem excluído até a resposta chegar. O que você digitou foi mantido: tente de novo quando a sincronização tiver a resposta.</translation></message>
   <message id="trad.ClienteInativoSemEncomendas"><source/><translation>Este cliente está inativo. Não é possível criar pedidos nem orçamentos para ele.</translation></message>
   <message id="trad.ClienteJaExiste"><source/><translation>Já existe um cliente com este código.</translation></message>
   <message id="trad.Clientes"><source/><translation>Clientes</translation></message>
@@ -84,6 +86,8 @@
   <message id="trad.EditarMorada"><source/><translation>Editar endereço</translation></message>
   <message id="trad.Eliminar"><source/><translation>Excluir</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Excluir banco de dados</translation></message>
+  <message id="trad.EliminarCliente"><source/><translation>Excluir este cliente do dispositivo?</translation></message>
+  <message id="trad.EliminarClienteLeva"><source/><translation>Seus endereços de entrega (%1), agendamentos (%2) e relatórios de visita (%3), ainda não enviados, são excluídos com ele.</translation></message>
   <message id="trad.EmCurso"><source/><translation>Em andamento</translation></message>
   <message id="trad.EmEncomenda"><source/><translation>Em pedidos</translation></message>
   <message id="trad.EmPreparacao"><source/><translation>Em preparação</translation></message>
@@ -138,6 +142,7 @@
   <message id="trad.Localidade"><source/><translation>Localidade</translation></message>
   <message id="trad.Lote"><source/><translation>Lote</translation></message>
   <message id="trad.Marcacao"><source/><translation>Agendamento</translation></message>
+  <message id="trad.MarcacaoEmEnvio"><source/><translation>Este agendamento está sendo enviado à central neste momento e não pode ser alterado nem excluído até a resposta chegar. O que você digitou foi mantido: tente de novo quando a sincronização tiver a resposta.</translation></message>
   <message id="trad.Marcacoes"><source/><translation>Agendamentos</translation></message>
   <message id="trad.MarcacoesEnviadas"><source/><translation>Agendamentos enviados</translation></message>
   <message id="trad.MarcacoesRecusadas"><source/><translation>Agendamentos recusados pela central, serão enviados novamente</translation></message>
@@ -155,6 +160,7 @@
   <message id="trad.Mes"><source/><translation>Mês</translation></message>
   <message id="trad.Minutos"><source/><translation>Minutos</translation></message>
   <message id="trad.Morada"><source/><translation>Endereço</translation></message>
+  <message id="trad.MoradaEmEnvio"><source/><translation>Este endereço está sendo enviado à central neste momento e não pode ser alterado até a resposta chegar. O que você digitou foi mantido: tente de novo quando a sincronização tiver a resposta.</translation></message>
   <message id="trad.Moradas"><source/><translation>Endereços</translation></message>
   <message id="trad.MoradasEnviadas"><source/><translation>Endereços enviados</translation></message>
   <message id="trad.MoradasRecusadas"><source/><translation>Endereços recusados pela central, serão enviados novamente</translation></message>

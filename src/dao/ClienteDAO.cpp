@@ -1,6 +1,9 @@
 #include "dao/ClienteDAO.h"
 
 #include "dao/Renumbering.h"
+#include "dao/StoreError.h"
+#include "dao/Transaction.h"
+#include "dao/UnderWay.h"
 #include "dao/schema/Tables.h"
 #include "dao/sql/TemporaryKeys.h"
 
@@ -128,6 +131,31 @@ void ClienteDAO::create(const Cliente &cliente)
 void ClienteDAO::eliminar(const QString &codigo)
 {
     tables::clientes.remove(codigo);
+}
+
+Dependentes ClienteDAO::getDependentes(const QString &codigo)
+{
+    const auto count = [&codigo](const QString &table) {
+        return Sql("SELECT count(*) FROM " + table + " WHERE cliente = ?", codigo).toInt();
+    };
+    return {.moradas = count("Moradas"),
+            .marcacoes = count("Marcacoes"),
+            .visitas = count("Visitas"),
+            .encomendas = count("Encomendas")};
+}
+
+void ClienteDAO::eliminarNovo(const QString &codigo)
+{
+    Transaction transaction;
+    const auto stored = getClienteByCodigo(codigo);
+    if (!stored || !stored->novo || isBeingSent(Uploading::Cliente, codigo))
+        throw StoreError("the back office has the client, or is about to");
+    if (getDependentes(codigo).encomendas > 0)
+        throw StoreError("the client's orders would name no client");
+    for (const QString table : {"Moradas", "Marcacoes", "Visitas"})
+        Sql("DELETE FROM " + table + " WHERE cliente = ?", codigo).run();
+    eliminar(codigo);
+    transaction.commit();
 }
 
 QList<Cliente> ClienteDAO::getNovosClientes()

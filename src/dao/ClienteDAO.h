@@ -21,6 +21,17 @@ struct ClienteFilter
     static constexpr int inSearch = 2;
 };
 
+/// What names a client on the device, in the tables of other records.
+struct Dependentes
+{
+    int moradas = 0;
+    int marcacoes = 0;
+    int visitas = 0;
+    int encomendas = 0; ///< Orders and quotes.
+
+    bool operator==(const Dependentes &) const = default;
+};
+
 class ClienteDAO
 {
 public:
@@ -44,6 +55,12 @@ public:
     static void create(const Cliente &cliente);
     /// The client's addresses, orders, visits and appointments stay.
     static void eliminar(const QString &codigo);
+    static Dependentes getDependentes(const QString &codigo);
+    /// Deletes a client made on the device together with its addresses, appointments and visit reports, which
+    /// would name no client otherwise. Throws, deleting nothing, while the client has an order or a quote, is
+    /// on its way to the back office, or is known to it: an order must never be left for a client that the
+    /// device no longer holds, and the back office would bring the client back.
+    static void eliminarNovo(const QString &codigo);
 
     /// The clients to upload.
     static QList<Cliente> getNovosClientes();

@@ -1,24 +1,15 @@
 #include "orders/Sending.h"
 
-#include <set>
-
 namespace orders {
-namespace {
-
-/// An order may be on its way twice: from a procedure that was left, and from the one after it.
-std::multiset<int> underWay;
-
-} // namespace
 
 Sending sending(int nEncomenda)
 {
-    underWay.insert(nEncomenda);
-    return {nullptr, [nEncomenda](const void *) { underWay.erase(underWay.find(nEncomenda)); }};
+    return dao::sending(dao::Uploading::Encomenda, QString::number(nEncomenda));
 }
 
 bool isBeingSent(int nEncomenda)
 {
-    return underWay.contains(nEncomenda);
+    return dao::isBeingSent(dao::Uploading::Encomenda, QString::number(nEncomenda));
 }
 
 } // namespace orders

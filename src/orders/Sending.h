@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
+#include "dao/UnderWay.h"
 
 namespace orders {
 
 /// Keeps an order marked as on its way to the back office for as long as a copy lives. Its answer marks the
 /// order as sent just as it went, so nothing may change it meanwhile.
-using Sending = std::shared_ptr<const void>;
+using Sending = dao::Sending;
 
 [[nodiscard]] Sending sending(int nEncomenda);
 bool isBeingSent(int nEncomenda);

@@ -9,6 +9,7 @@
 #include "dao/MoradaDAO.h"
 #include "dao/Renumbering.h"
 #include "dao/Transaction.h"
+#include "dao/UnderWay.h"
 #include "formats/Cells.h"
 #include "orders/OrderXml.h"
 #include "orders/Sending.h"
@@ -134,6 +135,31 @@ QString keyOf(const dao::Morada &morada)
 QString keyOf(const dao::Marcacao &marcacao)
 {
     return QString::number(marcacao.id);
+}
+
+dao::Uploading kindOf(const dao::Cliente &)
+{
+    return dao::Uploading::Cliente;
+}
+
+dao::Uploading kindOf(const dao::Morada &)
+{
+    return dao::Uploading::Morada;
+}
+
+dao::Uploading kindOf(const dao::Marcacao &)
+{
+    return dao::Uploading::Marcacao;
+}
+
+/// The editors keep their hands off the records until the call has its outcome, whatever it is.
+template <typename Record>
+QList<dao::Sending> markSending(const QList<Record> &records)
+{
+    QList<dao::Sending> marks;
+    for (const Record &record : records)
+        marks << dao::sending(kindOf(record), keyOf(record));
+    return marks;
 }
 
 /// A record made on the device has a temporary key, and only the back office's own one accepts it.
@@ -355,15 +381,15 @@ private:
         const QStringList held = heldKeys(batch);
         const auto call =
             std::invoke(batch.request, m_procedure.service(), m_procedure.device(), uploadDocument(records));
-        m_procedure.await(
-            call, [this, self = shared_from_this(), &batch, records, held, next](const Tables &result) {
-                const Outcome outcome = storeAnswer(batch, records, held, answerOf(result));
-                if (next && !m_procedure.isAbandoned())
-                    (this->*next)();
-                if (outcome.refused > 0)
-                    report(batch.refusedLabel, outcome.refused, &Procedure::note);
-                report(batch.label, outcome.accepted);
-            });
+        m_procedure.await(call, [this, self = shared_from_this(), &batch, records, held, next,
+                                 sending = markSending(records)](const Tables &result) {
+            const Outcome outcome = storeAnswer(batch, records, held, answerOf(result));
+            if (next && !m_procedure.isAbandoned())
+                (this->*next)();
+            if (outcome.refused > 0)
+                report(batch.refusedLabel, outcome.refused, &Procedure::note);
+            report(batch.label, outcome.accepted);
+        });
     }
 
     /// The call is made even when there is nothing to send.

@@ -4,6 +4,7 @@
 #include "dao/MarcacaoDAO.h"
 #include "dao/MoradaDAO.h"
 #include "dao/Renumbering.h"
+#include "dao/StoreError.h"
 #include "dao/StoreTest.h"
 #include "dao/VisitaDAO.h"
 
@@ -131,6 +132,32 @@ TEST_F(Clients, AddressesAreNumberedPastTakenKeysAndUpdatedUnderTheirOwn)
     EXPECT_THAT(each(MoradaDAO::getAllMoradasCbo("3"), &Lookup::Descricao),
                 ElementsAre("2 - ", "12 - High Street"));
     EXPECT_THAT(MoradaDAO::getAllMoradas("23"), IsEmpty());
+}
+
+TEST_F(Clients, NewClientIsDeletedWithWhatNamesItButNeverLeavesAnOrderBehind)
+{
+    ClienteDAO::create({.codigo = "-9999"});
+    ClienteDAO::create({.codigo = "-9998"});
+    ClienteDAO::create({.codigo = "7"});
+    query("UPDATE clientes SET novo = 0 WHERE codigo = '7'");
+    for (const QString codigo : {"-9999", "-9998", "7"}) {
+        MoradaDAO::create({.chave = "1" + codigo, .numero = 1, .cliente = codigo, .nova = true});
+        MarcacaoDAO::create({.id = MarcacaoDAO::proximoID(), .cliente = codigo, .novo = true});
+        VisitaDAO::create({.id = -1 - codigo.toInt(), .cliente = codigo});
+    }
+    EncomendaDAO::create({.nEncomenda = 1, .cliente = "-9998"}, {});
+    EXPECT_EQ(ClienteDAO::getDependentes("-9998"),
+              (Dependentes{.moradas = 1, .marcacoes = 1, .visitas = 1, .encomendas = 1}));
+
+    ClienteDAO::eliminarNovo("-9999");
+    EXPECT_THROW(ClienteDAO::eliminarNovo("-9998"), StoreError);
+    EXPECT_THROW(ClienteDAO::eliminarNovo("7"), StoreError);
+    EXPECT_THAT(query("SELECT codigo FROM clientes ORDER BY codigo"), ElementsAre("-9998", "7"));
+    for (const QString table : {"Moradas", "Marcacoes", "Visitas"})
+        EXPECT_THAT(query("SELECT DISTINCT cliente FROM " + table + " ORDER BY cliente"),
+                    ElementsAre("-9998", "7"))
+            << table.toStdString();
+    EXPECT_EQ(ClienteDAO::getDependentes("-9999"), Dependentes{});
 }
 
 TEST_F(Clients, LookUpsComeByDescriptionWithWholeDiscounts)

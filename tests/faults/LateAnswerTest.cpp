@@ -5,6 +5,7 @@
 #include "dao/MarcacaoDAO.h"
 #include "dao/MoradaDAO.h"
 #include "dao/Renumbering.h"
+#include "dao/UnderWay.h"
 #include "dao/VisitaDAO.h"
 #include "orders/Draft.h"
 
@@ -101,6 +102,32 @@ TEST_F(LateAnswer, RecordRenumberedMeanwhileTakesAnEditorsSaveAsAChange)
     EXPECT_EQ(office.clients.last()["nome"], "Typed before the answer");
     EXPECT_EQ(office.addresses.last()["nova"], "false");
     EXPECT_EQ(office.addresses.last()["chave"], "190001");
+}
+
+TEST_F(LateAnswer, RecordOnItsWayIsNeitherChangedNorDeletedAndAfterItsAnswerIsTheBackOfficesOwn)
+{
+    // Without an order, so that it could be deleted.
+    ClienteDAO::create({.codigo = "-9998", .nome = "Alone"});
+    leaveDuring("AdicionaClientes");
+    EXPECT_TRUE(isBeingSent(Uploading::Cliente, "-9998"));
+    EXPECT_THROW(ClienteDAO::eliminarNovo("-9998"), StoreError);
+    letItCome();
+    EXPECT_FALSE(isBeingSent(Uploading::Cliente, "-9998"));
+    EXPECT_THROW(ClienteDAO::eliminarNovo(currentClientCode("-9998")), StoreError);
+
+    leaveDuring("AdicionaMoradas");
+    EXPECT_TRUE(isBeingSent(Uploading::Morada, "7-9999"));
+    letItCome();
+    EXPECT_FALSE(isBeingSent(Uploading::Morada, "7-9999"));
+
+    leaveDuring("AdicionaMarcacoes");
+    EXPECT_TRUE(isBeingSent(Uploading::Marcacao, "-1"));
+    letItCome();
+    EXPECT_FALSE(isBeingSent(Uploading::Marcacao, "-1"));
+    EXPECT_FALSE(MarcacaoDAO::getMarcacao(-1)->novo);
+
+    synchronise();
+    EXPECT_THAT(query("SELECT nome FROM clientes WHERE codigo = '90002'"), ElementsAre("Alone"));
 }
 
 TEST_F(LateAnswer, OrderAcceptedMeanwhileIsNotSavedAsUnsent)

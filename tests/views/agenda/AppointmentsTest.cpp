@@ -71,6 +71,36 @@ TEST_F(Appointments, NewOneStartsFromTheUsualValuesAndCanBeDeletedUntilItIsSent)
     EXPECT_EQ(rowCount("list"), 8);
 }
 
+TEST_F(Appointments, OneOnItsWayIsKeptAsItIsUntilItsAnswerAndThenIsTheBackOfficesOwn)
+{
+    tap("butNova");
+    tap("butOk");
+    back();
+    server.once("AdicionaMarcacoes", backoffice::Hold{});
+    tap("entradaSincronizar");
+    tap("butContinuar");
+    ASSERT_TRUE(waitUntil([this] { return server.held("AdicionaMarcacoes") > 0; }));
+    back();
+
+    tap("entradaMarcacoes");
+    tapRow("list", 0);
+    option("butEliminar");
+    expectMessage("trad.MarcacaoEmEnvio");
+    type("txtDescricao", "Typed while it was on its way");
+    tap("butOk");
+    expectMessage("trad.MarcacaoEmEnvio");
+    EXPECT_EQ(text("txtDescricao"), "Typed while it was on its way");
+
+    server.release();
+    ASSERT_TRUE(waitUntil([] { return !stored(-1).novo; }));
+    option("butEliminar");
+    expectMessage("trad.msn12");
+    EXPECT_TRUE(MarcacaoDAO::existeMarcacao(-1));
+    tap("butOk");
+    EXPECT_EQ(stored(-1).descricao, "Typed while it was on its way");
+    EXPECT_TRUE(stored(-1).alterado);
+}
+
 TEST_F(Appointments, EverythingEnteredOutlastsTheClientChooserAndAFailedSave)
 {
     tap("butNova");

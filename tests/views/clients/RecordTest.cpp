@@ -1,4 +1,7 @@
 #include "Classes/Traducoes.h"
+#include "dao/EncomendaDAO.h"
+#include "dao/MarcacaoDAO.h"
+#include "dao/MoradaDAO.h"
 #include "dao/Renumbering.h"
 #include "dao/sql/Sql.h"
 #include "views/clients/ClientsTest.h"
@@ -156,12 +159,67 @@ TEST_F(ClientRecord, OnlyAClientThatWasNeverSentCanBeDeleted)
     create("Fresh");
     chooseAction("Fresh", "Editar");
     chooseOption("butEliminar");
+    EXPECT_EQ(message(), Traduz("trad.EliminarCliente"));
+    tap("butSim");
     EXPECT_EQ(rowCount("list"), 0);
 
     chooseAction(best, "Editar");
     chooseOption("butEliminar");
     EXPECT_EQ(message(), Traduz("trad.msn21"));
     EXPECT_TRUE(ClienteDAO::existeCliente(best));
+}
+
+TEST_F(ClientRecord, NewClientGoesOnlyWithWhatHangsOnItAndNeverLeavesAnOrder)
+{
+    create("Fresh");
+    dao::MoradaDAO::create({.chave = "1-9999", .numero = 1, .cliente = "-9999", .nova = true});
+    dao::MarcacaoDAO::create({.id = -1, .cliente = "-9999", .novo = true});
+    dao::EncomendaDAO::create({.nEncomenda = 1, .tipo = dao::TipoDossie::Orcamento, .cliente = "-9999"}, {});
+    chooseAction("Fresh", "Editar");
+    chooseOption("butEliminar");
+    EXPECT_EQ(message(), Traduz("trad.ClienteComEncomendas").arg(1));
+    back();
+    dao::EncomendaDAO::EliminaEncomenda(1);
+
+    chooseOption("butEliminar");
+    EXPECT_EQ(message(),
+              Traduz("trad.EliminarCliente") + ' ' + Traduz("trad.EliminarClienteLeva").arg(1).arg(1).arg(0));
+    tap("butNao");
+    EXPECT_TRUE(ClienteDAO::existeCliente("-9999"));
+    chooseOption("butEliminar");
+    tap("butSim");
+    EXPECT_EQ(screen(), "ClientesLista");
+    EXPECT_EQ(ClienteDAO::getDependentes("-9999"), dao::Dependentes{});
+    EXPECT_FALSE(ClienteDAO::existeCliente("-9999"));
+}
+
+TEST_F(ClientRecord, OneOnItsWayIsKeptAsItIsUntilItsAnswer)
+{
+    create("Fresh");
+    server.once("AdicionaClientes", backoffice::Hold{});
+    back();
+    tap("entradaSincronizar");
+    tap("butContinuar");
+    ASSERT_TRUE(waitUntil([this] { return server.held("AdicionaClientes") > 0; }));
+    back();
+    tap("entradaClientes");
+    chooseAction("Fresh", "Editar");
+    chooseOption("butEliminar");
+    EXPECT_EQ(message(), Traduz("trad.ClienteEmEnvio"));
+    back();
+    type("txtNome", "Typed while it was on its way");
+    tap("butGravar");
+    EXPECT_EQ(message(), Traduz("trad.ClienteEmEnvio"));
+    back();
+
+    server.release();
+    ASSERT_TRUE(waitUntil([] { return !ClienteDAO::existeCliente("-9999"); }));
+    chooseOption("butEliminar");
+    EXPECT_EQ(message(), Traduz("trad.msn21"));
+    back();
+    tap("butGravar");
+    EXPECT_EQ(stored("90001").nome, "Typed while it was on its way");
+    EXPECT_TRUE(stored("90001").alterado);
 }
 
 TEST_F(ClientRecord, FailedSaveOrDeletionSaysSoAndKeepsWhatWasTyped)
@@ -174,6 +232,7 @@ TEST_F(ClientRecord, FailedSaveOrDeletionSaysSoAndKeepsWhatWasTyped)
     EXPECT_EQ(message(), Traduz("trad.ErroGravar"));
     back();
     chooseOption("butEliminar");
+    tap("butSim");
     EXPECT_EQ(message(), Traduz("trad.ErroGravar"));
     back();
     EXPECT_EQ(text("txtNome"), "Typed");

@@ -4,6 +4,7 @@
 #include "components/popups/OptionsMenu.h"
 #include "dao/AssuntoDAO.h"
 #include "dao/MarcacaoDAO.h"
+#include "dao/UnderWay.h"
 #include "dao/records/Texts.h"
 #include "platform/Device.h"
 #include "views/NewOrder.h"
@@ -176,8 +177,19 @@ bool Marcacao::changeSubject(const QString &descricao)
     });
 }
 
+bool Marcacao::isBeingSent()
+{
+    const bool sending =
+        !isNew() && dao::isBeingSent(dao::Uploading::Marcacao, QString::number(m_marcacao.id));
+    if (sending)
+        alert(Traduz("trad.MarcacaoEmEnvio"));
+    return sending;
+}
+
 std::optional<dao::Marcacao> Marcacao::Gravar()
 {
+    if (isBeingSent())
+        return std::nullopt;
     dao::Marcacao marcacao = dao::withEmptyTexts(m_marcacao);
     marcacao.fim = marcacao.inicio + marcacao.duracao;
     marcacao.hfim = agenda::clockText(marcacao.fim);
@@ -199,7 +211,12 @@ void Marcacao::clone()
 
 void Marcacao::remove()
 {
-    if (!m_marcacao.novo)
+    if (isBeingSent())
+        return;
+    // Read again, for an answer of the back office may have accepted it since the editor was opened, and
+    // would bring it back.
+    const auto stored = dao::MarcacaoDAO::getMarcacao(m_marcacao.id);
+    if (!(stored ? stored->novo : m_marcacao.novo))
         return alert(Traduz("trad.msn12"));
     if (trySave([this] { dao::MarcacaoDAO::EliminarMarcacao(m_marcacao.id); }))
         pop();

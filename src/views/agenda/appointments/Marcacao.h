@@ -56,6 +56,8 @@ private:
     bool changeSubject(const QString &descricao);
 
     /// The appointment as it was stored; nothing when that failed.
+    /// Says so when the appointment is on its way to the back office.
+    [[nodiscard]] bool isBeingSent();
     std::optional<dao::Marcacao> Gravar();
     void clone();
     void remove();

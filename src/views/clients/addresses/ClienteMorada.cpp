@@ -5,6 +5,7 @@
 #include "dao/LookupDAO.h"
 #include "dao/MoradaDAO.h"
 #include "dao/Renumbering.h"
+#include "dao/UnderWay.h"
 #include "dao/records/Texts.h"
 
 using namespace dao;
@@ -25,6 +26,8 @@ void ClienteMorada::butOk_clickHandler()
     // A late answer of the back office may have given the client or the address another key meanwhile. The
     // store moves a new address on to its client's new code, and a change goes onto the address under the key
     // that it has by now; but an address whose client is gone has nowhere to go.
+    if (!isNew() && dao::isBeingSent(Uploading::Morada, m_morada.chave))
+        return alert(Traduz("trad.MoradaEmEnvio"));
     if (!isNew())
         m_morada.chave = currentAddressKey(m_morada.chave);
     const bool gone = isNew() ? !ClienteDAO::existeCliente(currentClientCode(m_morada.cliente))

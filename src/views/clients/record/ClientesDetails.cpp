@@ -5,6 +5,7 @@
 #include "dao/ClienteDAO.h"
 #include "dao/LookupDAO.h"
 #include "dao/Renumbering.h"
+#include "dao/UnderWay.h"
 #include "dao/records/Texts.h"
 #include "platform/Device.h"
 #include "views/NewOrder.h"
@@ -90,14 +91,33 @@ void ClientesDetails::butEditar_clickHandler()
     emit changed();
 }
 
+bool ClientesDetails::isBeingSent()
+{
+    const bool sending = dao::isBeingSent(Uploading::Cliente, m_edited.codigo);
+    if (sending)
+        alert(Traduz("trad.ClienteEmEnvio"));
+    return sending;
+}
+
 void ClientesDetails::butEliminar_clickHandler()
 {
+    if (isBeingSent())
+        return;
     // Read again, for a late answer of the back office may have accepted the client meanwhile.
     const auto stored = ClienteDAO::getClienteByCodigo(m_cliente.codigo);
     if (!stored || !stored->novo)
         return alert(Traduz("trad.msn21"));
-    if (trySave([&] { ClienteDAO::eliminar(stored->codigo); }))
-        pop();
+    const Dependentes held = ClienteDAO::getDependentes(stored->codigo);
+    if (held.encomendas > 0)
+        return alert(Traduz("trad.ClienteComEncomendas").arg(held.encomendas));
+    QString question = Traduz("trad.EliminarCliente");
+    if (held.moradas + held.marcacoes + held.visitas > 0)
+        question +=
+            ' ' + Traduz("trad.EliminarClienteLeva").arg(held.moradas).arg(held.marcacoes).arg(held.visitas);
+    ask(question, [this, codigo = stored->codigo] {
+        if (!isBeingSent() && trySave([&] { ClienteDAO::eliminarNovo(codigo); }))
+            pop();
+    });
 }
 
 void ClientesDetails::butGravar_clickHandler()
@@ -107,6 +127,8 @@ void ClientesDetails::butGravar_clickHandler()
     if (isNew() && ClienteDAO::existeCliente(m_edited.codigo))
         return alert(Traduz("trad.ClienteJaExiste"));
     if (!isNew()) {
+        if (isBeingSent())
+            return;
         // An answer of the back office may have renumbered and accepted the client since the editor was
         // opened: what was typed goes onto the client as it is now, as a change once the back office has it.
         m_edited.codigo = currentClientCode(m_edited.codigo);

@@ -51,6 +51,8 @@ private:
     void fillChoosers();
     void butEditar_clickHandler();
     void butEliminar_clickHandler();
+    /// Says so when the client is on its way to the back office, whose answer may renumber it.
+    [[nodiscard]] bool isBeingSent();
     dao::Cliente clienteToSave() const;
 
     dao::Cliente &m_cliente; ///< As it was handed over. Only its `Accao` changes.
