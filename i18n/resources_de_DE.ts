@@ -28,6 +28,7 @@
   <message id="trad.BaseDados"><source/><translation>Datenbank</translation></message>
   <message id="trad.BaseDanificada"><source/><extracomment>Shown on a second line under what failed, a save or the storing of a synchronisation's answer, when the store fails so.</extracomment><translation>Die Datenbank auf diesem Gerät ist beschädigt.</translation></message>
   <message id="trad.BemVindo"><source/><translation>Willkommen bei Olvamo</translation></message>
+  <message id="trad.BytesInvalidos"><source/><translation>Die enthaltenen Bytes sind weder Base64 noch hexadezimal.</translation></message>
   <message id="trad.CEntrega"><source/><translation>Lieferbed.</translation></message>
   <message id="trad.CP"><source/><translation>PLZ</translation></message>
   <message id="trad.CPag"><source/><translation>Zahlungsbed.</translation></message>
@@ -50,6 +51,8 @@
   <message id="trad.ClientesRecusados"><source/><translation>Von der Zentrale abgelehnte Kunden, werden erneut gesendet</translation></message>
   <message id="trad.ClientesSincronizados"><source/><translation>Empfangene Kunden</translation></message>
   <message id="trad.Codigo"><source/><translation>Nummer</translation></message>
+  <message id="trad.ColunaSemBytes"><source/><translation>Die Spalte %1 enthält keine Bytes.</translation></message>
+  <message id="trad.ColunasDemais"><source/><translation>Eine Tabelle hat zu viele Spalten.</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Per Synchronisierung</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Erfolgreich abgeschlossen</translation></message>
   <message id="trad.Complemento"><source/><translation>Adresszusatz</translation></message>
@@ -75,6 +78,7 @@
   <message id="trad.DescodificandoBD"><source/><translation>Empfangene Datenbank wird entpackt: %1 von %2 MB</translation></message>
   <message id="trad.Descricao"><source/><translation>Beschreibung</translation></message>
   <message id="trad.DescricaoObrigatoria"><source/><translation>Bitte geben Sie eine Beschreibung ein.</translation></message>
+  <message id="trad.DescricaoSemPorta"><source/><translation>Die Beschreibung des Dienstes nennt keinen SOAP-1.1-Port.</translation></message>
   <message id="trad.Designacao"><source/><translation>Bezeichnung</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Auftragsdetails</translation></message>
   <message id="trad.Dia"><source/><translation>Tag</translation></message>
@@ -84,6 +88,7 @@
   <message id="trad.Editar"><source/><translation>Bearbeiten</translation></message>
   <message id="trad.EditarAssunto"><source/><translation>Betreff bearbeiten</translation></message>
   <message id="trad.EditarMorada"><source/><translation>Adresse bearbeiten</translation></message>
+  <message id="trad.ElementoEsperado"><source/><translation>Das Element %1 wurde erwartet.</translation></message>
   <message id="trad.Eliminar"><source/><translation>Löschen</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Datenbank löschen</translation></message>
   <message id="trad.EliminarCliente"><source/><translation>Diesen Kunden vom Gerät löschen?</translation></message>
@@ -100,6 +105,7 @@
   <message id="trad.EnderecoInvalido"><source/><translation>Die Dienstadresse muss mit http:// oder https:// beginnen.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Zeitraum</translation></message>
   <message id="trad.Entrega"><source/><translation>Lieferung</translation></message>
+  <message id="trad.EnvelopeVazio"><source/><translation>Sie enthält keine Antwort.</translation></message>
   <message id="trad.EnviandoBD"><source/><translation>Datenbank wird gesendet: %1 von %2 MB</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Datenbank senden</translation></message>
   <message id="trad.EnviarEmail"><source/><translation>E-Mail senden</translation></message>
@@ -127,6 +133,7 @@
   <message id="trad.Idioma"><source/><translation>Sprache</translation></message>
   <message id="trad.Imagem"><source/><translation>Bild</translation></message>
   <message id="trad.Imagens"><source/><translation>Bilder</translation></message>
+  <message id="trad.ImagensNaoGravadas"><source/><translation>Einige Bilder konnten nicht im Bilderordner gespeichert werden.</translation></message>
   <message id="trad.Ingles"><source/><translation>Englisch</translation></message>
   <message id="trad.Inicio"><source/><translation>Beginn</translation></message>
   <message id="trad.Lema"><source/><translation>Verkauf im Außendienst</translation></message>
@@ -187,6 +194,7 @@
   <message id="trad.Obs"><source/><translation>Notizen</translation></message>
   <message id="trad.Observacoes"><source/><translation>Notizen</translation></message>
   <message id="trad.Opcoes"><source/><translation>Optionen</translation></message>
+  <message id="trad.OperacaoDesconhecida"><source/><translation>Der Dienst hat keine Operation %1.</translation></message>
   <message id="trad.Orcamento"><source/><translation>Angebot</translation></message>
   <message id="trad.OrcamentoEmEnvio"><source/><translation>Dieses Angebot wird gerade an die Zentrale gesendet. Ihre Eingaben bleiben erhalten: Versuchen Sie es erneut, sobald die Synchronisierung die Antwort hat.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Angebote</translation></message>
@@ -194,6 +202,7 @@
   <message id="trad.PVendidos"><source/><translation>Verkaufte Artikel</translation></message>
   <message id="trad.Pais"><source/><translation>Land</translation></message>
   <message id="trad.Paises"><source/><translation>Länder</translation></message>
+  <message id="trad.ParametrosEmFalta"><source/><translation>Die Beschreibung des Dienstes gibt %1 zu wenige Parameter.</translation></message>
   <message id="trad.Pendente"><source/><translation>Offene Posten</translation></message>
   <message id="trad.PendentesPorIdade"><source/><translation>Offene Posten nach Verzugstagen</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Suchen</translation></message>
@@ -243,6 +252,8 @@
   <message id="trad.SincronizarImagens"><source/><translation>Bilder synchronisieren</translation></message>
   <message id="trad.SoEstaCor"><source/><translation>Nur diese Farbe</translation></message>
   <message id="trad.Stock"><source/><translation>Bestand</translation></message>
+  <message id="trad.TabelaEmFalta"><source/><translation>Die Tabelle „%1“ fehlt.</translation></message>
+  <message id="trad.TabelaSemLinha"><source/><translation>Die Tabelle „%1“ hat keine Zeile.</translation></message>
   <message id="trad.Tamanho"><source/><translation>Größe</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Größen</translation></message>
   <message id="trad.Telefone"><source/><translation>Telefon</translation></message>
@@ -256,6 +267,7 @@
   <message id="trad.TotalQuant"><source/><translation>Gesamtmenge</translation></message>
   <message id="trad.ValidarServico"><source/><translation>Verbindung prüfen</translation></message>
   <message id="trad.Valor"><source/><translation>Betrag</translation></message>
+  <message id="trad.ValorDeOutroTipo"><source/><translation>„%1“ ist nicht vom Typ, den seine Spalte angibt.</translation></message>
   <message id="trad.ValorDemasiadoLongo"><source/><translation>Der Server hat in der Spalte „%1“ einen zu langen Wert gesendet; von dieser Antwort wurde nichts gespeichert.</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Nettobetrag</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Warenwert</translation></message>
@@ -268,6 +280,9 @@
   <message id="trad.Voltar"><source/><translation>Zurück</translation></message>
   <message id="trad.Volumes"><source/><translation>Kolli</translation></message>
   <message id="trad.WebService"><source/><translation>Webservice-Adresse</translation></message>
+  <message id="trad.XmlComTipoDocumento"><source/><translation>Sie deklariert einen Dokumenttyp, was eine Antwort nicht darf.</translation></message>
+  <message id="trad.XmlDemasiadoFundo"><source/><translation>Ihre Elemente sind zu tief verschachtelt.</translation></message>
+  <message id="trad.XmlMalFormado"><source/><translation>Es ist kein wohlgeformtes XML (Zeile %1).</translation></message>
   <message id="trad.Zona"><source/><translation>Gebiet</translation></message>
   <message id="trad.Zonas"><source/><translation>Gebiete</translation></message>
   <message id="trad.encomendasSincronizadas"><source/><translation>Auftrag/Aufträge empfangen</translation></message>

@@ -28,6 +28,7 @@
   <message id="trad.BaseDados"><source/><translation>Database</translation></message>
   <message id="trad.BaseDanificada"><source/><extracomment>Shown on a second line under what failed, a save or the storing of a synchronisation's answer, when the store fails so.</extracomment><translation>The database on this device is damaged.</translation></message>
   <message id="trad.BemVindo"><source/><translation>Welcome to Olvamo</translation></message>
+  <message id="trad.BytesInvalidos"><source/><translation>The bytes it holds are not in base64 or hexadecimal.</translation></message>
   <message id="trad.CEntrega"><source/><translation>Delivery terms</translation></message>
   <message id="trad.CP"><source/><translation>Postal code</translation></message>
   <message id="trad.CPag"><source/><translation>Payment terms</translation></message>
@@ -50,6 +51,8 @@
   <message id="trad.ClientesRecusados"><source/><translation>Clients refused by the back office, to be sent again</translation></message>
   <message id="trad.ClientesSincronizados"><source/><translation>Clients received</translation></message>
   <message id="trad.Codigo"><source/><translation>Code</translation></message>
+  <message id="trad.ColunaSemBytes"><source/><translation>The column %1 does not hold bytes.</translation></message>
+  <message id="trad.ColunasDemais"><source/><translation>A table has too many columns.</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>With synchronization</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Completed successfully</translation></message>
   <message id="trad.Complemento"><source/><translation>Address line 2</translation></message>
@@ -75,6 +78,7 @@
   <message id="trad.DescodificandoBD"><source/><translation>Unpacking the received database: %1 of %2 MB</translation></message>
   <message id="trad.Descricao"><source/><translation>Description</translation></message>
   <message id="trad.DescricaoObrigatoria"><source/><translation>Please enter a description.</translation></message>
+  <message id="trad.DescricaoSemPorta"><source/><translation>The service's description names no SOAP 1.1 port.</translation></message>
   <message id="trad.Designacao"><source/><translation>Name</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Order details</translation></message>
   <message id="trad.Dia"><source/><translation>Day</translation></message>
@@ -84,6 +88,7 @@
   <message id="trad.Editar"><source/><translation>Edit</translation></message>
   <message id="trad.EditarAssunto"><source/><translation>Edit subject</translation></message>
   <message id="trad.EditarMorada"><source/><translation>Edit address</translation></message>
+  <message id="trad.ElementoEsperado"><source/><translation>The element %1 was expected.</translation></message>
   <message id="trad.Eliminar"><source/><translation>Delete</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Delete database</translation></message>
   <message id="trad.EliminarCliente"><source/><translation>Delete this client from the device?</translation></message>
@@ -100,6 +105,7 @@
   <message id="trad.EnderecoInvalido"><source/><translation>The service address must begin with http:// or https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Date range</translation></message>
   <message id="trad.Entrega"><source/><translation>Delivery</translation></message>
+  <message id="trad.EnvelopeVazio"><source/><translation>It holds no answer.</translation></message>
   <message id="trad.EnviandoBD"><source/><translation>Sending the database: %1 of %2 MB</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Send database</translation></message>
   <message id="trad.EnviarEmail"><source/><translation>Send email</translation></message>
@@ -127,6 +133,7 @@
   <message id="trad.Idioma"><source/><translation>Language</translation></message>
   <message id="trad.Imagem"><source/><translation>Image</translation></message>
   <message id="trad.Imagens"><source/><translation>Images</translation></message>
+  <message id="trad.ImagensNaoGravadas"><source/><translation>Some pictures could not be saved in the images folder.</translation></message>
   <message id="trad.Ingles"><source/><translation>English</translation></message>
   <message id="trad.Inicio"><source/><translation>Start</translation></message>
   <message id="trad.Lema"><source/><translation>Sales on the road</translation></message>
@@ -187,6 +194,7 @@
   <message id="trad.Obs"><source/><translation>Notes</translation></message>
   <message id="trad.Observacoes"><source/><translation>Notes</translation></message>
   <message id="trad.Opcoes"><source/><translation>Options</translation></message>
+  <message id="trad.OperacaoDesconhecida"><source/><translation>The service has no operation %1.</translation></message>
   <message id="trad.Orcamento"><source/><translation>Quote</translation></message>
   <message id="trad.OrcamentoEmEnvio"><source/><translation>This quote is being sent to the back office right now. What you typed is kept: try again once the synchronization has its answer.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Quotes</translation></message>
@@ -194,6 +202,7 @@
   <message id="trad.PVendidos"><source/><translation>Articles sold</translation></message>
   <message id="trad.Pais"><source/><translation>Country</translation></message>
   <message id="trad.Paises"><source/><translation>Countries</translation></message>
+  <message id="trad.ParametrosEmFalta"><source/><translation>The service's description gives %1 too few parameters.</translation></message>
   <message id="trad.Pendente"><source/><translation>Open items</translation></message>
   <message id="trad.PendentesPorIdade"><source/><translation>Open items by days overdue</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Search</translation></message>
@@ -243,6 +252,8 @@
   <message id="trad.SincronizarImagens"><source/><translation>Synchronize images</translation></message>
   <message id="trad.SoEstaCor"><source/><translation>Only this color</translation></message>
   <message id="trad.Stock"><source/><translation>Stock</translation></message>
+  <message id="trad.TabelaEmFalta"><source/><translation>The table "%1" is missing.</translation></message>
+  <message id="trad.TabelaSemLinha"><source/><translation>The table "%1" has no row.</translation></message>
   <message id="trad.Tamanho"><source/><translation>Size</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Sizes</translation></message>
   <message id="trad.Telefone"><source/><translation>Phone</translation></message>
@@ -256,6 +267,7 @@
   <message id="trad.TotalQuant"><source/><translation>Total quantity</translation></message>
   <message id="trad.ValidarServico"><source/><translation>Validate connection</translation></message>
   <message id="trad.Valor"><source/><translation>Amount</translation></message>
+  <message id="trad.ValorDeOutroTipo"><source/><translation>"%1" is not of the type that its column declares.</translation></message>
   <message id="trad.ValorDemasiadoLongo"><source/><translation>The server sent too long a value in the column "%1"; nothing of this answer was stored.</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Net amount</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Value of goods</translation></message>
@@ -268,6 +280,9 @@
   <message id="trad.Voltar"><source/><translation>Back</translation></message>
   <message id="trad.Volumes"><source/><translation>Packages</translation></message>
   <message id="trad.WebService"><source/><translation>Web service address</translation></message>
+  <message id="trad.XmlComTipoDocumento"><source/><translation>It declares a document type, which an answer may not.</translation></message>
+  <message id="trad.XmlDemasiadoFundo"><source/><translation>Its elements are nested too deeply.</translation></message>
+  <message id="trad.XmlMalFormado"><source/><translation>It is not well-formed XML (line %1).</translation></message>
   <message id="trad.Zona"><source/><translation>Zone</translation></message>
   <message id="trad.Zonas"><source/><translation>Zones</translation></message>
   <message id="trad.encomendasSincronizadas"><source/><translation>order(s) received</translation></message>

@@ -28,6 +28,7 @@
   <message id="trad.BaseDados"><source/><translation>Base de datos</translation></message>
   <message id="trad.BaseDanificada"><source/><extracomment>Shown on a second line under what failed, a save or the storing of a synchronisation's answer, when the store fails so.</extracomment><translation>La base de datos de este dispositivo está dañada.</translation></message>
   <message id="trad.BemVindo"><source/><translation>Le damos la bienvenida a Olvamo</translation></message>
+  <message id="trad.BytesInvalidos"><source/><translation>Los bytes que contiene no están en base64 ni en hexadecimal.</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. entrega</translation></message>
   <message id="trad.CP"><source/><translation>C. P.</translation></message>
   <message id="trad.CPag"><source/><translation>Cond. pago</translation></message>
@@ -50,6 +51,8 @@
   <message id="trad.ClientesRecusados"><source/><translation>Clientes rechazados por la central, se enviarán de nuevo</translation></message>
   <message id="trad.ClientesSincronizados"><source/><translation>Clientes recibidos</translation></message>
   <message id="trad.Codigo"><source/><translation>Código</translation></message>
+  <message id="trad.ColunaSemBytes"><source/><translation>La columna %1 no contiene bytes.</translation></message>
+  <message id="trad.ColunasDemais"><source/><translation>Una tabla tiene demasiadas columnas.</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Por sincronización</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Completado con éxito</translation></message>
   <message id="trad.Complemento"><source/><translation>Dirección, línea 2</translation></message>
@@ -75,6 +78,7 @@
   <message id="trad.DescodificandoBD"><source/><translation>Decodificando la base de datos recibida: %1 de %2 MB</translation></message>
   <message id="trad.Descricao"><source/><translation>Descripción</translation></message>
   <message id="trad.DescricaoObrigatoria"><source/><translation>Introduzca una descripción.</translation></message>
+  <message id="trad.DescricaoSemPorta"><source/><translation>La descripción del servicio no indica ningún puerto SOAP 1.1.</translation></message>
   <message id="trad.Designacao"><source/><translation>Denominación</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Detalles del pedido</translation></message>
   <message id="trad.Dia"><source/><translation>Día</translation></message>
@@ -84,6 +88,7 @@
   <message id="trad.Editar"><source/><translation>Editar</translation></message>
   <message id="trad.EditarAssunto"><source/><translation>Editar asunto</translation></message>
   <message id="trad.EditarMorada"><source/><translation>Editar dirección</translation></message>
+  <message id="trad.ElementoEsperado"><source/><translation>Se esperaba el elemento %1.</translation></message>
   <message id="trad.Eliminar"><source/><translation>Eliminar</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Eliminar base de datos</translation></message>
   <message id="trad.EliminarCliente"><source/><translation>¿Eliminar este cliente del dispositivo?</translation></message>
@@ -100,6 +105,7 @@
   <message id="trad.EnderecoInvalido"><source/><translation>La dirección del servicio debe empezar por http:// o https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Período</translation></message>
   <message id="trad.Entrega"><source/><translation>Entrega</translation></message>
+  <message id="trad.EnvelopeVazio"><source/><translation>No contiene ninguna respuesta.</translation></message>
   <message id="trad.EnviandoBD"><source/><translation>Enviando la base de datos: %1 de %2 MB</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Enviar base de datos</translation></message>
   <message id="trad.EnviarEmail"><source/><translation>Enviar correo</translation></message>
@@ -127,6 +133,7 @@
   <message id="trad.Idioma"><source/><translation>Idioma</translation></message>
   <message id="trad.Imagem"><source/><translation>Imagen</translation></message>
   <message id="trad.Imagens"><source/><translation>Imágenes</translation></message>
+  <message id="trad.ImagensNaoGravadas"><source/><translation>Algunas imágenes no se pudieron guardar en la carpeta de imágenes.</translation></message>
   <message id="trad.Ingles"><source/><translation>Inglés</translation></message>
   <message id="trad.Inicio"><source/><translation>Inicio</translation></message>
   <message id="trad.Lema"><source/><translation>Ventas en ruta</translation></message>
@@ -187,6 +194,7 @@
   <message id="trad.Obs"><source/><translation>Obs.</translation></message>
   <message id="trad.Observacoes"><source/><translation>Observaciones</translation></message>
   <message id="trad.Opcoes"><source/><translation>Opciones</translation></message>
+  <message id="trad.OperacaoDesconhecida"><source/><translation>El servicio no tiene la operación %1.</translation></message>
   <message id="trad.Orcamento"><source/><translation>Presupuesto</translation></message>
   <message id="trad.OrcamentoEmEnvio"><source/><translation>Este presupuesto se está enviando a la central en este momento. Lo que ha escrito se conserva: inténtelo de nuevo cuando la sincronización tenga la respuesta.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Presupuestos</translation></message>
@@ -194,6 +202,7 @@
   <message id="trad.PVendidos"><source/><translation>Artículos vendidos</translation></message>
   <message id="trad.Pais"><source/><translation>País</translation></message>
   <message id="trad.Paises"><source/><translation>Países</translation></message>
+  <message id="trad.ParametrosEmFalta"><source/><translation>La descripción del servicio da a %1 parámetros de menos.</translation></message>
   <message id="trad.Pendente"><source/><translation>Pendientes</translation></message>
   <message id="trad.PendentesPorIdade"><source/><translation>Pendientes por días de retraso</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Buscar</translation></message>
@@ -243,6 +252,8 @@
   <message id="trad.SincronizarImagens"><source/><translation>Sincronizar imágenes</translation></message>
   <message id="trad.SoEstaCor"><source/><translation>Solo este color</translation></message>
   <message id="trad.Stock"><source/><translation>Existencias</translation></message>
+  <message id="trad.TabelaEmFalta"><source/><translation>Falta la tabla "%1".</translation></message>
+  <message id="trad.TabelaSemLinha"><source/><translation>La tabla "%1" no tiene ninguna fila.</translation></message>
   <message id="trad.Tamanho"><source/><translation>Talla</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Tallas</translation></message>
   <message id="trad.Telefone"><source/><translation>Teléfono</translation></message>
@@ -256,6 +267,7 @@
   <message id="trad.TotalQuant"><source/><translation>Cantidad total</translation></message>
   <message id="trad.ValidarServico"><source/><translation>Validar conexión</translation></message>
   <message id="trad.Valor"><source/><translation>Importe</translation></message>
+  <message id="trad.ValorDeOutroTipo"><source/><translation>"%1" no es del tipo que declara su columna.</translation></message>
   <message id="trad.ValorDemasiadoLongo"><source/><translation>El servidor envió un valor demasiado largo en la columna «%1»; no se guardó nada de esta respuesta.</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Importe neto</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Importe bruto</translation></message>
@@ -268,6 +280,9 @@
   <message id="trad.Voltar"><source/><translation>Volver</translation></message>
   <message id="trad.Volumes"><source/><translation>Bultos</translation></message>
   <message id="trad.WebService"><source/><translation>Dirección del servicio web</translation></message>
+  <message id="trad.XmlComTipoDocumento"><source/><translation>Declara un tipo de documento, lo que una respuesta no puede.</translation></message>
+  <message id="trad.XmlDemasiadoFundo"><source/><translation>Sus elementos están anidados demasiado hondo.</translation></message>
+  <message id="trad.XmlMalFormado"><source/><translation>No es XML bien formado (línea %1).</translation></message>
   <message id="trad.Zona"><source/><translation>Zona</translation></message>
   <message id="trad.Zonas"><source/><translation>Zonas</translation></message>
   <message id="trad.encomendasSincronizadas"><source/><translation>pedido(s) recibido(s)</translation></message>

@@ -28,6 +28,7 @@
   <message id="trad.BaseDados"><source/><translation>Base de données</translation></message>
   <message id="trad.BaseDanificada"><source/><extracomment>Shown on a second line under what failed, a save or the storing of a synchronisation's answer, when the store fails so.</extracomment><translation>La base de données de cet appareil est endommagée.</translation></message>
   <message id="trad.BemVindo"><source/><translation>Bienvenue dans Olvamo</translation></message>
+  <message id="trad.BytesInvalidos"><source/><translation>Les octets qu’elle contient ne sont ni en base64 ni en hexadécimal.</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. livraison</translation></message>
   <message id="trad.CP"><source/><translation>CP</translation></message>
   <message id="trad.CPag"><source/><translation>Cond. paiement</translation></message>
@@ -50,6 +51,8 @@
   <message id="trad.ClientesRecusados"><source/><translation>Clients refusés par le siège, renvoyés à la prochaine synchronisation</translation></message>
   <message id="trad.ClientesSincronizados"><source/><translation>Clients reçus</translation></message>
   <message id="trad.Codigo"><source/><translation>Code</translation></message>
+  <message id="trad.ColunaSemBytes"><source/><translation>La colonne %1 ne contient pas d’octets.</translation></message>
+  <message id="trad.ColunasDemais"><source/><translation>Une table a trop de colonnes.</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Par synchronisation</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Opération réussie</translation></message>
   <message id="trad.Complemento"><source/><translation>Complément d’adresse</translation></message>
@@ -75,6 +78,7 @@
   <message id="trad.DescodificandoBD"><source/><translation>Décodage de la base de données reçue : %1 sur %2 Mo</translation></message>
   <message id="trad.Descricao"><source/><translation>Description</translation></message>
   <message id="trad.DescricaoObrigatoria"><source/><translation>Veuillez saisir une description.</translation></message>
+  <message id="trad.DescricaoSemPorta"><source/><translation>La description du service ne nomme aucun port SOAP 1.1.</translation></message>
   <message id="trad.Designacao"><source/><translation>Libellé</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Détail des commandes</translation></message>
   <message id="trad.Dia"><source/><translation>Jour</translation></message>
@@ -84,6 +88,7 @@
   <message id="trad.Editar"><source/><translation>Modifier</translation></message>
   <message id="trad.EditarAssunto"><source/><translation>Modifier l’objet</translation></message>
   <message id="trad.EditarMorada"><source/><translation>Modifier l’adresse</translation></message>
+  <message id="trad.ElementoEsperado"><source/><translation>L’élément %1 était attendu.</translation></message>
   <message id="trad.Eliminar"><source/><translation>Supprimer</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Supprimer la base</translation></message>
   <message id="trad.EliminarCliente"><source/><translation>Supprimer ce client de l’appareil ?</translation></message>
@@ -100,6 +105,7 @@
   <message id="trad.EnderecoInvalido"><source/><translation>L’adresse du service doit commencer par http:// ou https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Période</translation></message>
   <message id="trad.Entrega"><source/><translation>Livraison</translation></message>
+  <message id="trad.EnvelopeVazio"><source/><translation>Elle ne contient aucune réponse.</translation></message>
   <message id="trad.EnviandoBD"><source/><translation>Envoi de la base de données : %1 sur %2 Mo</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Envoyer la base</translation></message>
   <message id="trad.EnviarEmail"><source/><translation>Envoyer l’e-mail</translation></message>
@@ -127,6 +133,7 @@
   <message id="trad.Idioma"><source/><translation>Langue</translation></message>
   <message id="trad.Imagem"><source/><translation>Image</translation></message>
   <message id="trad.Imagens"><source/><translation>Images</translation></message>
+  <message id="trad.ImagensNaoGravadas"><source/><translation>Certaines images n’ont pas pu être enregistrées dans le dossier des images.</translation></message>
   <message id="trad.Ingles"><source/><translation>Anglais</translation></message>
   <message id="trad.Inicio"><source/><translation>Début</translation></message>
   <message id="trad.Lema"><source/><translation>La vente sur le terrain</translation></message>
@@ -187,6 +194,7 @@
   <message id="trad.Obs"><source/><translation>Remarques</translation></message>
   <message id="trad.Observacoes"><source/><translation>Remarques</translation></message>
   <message id="trad.Opcoes"><source/><translation>Options</translation></message>
+  <message id="trad.OperacaoDesconhecida"><source/><translation>Le service n’a pas d’opération %1.</translation></message>
   <message id="trad.Orcamento"><source/><translation>Devis</translation></message>
   <message id="trad.OrcamentoEmEnvio"><source/><translation>Ce devis est en cours d’envoi au siège. Votre saisie est conservée : réessayez dès que la synchronisation a reçu la réponse.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Devis</translation></message>
@@ -194,6 +202,7 @@
   <message id="trad.PVendidos"><source/><translation>Articles vendus</translation></message>
   <message id="trad.Pais"><source/><translation>Pays</translation></message>
   <message id="trad.Paises"><source/><translation>Pays</translation></message>
+  <message id="trad.ParametrosEmFalta"><source/><translation>La description du service donne trop peu de paramètres à %1.</translation></message>
   <message id="trad.Pendente"><source/><translation>Encours</translation></message>
   <message id="trad.PendentesPorIdade"><source/><translation>Encours par jours de retard</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Rechercher</translation></message>
@@ -243,6 +252,8 @@
   <message id="trad.SincronizarImagens"><source/><translation>Synchroniser les images</translation></message>
   <message id="trad.SoEstaCor"><source/><translation>Cette couleur seulement</translation></message>
   <message id="trad.Stock"><source/><translation>Stock</translation></message>
+  <message id="trad.TabelaEmFalta"><source/><translation>La table « %1 » manque.</translation></message>
+  <message id="trad.TabelaSemLinha"><source/><translation>La table « %1 » n’a aucune ligne.</translation></message>
   <message id="trad.Tamanho"><source/><translation>Taille</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Tailles</translation></message>
   <message id="trad.Telefone"><source/><translation>Téléphone</translation></message>
@@ -256,6 +267,7 @@
   <message id="trad.TotalQuant"><source/><translation>Quantité totale</translation></message>
   <message id="trad.ValidarServico"><source/><translation>Vérifier la connexion</translation></message>
   <message id="trad.Valor"><source/><translation>Montant</translation></message>
+  <message id="trad.ValorDeOutroTipo"><source/><translation>« %1 » n’est pas du type que déclare sa colonne.</translation></message>
   <message id="trad.ValorDemasiadoLongo"><source/><translation>Le serveur a envoyé une valeur trop longue dans la colonne « %1 » ; rien de cette réponse n’a été enregistré.</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Montant net HT</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Montant brut HT</translation></message>
@@ -268,6 +280,9 @@
   <message id="trad.Voltar"><source/><translation>Retour</translation></message>
   <message id="trad.Volumes"><source/><translation>Colis</translation></message>
   <message id="trad.WebService"><source/><translation>Adresse du service web</translation></message>
+  <message id="trad.XmlComTipoDocumento"><source/><translation>Elle déclare un type de document, ce qu’une réponse ne peut pas faire.</translation></message>
+  <message id="trad.XmlDemasiadoFundo"><source/><translation>Ses éléments sont imbriqués trop profondément.</translation></message>
+  <message id="trad.XmlMalFormado"><source/><translation>Ce n’est pas du XML bien formé (ligne %1).</translation></message>
   <message id="trad.Zona"><source/><translation>Secteur</translation></message>
   <message id="trad.Zonas"><source/><translation>Secteurs</translation></message>
   <message id="trad.encomendasSincronizadas"><source/><translation>commande(s) reçue(s)</translation></message>

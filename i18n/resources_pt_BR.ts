@@ -28,6 +28,7 @@
   <message id="trad.BaseDados"><source/><translation>Banco de dados</translation></message>
   <message id="trad.BaseDanificada"><source/><extracomment>Shown on a second line under what failed, a save or the storing of a synchronisation's answer, when the store fails so.</extracomment><translation>O banco de dados deste dispositivo está danificado.</translation></message>
   <message id="trad.BemVindo"><source/><translation>Boas-vindas ao Olvamo</translation></message>
+  <message id="trad.BytesInvalidos"><source/><translation>Os bytes que contém não estão em base64 nem em hexadecimal.</translation></message>
   <message id="trad.CEntrega"><source/><translation>Cond. entrega</translation></message>
   <message id="trad.CP"><source/><translation>CEP</translation></message>
   <message id="trad.CPag"><source/><translation>Cond. pagamento</translation></message>
@@ -50,6 +51,8 @@
   <message id="trad.ClientesRecusados"><source/><translation>Clientes recusados pela central, serão enviados novamente</translation></message>
   <message id="trad.ClientesSincronizados"><source/><translation>Clientes recebidos</translation></message>
   <message id="trad.Codigo"><source/><translation>Código</translation></message>
+  <message id="trad.ColunaSemBytes"><source/><translation>A coluna %1 não contém bytes.</translation></message>
+  <message id="trad.ColunasDemais"><source/><translation>Uma tabela tem colunas demais.</translation></message>
   <message id="trad.ComSincronizacao"><source/><translation>Por sincronização</translation></message>
   <message id="trad.ComSucesso"><source/><translation>Concluído com sucesso</translation></message>
   <message id="trad.Complemento"><source/><translation>Complemento</translation></message>
@@ -75,6 +78,7 @@
   <message id="trad.DescodificandoBD"><source/><translation>Decodificando o banco de dados recebido: %1 de %2 MB</translation></message>
   <message id="trad.Descricao"><source/><translation>Descrição</translation></message>
   <message id="trad.DescricaoObrigatoria"><source/><translation>Informe uma descrição.</translation></message>
+  <message id="trad.DescricaoSemPorta"><source/><translation>A descrição do serviço não indica nenhuma porta SOAP 1.1.</translation></message>
   <message id="trad.Designacao"><source/><translation>Identificação</translation></message>
   <message id="trad.DetalhesEnc"><source/><translation>Detalhes do pedido</translation></message>
   <message id="trad.Dia"><source/><translation>Dia</translation></message>
@@ -84,6 +88,7 @@
   <message id="trad.Editar"><source/><translation>Editar</translation></message>
   <message id="trad.EditarAssunto"><source/><translation>Editar assunto</translation></message>
   <message id="trad.EditarMorada"><source/><translation>Editar endereço</translation></message>
+  <message id="trad.ElementoEsperado"><source/><translation>Era esperado o elemento %1.</translation></message>
   <message id="trad.Eliminar"><source/><translation>Excluir</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Excluir banco de dados</translation></message>
   <message id="trad.EliminarCliente"><source/><translation>Excluir este cliente do dispositivo?</translation></message>
@@ -100,6 +105,7 @@
   <message id="trad.EnderecoInvalido"><source/><translation>O endereço do serviço deve começar com http:// ou https://.</translation></message>
   <message id="trad.EntreDatas"><source/><translation>Período</translation></message>
   <message id="trad.Entrega"><source/><translation>Entrega</translation></message>
+  <message id="trad.EnvelopeVazio"><source/><translation>Não contém nenhuma resposta.</translation></message>
   <message id="trad.EnviandoBD"><source/><translation>Enviando o banco de dados: %1 de %2 MB</translation></message>
   <message id="trad.EnviarBD"><source/><translation>Enviar banco de dados</translation></message>
   <message id="trad.EnviarEmail"><source/><translation>Enviar e-mail</translation></message>
@@ -127,6 +133,7 @@
   <message id="trad.Idioma"><source/><translation>Idioma</translation></message>
   <message id="trad.Imagem"><source/><translation>Imagem</translation></message>
   <message id="trad.Imagens"><source/><translation>Imagens</translation></message>
+  <message id="trad.ImagensNaoGravadas"><source/><translation>Algumas imagens não puderam ser gravadas na pasta de imagens.</translation></message>
   <message id="trad.Ingles"><source/><translation>Inglês</translation></message>
   <message id="trad.Inicio"><source/><translation>Início</translation></message>
   <message id="trad.Lema"><source/><translation>Vendas em campo</translation></message>
@@ -187,6 +194,7 @@
   <message id="trad.Obs"><source/><translation>Obs.</translation></message>
   <message id="trad.Observacoes"><source/><translation>Observações</translation></message>
   <message id="trad.Opcoes"><source/><translation>Opções</translation></message>
+  <message id="trad.OperacaoDesconhecida"><source/><translation>O serviço não tem a operação %1.</translation></message>
   <message id="trad.Orcamento"><source/><translation>Orçamento</translation></message>
   <message id="trad.OrcamentoEmEnvio"><source/><translation>Este orçamento está sendo enviado à central neste momento. O que você digitou foi mantido: tente de novo quando a sincronização tiver a resposta.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Orçamentos</translation></message>
@@ -194,6 +202,7 @@
   <message id="trad.PVendidos"><source/><translation>Artigos vendidos</translation></message>
   <message id="trad.Pais"><source/><translation>País</translation></message>
   <message id="trad.Paises"><source/><translation>Países</translation></message>
+  <message id="trad.ParametrosEmFalta"><source/><translation>A descrição do serviço dá a %1 parâmetros de menos.</translation></message>
   <message id="trad.Pendente"><source/><translation>Pendências</translation></message>
   <message id="trad.PendentesPorIdade"><source/><translation>Pendências por dias de atraso</translation></message>
   <message id="trad.Pesquisar"><source/><translation>Pesquisar</translation></message>
@@ -243,6 +252,8 @@
   <message id="trad.SincronizarImagens"><source/><translation>Sincronizar imagens</translation></message>
   <message id="trad.SoEstaCor"><source/><translation>Somente esta cor</translation></message>
   <message id="trad.Stock"><source/><translation>Estoque</translation></message>
+  <message id="trad.TabelaEmFalta"><source/><translation>Falta a tabela "%1".</translation></message>
+  <message id="trad.TabelaSemLinha"><source/><translation>A tabela "%1" não tem nenhuma linha.</translation></message>
   <message id="trad.Tamanho"><source/><translation>Tamanho</translation></message>
   <message id="trad.Tamanhos"><source/><translation>Tamanhos</translation></message>
   <message id="trad.Telefone"><source/><translation>Telefone</translation></message>
@@ -256,6 +267,7 @@
   <message id="trad.TotalQuant"><source/><translation>Quantidade total</translation></message>
   <message id="trad.ValidarServico"><source/><translation>Validar conexão</translation></message>
   <message id="trad.Valor"><source/><translation>Valor</translation></message>
+  <message id="trad.ValorDeOutroTipo"><source/><translation>"%1" não é do tipo que sua coluna declara.</translation></message>
   <message id="trad.ValorDemasiadoLongo"><source/><translation>O servidor enviou um valor longo demais na coluna "%1"; nada desta resposta foi gravado.</translation></message>
   <message id="trad.ValorLiqui"><source/><translation>Valor líquido</translation></message>
   <message id="trad.ValorMerca"><source/><translation>Valor das mercadorias</translation></message>
@@ -268,6 +280,9 @@
   <message id="trad.Voltar"><source/><translation>Voltar</translation></message>
   <message id="trad.Volumes"><source/><translation>Volumes</translation></message>
   <message id="trad.WebService"><source/><translation>Endereço do serviço web</translation></message>
+  <message id="trad.XmlComTipoDocumento"><source/><translation>Declara um tipo de documento, o que uma resposta não pode.</translation></message>
+  <message id="trad.XmlDemasiadoFundo"><source/><translation>Seus elementos estão aninhados profundamente demais.</translation></message>
+  <message id="trad.XmlMalFormado"><source/><translation>Não é XML bem formado (linha %1).</translation></message>
   <message id="trad.Zona"><source/><translation>Região</translation></message>
   <message id="trad.Zonas"><source/><translation>Regiões</translation></message>
   <message id="trad.encomendasSincronizadas"><source/><translation>pedido(s) recebido(s)</translation></message>

@@ -84,22 +84,27 @@ void createImagesFolder()
         QDir().mkpath(underUserDirectory(varGlobal().Imagens()));
 }
 
-void storePictures(const formats::Table &answer)
+int storePictures(const formats::Table &answer)
 {
     if (answer.isEmpty())
-        return;
+        return 0;
     const QString codigo = formats::cellText(answer[0]["Codigo"]);
     bool written = false;
+    int unwritten = 0;
     for (int index = 0; index < pictureColumns.size(); ++index) {
         const QByteArray bytes = answer[0][pictureColumns[index]].toByteArray();
+        if (bytes.isEmpty())
+            continue;
         const QString path = picturePath(codigo, index);
-        if (!bytes.isEmpty() && !path.isEmpty())
-            written |= platform::writeFile(path, bytes);
+        const bool stored = !path.isEmpty() && platform::writeFile(path, bytes);
+        written |= stored;
+        unwritten += !stored;
     }
-    if (!written)
-        return;
-    emit pictureEvents().stored(codigo);
-    dao::ArtigoDAO::UpdateImagem(true, codigo);
+    if (written) {
+        emit pictureEvents().stored(codigo);
+        dao::ArtigoDAO::UpdateImagem(true, codigo);
+    }
+    return unwritten;
 }
 
 PictureEvents &pictureEvents()

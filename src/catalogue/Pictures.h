@@ -26,8 +26,8 @@ QList<QUrl> pictures(const QString &codigo);
 void createImagesFolder();
 
 /// Writes the pictures of the first row of a `SincronizaImagens` answer, skipping those that cannot be
-/// written, and marks the row's article when at least one was.
-void storePictures(const formats::Table &answer);
+/// written, and marks the row's article when at least one was. Gives how many could not be written.
+int storePictures(const formats::Table &answer);
 
 /// Tells whoever shows an article's pictures that `storePictures` has written some.
 class PictureEvents : public QObject

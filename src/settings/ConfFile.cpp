@@ -63,7 +63,9 @@ std::optional<ConfFile> ConfFile::read()
     const QFileInfo info(path());
     if (!info.exists())
         return std::nullopt;
-    const QByteArray content = info.size() <= maxSize ? platform::readFile(path()).value_or("") : "";
+    // Opening a named pipe or a device would wait for whoever writes to it, before the window shows.
+    const bool readable = info.isFile() && info.size() <= maxSize;
+    const QByteArray content = readable ? platform::readFile(path()).value_or("") : "";
     if (QDomDocument document; !content.isEmpty() && isPlainXml(content) && document.setContent(content)) {
         if (ConfFile file(document); !file.service().isNull())
             return file;

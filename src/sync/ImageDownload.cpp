@@ -9,18 +9,17 @@ namespace synchronisation {
 namespace {
 
 void requestFrom(Procedure &procedure, const QStringList &codigos, qsizetype index,
-                 const ImageProgress &progress)
+                 const ImageProgress &progress, int unwritten)
 {
     if (index == codigos.size())
-        return progress.onDone();
+        return progress.onDone(unwritten);
 
     progress.onRequest(codigos[index]);
     const auto call = procedure.service().SincronizaImagens(procedure.device(), codigos[index]);
-    procedure.await(call, [&procedure, codigos, index, progress](const Tables &result) {
-        if (result)
-            catalogue::storePictures(services::tableOf(result));
+    procedure.await(call, [&procedure, codigos, index, progress, unwritten](const Tables &result) {
+        const int more = result ? catalogue::storePictures(services::tableOf(result)) : 0;
         if (!procedure.isAbandoned())
-            requestFrom(procedure, codigos, index + 1, progress);
+            requestFrom(procedure, codigos, index + 1, progress, unwritten + more);
     });
 }
 
@@ -31,7 +30,7 @@ void downloadImages(Procedure &procedure, const ImageProgress &progress)
     catalogue::createImagesFolder();
     const QStringList codigos =
         dao::ArtigoDAO::getCodigosArtigos({.comImagem = false, .ordemCodigo = varGlobal().OrdemCodigo()});
-    requestFrom(procedure, codigos, 0, progress);
+    requestFrom(procedure, codigos, 0, progress, 0);
 }
 
 } // namespace synchronisation

@@ -7,7 +7,8 @@ namespace synchronisation {
 struct ImageProgress
 {
     std::function<void(const QString &codigo)> onRequest;
-    std::function<void()> onDone;
+    /// With how many pictures could not be written.
+    std::function<void(int unwritten)> onDone;
 };
 
 /// Fetches the pictures of the active articles that have none yet, one article a call. Nothing is told once

@@ -109,8 +109,8 @@ void Synchroniser::fetchImages()
         m_imageStatus = Traduz("trad.Artigo") + " : " + codigo;
         emit changed();
     };
-    const auto onDone = [this] {
-        m_imageStatus = Traduz("trad.SincronizacaoConcluida");
+    const auto onDone = [this](int unwritten) {
+        m_imageStatus = Traduz(unwritten > 0 ? "trad.ImagensNaoGravadas" : "trad.SincronizacaoConcluida");
         enter(State::Waiting, m_status);
     };
     downloadImages(*m_procedure, {onRequest, onDone});

@@ -29,7 +29,7 @@ namespace {
 
 soap::Fault missingRow()
 {
-    return soap::Fault::badAnswer("The table \"Table1\" lacks a row.");
+    return soap::Fault::badAnswer(Traduz("trad.TabelaSemLinha").arg("Table1"));
 }
 
 /// The first row says whether the upload was accepted; any others carry new keys and numbers.

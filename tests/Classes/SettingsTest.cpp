@@ -6,6 +6,10 @@
 #include "settings/Defaults.h"
 #include "support/Sandbox.h"
 
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
 using settings::ConfFile;
 using namespace testing;
 
@@ -135,6 +139,14 @@ TEST_F(Settings, DamagedFileIsKeptBesideANewOne)
         EXPECT_EQ(platform::readFile(platform::storagePath(keptAs)), content);
         EXPECT_EQ(storedKeys().size(), 26);
     }
+
+    // Not a file at all, which would block the start for as long as nobody writes to it.
+    restartProcess();
+    QFile::remove(ConfFile::path());
+    ASSERT_EQ(mkfifo(QFile::encodeName(ConfFile::path()).constData(), 0600), 0);
+    loadSettings();
+    EXPECT_TRUE(QFileInfo::exists(platform::storagePath("conf.damaged.5.xml")));
+    EXPECT_EQ(storedKeys().size(), 26);
 }
 
 TEST_F(Settings, DeviceIdentifierIsTheSecondInterfaceOrElseTheFirst)

@@ -2,10 +2,12 @@
 #include "services/soap/InPlaceReader.h"
 
 #include "Classes/Traducoes.h"
+#include "Classes/VariaveisGlobais.h"
 #include "dao/StoreError.h"
 #include "support/Sandbox.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
@@ -225,7 +227,7 @@ TEST_F(SoapClient, CellsAreTypedByTheAnswersOwnSchema)
         http(tables("<Table><Id>+7</Id><id> 007 </id><Unit_x0020_price>9.9900</Unit_x0020_price>"
                     "<Day>2025-06-28T23:59:59.9999999-11:00</Day><New>1</New><Photo>AP\n8=</Photo></Table>"
                     "<Table><New "
-                    "i:nil='true'/><Unit_x0020_price>-INF</Unit_x0020_price><id/><Day>2025-03-30</"
+                    "i:nil='true'/><Unit_x0020_price/><id/><Day>2025-03-30</"
                     "Day><Extra>a&amp;b</Extra></Table>"));
 
     const TableResult tables = call<TableResult>().value.value();
@@ -266,6 +268,48 @@ TEST_F(SoapClient, DecimalsAreReadAsTheNearestNumber)
         const double expected = text.toDouble();
         EXPECT_TRUE(read.toDouble() == expected && std::signbit(read.toDouble()) == std::signbit(expected))
             << text.toStdString() << " read as " << read.toDouble();
+    }
+}
+
+TEST_F(SoapClient, NumberThatNoColumnHoldsIsRefusedAndALongOneIsRead)
+{
+    const std::pair<QByteArray, QByteArray> refused[] = {
+        {"Unit_x0020_price", "NaN"},   {"Unit_x0020_price", "INF"},    {"Unit_x0020_price", "-INF"},
+        {"Unit_x0020_price", "1e999"}, {"Id", "99999999999999999999"}, {"Id", "-9223372036854775809"},
+    };
+    for (const auto &[column, text] : refused) {
+        response = http(tables("<Table><" + column + ">" + text + "</" + column + "></Table>"));
+        EXPECT_EQ(call<TableResult>().fault.value_or(soap::Fault()).faultString,
+                  Traduz("trad.RespostaInvalida"))
+            << text.toStdString();
+    }
+    // Of more digits than a whole number of 64 bits holds.
+    for (const QByteArray text :
+         {"1234567890123456789.5", "-99999999999999999999", "0.12345678901234567890123"}) {
+        response = http(tables("<Table><Id>1</Id><Unit_x0020_price>" + text + "</Unit_x0020_price></Table>"));
+        EXPECT_EQ(call<TableResult>().value.value()["Table"][0]["Unit price"], text.toDouble())
+            << text.toStdString();
+    }
+}
+
+TEST_F(SoapClient, RefusedAnswerSaysWhyInTheDevicesLanguage)
+{
+    varGlobal().Lingua = "de_DE";
+    const auto english = qScopeGuard([] { varGlobal().Lingua = "en_US"; });
+    const std::pair<QByteArray, QString> cases[] = {
+        {result("<a>"), Traduz("trad.XmlMalFormado").arg(1)},
+        {"<?xml version='1.0'?><!DOCTYPE e:Envelope []>" + result(""), Traduz("trad.XmlComTipoDocumento")},
+        {"<Answer/>", Traduz("trad.ElementoEsperado").arg("Envelope")},
+        {envelope(""), Traduz("trad.EnvelopeVazio")},
+        {tables("<Table><Id>many</Id></Table>"), Traduz("trad.ValorDeOutroTipo").arg("many")},
+        {QByteArray(result("")).replace("<e:Header><h/></e:Header>", QByteArray(70, '<').replace("<", "<x>")),
+         Traduz("trad.XmlDemasiadoFundo")},
+    };
+    EXPECT_EQ(Traduz("trad.EnvelopeVazio"), "Sie enthält keine Antwort.");
+    for (const auto &[answer, detail] : cases) {
+        response = http(answer);
+        const soap::Fault fault = call().fault.value_or(soap::Fault());
+        EXPECT_EQ(fault.text(), Traduz("trad.RespostaInvalida") + '\n' + detail) << answer.toStdString();
     }
 }
 
@@ -558,7 +602,14 @@ TEST_F(SoapClient, AnswerLargerThanItsOperationTakesIsRefusedWhetherItSaysSoOrNo
         return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray::number(body.size(), 16)
                + "\r\n" + body + "\r\n0\r\n\r\n";
     };
-    for (const QByteArray &bytes : {http(large), chunked(large)}) {
+    // Compressed, it would be decompressed into far more than it took to come.
+    const auto deflated = [](const QByteArray &body) {
+        const QByteArray compressed = qCompress(body).mid(4);
+        return "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Encoding: deflate\r\nContent-Length: "
+               + QByteArray::number(compressed.size()) + "\r\n\r\n" + compressed;
+    };
+    for (const QByteArray &bytes :
+         {http(large), chunked(large), deflated(large), deflated(result(QByteArray(8 << 20, 'b')))}) {
         response = bytes;
         EXPECT_EQ(call().fault.value_or(soap::Fault()).text(), Traduz("trad.RespostaGrande"));
 

@@ -5,7 +5,10 @@
 #include "dao/ArtigoDAO.h"
 #include "dao/ContaCorrenteDAO.h"
 #include "dao/EncomendaDAO.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
 #include "services/webservice1/WebService1.h"
+#include "settings/ConfFile.h"
 
 #include <QScopeGuard>
 
@@ -339,6 +342,20 @@ TEST_F(Download, ImagesAreFetchedInOrderForTheActiveArticlesWithoutAny)
     EXPECT_EQ(sync->imageStatus(), Traduz("trad.SincronizacaoConcluida"));
     EXPECT_THAT(messages, SizeIs(1));
     EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(Download, PicturesThatCannotBeWrittenAreToldSo)
+{
+    dao::ArtigoDAO::populateDatabase(Table({"Codigo", "Descricao", "Situacao"}, {{sample::shirt, "c", 0}}));
+    // A file where the folder should be.
+    const QString file = platform::device().userDirectory + "/pictures";
+    ASSERT_TRUE(platform::writeFile(file, "not a folder"));
+    varGlobal().Imagens = file + '/';
+    settings::ConfFile::update({{"imagens", file + '/'}});
+
+    run(Mode::Images);
+    EXPECT_EQ(sync->imageStatus(), Traduz("trad.ImagensNaoGravadas"));
+    EXPECT_THAT(catalogue::pictures(sample::shirt), IsEmpty());
 }
 
 TEST_F(Download, AnswerLargerThanItsTableTakesIsRefusedAndStoresNothing)

@@ -1,5 +1,6 @@
 #include "services/soap/Description.h"
 
+#include "Classes/Traducoes.h"
 #include "services/soap/Fault.h"
 #include "services/soap/Schema.h"
 
@@ -86,7 +87,7 @@ Description Description::read(QIODevice &document, const QUrl &address)
     const XmlNode *binding = follow(root, port, "binding", "binding");
     const XmlNode *portType = follow(root, binding, "type", "portType");
     if (!portType)
-        throw Fault::badAnswer("The description has no SOAP 1.1 port.");
+        throw Fault::badAnswer(Traduz("trad.DescricaoSemPorta"));
 
     Description description{endpointOf(address, port->child("address")->attribute("location").trimmed())};
     for (const XmlNode &bound : binding->children) {

@@ -1,5 +1,6 @@
 #include "services/soap/Streams.h"
 
+#include "Classes/Traducoes.h"
 #include "services/soap/Fault.h"
 
 #include <QFileInfo>
@@ -97,7 +98,7 @@ void BytesDecoder::add(QByteArrayView text)
         if (uchar(character) <= ' ')
             continue;
         if (uchar(character) > 127 || m_ended)
-            throw Fault::badAnswer("Bytes are not in base64.");
+            throw Fault::badAnswer(Traduz("trad.BytesInvalidos"));
         m_pending += character;
     }
     if (m_pending.size() >= pieceSize)
@@ -107,7 +108,7 @@ void BytesDecoder::add(QByteArrayView text)
 void BytesDecoder::finish()
 {
     if (m_type == ValueType::Hex && m_pending.size() % 2 != 0)
-        throw Fault::badAnswer("Bytes are not in hexadecimal.");
+        throw Fault::badAnswer(Traduz("trad.BytesInvalidos"));
     decode(m_pending.size());
 }
 
@@ -120,7 +121,7 @@ void BytesDecoder::decode(qsizetype length)
     QByteArray bytes;
     if (m_type == ValueType::Hex) {
         if (!std::ranges::all_of(encoded, isHexDigit))
-            throw Fault::badAnswer("Bytes are not in hexadecimal.");
+            throw Fault::badAnswer(Traduz("trad.BytesInvalidos"));
         bytes = QByteArray::fromHex(encoded);
     } else {
         // Padding ends the bytes: it may stand only at the end of the last piece.
@@ -128,7 +129,7 @@ void BytesDecoder::decode(qsizetype length)
         m_ended = padding >= 0;
         const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded || (m_ended && (padding < length - 2 || !m_pending.isEmpty())))
-            throw Fault::badAnswer("Bytes are not in base64.");
+            throw Fault::badAnswer(Traduz("trad.BytesInvalidos"));
         bytes = *decoded;
     }
     if (m_out.write(bytes) != bytes.size())

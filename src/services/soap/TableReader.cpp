@@ -50,7 +50,7 @@ qsizetype TableReader::Table::column(QByteArrayView name, qsizetype expected)
             return index;
     }
     if (columns.size() == maxColumns)
-        throw Fault::badAnswer("A table has too many columns.");
+        throw Fault::badAnswer(Traduz("trad.ColunasDemais"));
     columns << name.toByteArray();
     types << ValueType::Text;
     plain << isPlainLocalName(name);

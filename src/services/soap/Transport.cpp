@@ -102,8 +102,11 @@ private:
 void drain(QNetworkReply &reply, QIODevice &sink, Watchdog &watchdog)
 {
     constexpr qint64 pieceSize = 1 << 16;
-    while (reply.bytesAvailable() > 0) {
+    // A compressed answer is decompressed as it is read, and so may be ended while it is.
+    while (reply.isOpen() && reply.bytesAvailable() > 0) {
         const QByteArray piece = reply.read(pieceSize);
+        if (piece.isEmpty())
+            return;
         if (sink.write(piece) != piece.size())
             return watchdog.fail("trad.ErroGravar");
         if (sink.pos() > watchdog.maxSize())
@@ -183,9 +186,9 @@ void Transport::enqueue(Exchange exchange)
         return;
     }
     exchange.request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // Tables compress so well that Qt would take a large one for a decompression bomb. What is too large
-    // for its operation is refused all the same, as it is decompressed.
-    exchange.request.setDecompressedSafetyCheckThreshold(exchange.maxSize);
+    // Qt's own check of a decompression bomb ends it as a failed connection; the watchdog refuses what is
+    // too large for its operation as it is decompressed, and says so.
+    exchange.request.setDecompressedSafetyCheckThreshold(-1);
     m_waiting.enqueue(std::move(exchange));
     startWaiting();
 }

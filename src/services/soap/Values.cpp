@@ -1,5 +1,6 @@
 #include "services/soap/Values.h"
 
+#include "Classes/Traducoes.h"
 #include "formats/Xml.h"
 #include "services/soap/Fault.h"
 
@@ -27,18 +28,28 @@ std::optional<Number> readNumber(QStringView text)
     return error == std::errc() && end == digits.cend() ? std::optional(number) : std::nullopt;
 }
 
+/// No amount is infinite or not a number: such a one is refused as any bad number is.
 Parsed readReal(QStringView text)
 {
     const auto number = readNumber<double>(text);
-    if (!number)
+    if (!number || !std::isfinite(*number))
         return {};
-    return std::isfinite(*number) ? QVariant(*number) : QVariant();
+    return QVariant(*number);
+}
+
+/// A whole number too large for 64 bits is one that no column holds.
+bool isWholeOutOfRange(QStringView text)
+{
+    const QStringView digits = text.startsWith('-') || text.startsWith('+') ? text.mid(1) : text;
+    return !digits.isEmpty() && std::ranges::all_of(digits, [](QChar c) { return c >= '0' && c <= '9'; });
 }
 
 Parsed readWhole(QStringView text)
 {
     const auto number = readNumber<qlonglong>(text);
-    return number ? QVariant(*number) : readReal(text);
+    if (number)
+        return QVariant(*number);
+    return isWholeOutOfRange(text) ? Parsed() : readReal(text);
 }
 
 Parsed readFlag(QStringView text)
@@ -128,8 +139,10 @@ std::optional<double> readPlainDecimal(QByteArrayView text)
     int decimals = -1; ///< None before the point.
     for (; at != text.end(); ++at) {
         if (*at >= '0' && *at <= '9') {
+            // Counted before it is added, so that a long number never overflows the whole one.
+            if (++count > maxDigits)
+                return std::nullopt;
             digits = digits * 10 + (*at - '0');
-            ++count;
             decimals += decimals >= 0;
         } else if (*at == '.' && decimals < 0 && count > 0) {
             decimals = 0;
@@ -155,6 +168,11 @@ std::optional<Number> readNumber(QByteArrayView text)
     Number number{};
     const auto [end, error] = std::from_chars(text.cbegin(), text.cend(), number);
     return error == std::errc() && end == text.cend() ? std::optional(number) : std::nullopt;
+}
+
+bool isWholeOutOfRange(QByteArrayView text)
+{
+    return isWholeOutOfRange(QStringView(QString::fromLatin1(text)));
 }
 
 int digit(char character)
@@ -205,10 +223,14 @@ bool parse(formats::Table &table, formats::Table::Cell &cell, ValueType type, QB
             cell.whole = *whole;
             return true;
         }
+        // Too large for 64 bits.
+        if (isWholeOutOfRange(text))
+            return false;
         [[fallthrough]];
     case ValueType::Real:
-        if (const auto real = readNumber<double>(text)) {
-            cell.kind = std::isfinite(*real) ? Kind::Real : Kind::Null;
+        // No amount is infinite or not a number: such a one is refused as any bad number is.
+        if (const auto real = readNumber<double>(text); real && std::isfinite(*real)) {
+            cell.kind = Kind::Real;
             cell.real = *real;
             return true;
         }
@@ -276,7 +298,7 @@ QVariant readValue(ValueType type, QStringView text)
     constexpr qsizetype quotedLength = 40;
     Parsed value = parse(type, text);
     if (!value)
-        throw Fault::badAnswer(QString("\"%1\" is not of the declared type.").arg(text.left(quotedLength)));
+        throw Fault::badAnswer(Traduz("trad.ValorDeOutroTipo").arg(text.left(quotedLength)));
     return std::move(*value);
 }
 
@@ -289,7 +311,7 @@ void readValue(formats::Table &table, formats::Table::Cell &cell, ValueType type
     }
     constexpr qsizetype quotedLength = 40;
     if (!parse(table, cell, type, text))
-        throw Fault::badAnswer(QString("\"%1\" is not of the declared type.")
+        throw Fault::badAnswer(Traduz("trad.ValorDeOutroTipo")
                                    .arg(QString::fromUtf8(text.first(qMin(text.size(), quotedLength)))));
 }
 
@@ -303,7 +325,7 @@ QVariant readBytes(ValueType type, QByteArray encoded)
     const auto bytes =
         QByteArray::fromBase64Encoding(std::move(encoded), QByteArray::AbortOnBase64DecodingErrors);
     if (!bytes)
-        throw Fault::badAnswer("Bytes are not in base64.");
+        throw Fault::badAnswer(Traduz("trad.BytesInvalidos"));
     return *bytes;
 }
 

@@ -1,5 +1,6 @@
 #include "services/soap/XmlNode.h"
 
+#include "Classes/Traducoes.h"
 #include "services/soap/Fault.h"
 
 namespace soap {
@@ -53,7 +54,7 @@ void enterRoot(QXmlStreamReader &xml, const QString &expected)
     while (!xml.atEnd() && !xml.isStartElement() && !xml.isDTD())
         xml.readNext();
     if (!xml.isStartElement() || xml.name() != expected)
-        throw Fault::badAnswer(QString("<%1> expected.").arg(expected));
+        throw Fault::badAnswer(Traduz("trad.ElementoEsperado").arg(expected));
 }
 
 void finishDocument(QXmlStreamReader &xml)
@@ -61,7 +62,7 @@ void finishDocument(QXmlStreamReader &xml)
     while (!xml.atEnd())
         xml.readNext();
     if (xml.hasError())
-        throw Fault::badAnswer(xml.errorString());
+        throw Fault::badAnswer(Traduz("trad.XmlMalFormado").arg(xml.lineNumber()));
 }
 
 } // namespace soap

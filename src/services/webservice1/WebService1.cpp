@@ -1,6 +1,7 @@
 #include "services/webservice1/WebService1.h"
 
 #include "Classes/SettingsLoader.h"
+#include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
 #include "platform/Device.h"
 
@@ -236,7 +237,7 @@ soap::Limits &limits()
 formats::Table tableOf(const TablesCall::Result &result, const QString &name)
 {
     if (!result || !result->contains(name))
-        throw soap::Fault::badAnswer(QString("The table \"%1\" is missing.").arg(name));
+        throw soap::Fault::badAnswer(Traduz("trad.TabelaEmFalta").arg(name));
     return result->value(name);
 }
 
