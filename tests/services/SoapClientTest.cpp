@@ -162,7 +162,7 @@ protected:
         requests << socket->readAll();
         ports << socket->localPort();
         if (request.startsWith("GET"))
-            socket->write(http(describedAs));
+            socket->write(socket->localPort() == redirectedPort ? redirection : http(describedAs));
         else
             onPost(socket);
     }
@@ -184,6 +184,9 @@ protected:
     QTcpServer server;
     QSslServer secureServer;
     QByteArray describedAs = description;
+    /// What a request for the description on that port is answered with.
+    quint16 redirectedPort = 0;
+    QByteArray redirection;
     QByteArray response = http(result("done"));
     std::function<void(QTcpSocket *)> onPost = [this](QTcpSocket *socket) { socket->write(response); };
     QStringList requests;
@@ -673,6 +676,42 @@ TEST_F(SoapClient, OperationsOfAServiceReachedByHttpsNeverGoInClear)
     EXPECT_THAT(requests[1].toStdString(), StartsWith("POST /old "));
     EXPECT_THAT(ports, ElementsAre(secureServer.serverPort(), secureServer.serverPort(), server.serverPort(),
                                    server.serverPort()));
+}
+
+TEST_F(SoapClient, OperationsOfAServiceReachedByHttpsGoToItsHostAndPortWhateverItsDescriptionSays)
+{
+    listenSecurely();
+    QSslServer other;
+    other.setSslConfiguration(secureServer.sslConfiguration());
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost));
+    serveOn(other);
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    const QSslConfiguration original = trusting;
+    trusting.addCaCertificate(QSslCertificate(certificate));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(original); });
+
+    const QString elsewhere = QString("127.0.0.1:%1/other").arg(other.serverPort());
+    for (const QString &location : {"https://" + elsewhere, "//" + elsewhere, "http://" + elsewhere}) {
+        describedAs = QByteArray(description).replace("\"/old\"", '"' + location.toUtf8() + '"');
+        client.emplace(address("https"));
+        EXPECT_EQ(call().value, "done") << location.toStdString();
+        EXPECT_EQ(ports.last(), secureServer.serverPort()) << location.toStdString();
+        EXPECT_THAT(requests.last().toStdString(), StartsWith("POST /other ")) << location.toStdString();
+    }
+
+    // The description itself is found elsewhere.
+    describedAs = description;
+    redirectedPort = secureServer.serverPort();
+    redirection = QString("HTTP/1.1 302 Found\r\nLocation: https://127.0.0.1:%1/moved/service?wsdl\r\n"
+                          "Content-Length: 0\r\n\r\n")
+                      .arg(other.serverPort())
+                      .toUtf8();
+    client.emplace(address("https"));
+    EXPECT_EQ(call().value, "done");
+    EXPECT_THAT(ports.mid(ports.size() - 3),
+                ElementsAre(secureServer.serverPort(), other.serverPort(), secureServer.serverPort()));
+    EXPECT_THAT(requests.last().toStdString(), StartsWith("POST /old "));
 }
 
 } // namespace

@@ -66,7 +66,7 @@ private:
         const auto fault = attempt([&] {
             if (!response.failure.isEmpty())
                 throw Fault::connection(response.failure, response.detail);
-            m_description = Description::read(*response.body, response.url);
+            m_description = Description::read(*response.body, m_address, response.url);
         });
         for (const Request &request : std::exchange(m_waiting, {})) {
             if (fault)

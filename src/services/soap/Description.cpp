@@ -61,13 +61,14 @@ std::optional<Operation> readOperation(const XmlNode &root, const XmlNode &portT
     return operation;
 }
 
-/// Behind a TLS proxy, a description often names the plain address of the server behind the proxy. The
-/// operations of a service that was reached by HTTPS go to the host and port that it was reached at, by
-/// HTTPS too, and never in clear.
-QUrl endpointOf(const QUrl &address, const QString &location)
+/// Behind a TLS proxy, a description often names the plain address of the server behind the proxy, and a
+/// description could name any other. The operations of a service whose address is HTTPS go to the host and
+/// port of that address, by HTTPS too, wherever the description was redirected to and whatever it names:
+/// only the endpoint's path is taken from it.
+QUrl endpointOf(const QUrl &address, const QUrl &found, const QString &location)
 {
-    QUrl endpoint = address.resolved(location);
-    if (address.scheme() == "https" && endpoint.scheme() != "https") {
+    QUrl endpoint = found.resolved(location);
+    if (address.scheme() == "https") {
         endpoint.setScheme("https");
         endpoint.setAuthority(address.authority());
     }
@@ -76,7 +77,7 @@ QUrl endpointOf(const QUrl &address, const QString &location)
 
 } // namespace
 
-Description Description::read(QIODevice &document, const QUrl &address)
+Description Description::read(QIODevice &document, const QUrl &address, const QUrl &found)
 {
     QXmlStreamReader xml(&document);
     enterRoot(xml, "definitions");
@@ -89,7 +90,8 @@ Description Description::read(QIODevice &document, const QUrl &address)
     if (!portType)
         throw Fault::badAnswer(Traduz("trad.DescricaoSemPorta"));
 
-    Description description{endpointOf(address, port->child("address")->attribute("location").trimmed())};
+    const QString location = port->child("address")->attribute("location").trimmed();
+    Description description{endpointOf(address, found.isEmpty() ? address : found, location)};
     for (const XmlNode &bound : binding->children) {
         if (const auto operation = readOperation(root, *portType, bound))
             description.operations.insert(bound.attribute("name"), *operation);

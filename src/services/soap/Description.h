@@ -20,12 +20,13 @@ struct Operation
     QList<Parameter> parameters;
 };
 
-/// What a service description (WSDL) says of its SOAP 1.1 port. Nothing that it imports is fetched. A
-/// description fetched by HTTPS never sends its operations by plain HTTP.
+/// What a service description (WSDL) says of its SOAP 1.1 port. Nothing that it imports is fetched. The
+/// operations of a service whose address is HTTPS go to that address's host and port, never in clear.
 struct Description
 {
-    /// Throws a `Fault` when the document describes no such port.
-    static Description read(QIODevice &document, const QUrl &address);
+    /// `address` is the one that was asked for, and `found` the one that answered, after any redirection,
+    /// which a relative endpoint is taken against. Throws a `Fault` when the document describes no such port.
+    static Description read(QIODevice &document, const QUrl &address, const QUrl &found = {});
 
     QUrl endpoint;
     QHash<QString, Operation> operations;
