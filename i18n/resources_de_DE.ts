@@ -137,6 +137,7 @@
   <message id="trad.Ingles"><source/><translation>Englisch</translation></message>
   <message id="trad.Inicio"><source/><translation>Beginn</translation></message>
   <message id="trad.Lema"><source/><translation>Verkauf im Außendienst</translation></message>
+  <message id="trad.LidoComo"><source/><extracomment>Shown at once under the article panel's number fields (after the field's caption) and under a client's credit limit, when the number typed is not written as the application writes it.</extracomment><translation>„%1“ wird als %2 gelesen.</translation></message>
   <message id="trad.Ligacao"><source/><translation>Verbindung</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>Der Server hat die Verbindung ohne Antwort beendet.</translation></message>
   <message id="trad.LigacaoRecusada"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>Der Server hat die Verbindung abgelehnt. Prüfen Sie die Dienstadresse oder versuchen Sie es später erneut.</translation></message>
@@ -189,7 +190,9 @@
   <message id="trad.NovoAssunto"><source/><translation>Neuer Betreff</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Neuer Kunde</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Neues Angebot</translation></message>
+  <message id="trad.NumeroFica"><source/><extracomment>Shown at once under the article panel's number fields (after the field's caption) and under a client's credit limit, while the text typed there is no number; %2 is what the field keeps.</extracomment><translation>„%1“ ist keine Zahl, daher bleibt %2.</translation></message>
   <message id="trad.NumeroIlegivel"><source/><extracomment>Shown on saving a client whose credit field holds no number, and on confirming an article in the order editor whose quantity, volumes, price or discount is none.</extracomment><translation>„%1“ ist keine Zahl. Geben Sie sie als 1234,56, 1.234,56, 1234.56 oder 1,234.56 ein; bis dahin bleibt der Wert unverändert.</translation></message>
+  <message id="trad.NumeroNegativo"><source/><extracomment>Shown at once under the article panel's number fields, after the field's caption, while a quantity, volumes, price or discount typed there is below zero, and on confirming the article then; %2 is what the field keeps.</extracomment><translation>„%1“ ist kleiner als null, daher bleibt %2.</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
   <message id="trad.Obs"><source/><translation>Notizen</translation></message>
   <message id="trad.Observacoes"><source/><translation>Notizen</translation></message>
@@ -251,6 +254,7 @@
   <message id="trad.SincronizarDadosGerais"><source/><translation>Allgemeine Daten synchronisieren</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Bilder synchronisieren</translation></message>
   <message id="trad.SoEstaCor"><source/><translation>Nur diese Farbe</translation></message>
+  <message id="trad.SoLeitura"><source/><extracomment>Shown at the top of the order editor's header when the order or quote was opened for reading: sent, or consulted from a client's list.</extracomment><translation>Nur zum Lesen geöffnet: Was Sie hier ändern, wird beim Verlassen nicht gespeichert.</translation></message>
   <message id="trad.Stock"><source/><translation>Bestand</translation></message>
   <message id="trad.TabelaEmFalta"><source/><translation>Die Tabelle „%1“ fehlt.</translation></message>
   <message id="trad.TabelaSemLinha"><source/><translation>Die Tabelle „%1“ hat keine Zeile.</translation></message>

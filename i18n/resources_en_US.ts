@@ -137,6 +137,7 @@
   <message id="trad.Ingles"><source/><translation>English</translation></message>
   <message id="trad.Inicio"><source/><translation>Start</translation></message>
   <message id="trad.Lema"><source/><translation>Sales on the road</translation></message>
+  <message id="trad.LidoComo"><source/><extracomment>Shown at once under the article panel's number fields (after the field's caption) and under a client's credit limit, when the number typed is not written as the application writes it.</extracomment><translation>“%1” is read as %2.</translation></message>
   <message id="trad.Ligacao"><source/><translation>Connection</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>The server hung up without answering.</translation></message>
   <message id="trad.LigacaoRecusada"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>The server refused the connection. Check the service address, or try again later.</translation></message>
@@ -189,7 +190,9 @@
   <message id="trad.NovoAssunto"><source/><translation>New subject</translation></message>
   <message id="trad.NovoCliente"><source/><translation>New client</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>New quote</translation></message>
+  <message id="trad.NumeroFica"><source/><extracomment>Shown at once under the article panel's number fields (after the field's caption) and under a client's credit limit, while the text typed there is no number; %2 is what the field keeps.</extracomment><translation>“%1” is not a number, so %2 stays.</translation></message>
   <message id="trad.NumeroIlegivel"><source/><extracomment>Shown on saving a client whose credit field holds no number, and on confirming an article in the order editor whose quantity, volumes, price or discount is none.</extracomment><translation>“%1” is not a number. Type it as 1234.56, 1234,56, 1,234.56 or 1.234,56; the value stays as it was until then.</translation></message>
+  <message id="trad.NumeroNegativo"><source/><extracomment>Shown at once under the article panel's number fields, after the field's caption, while a quantity, volumes, price or discount typed there is below zero, and on confirming the article then; %2 is what the field keeps.</extracomment><translation>“%1” is below zero, so %2 stays.</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
   <message id="trad.Obs"><source/><translation>Notes</translation></message>
   <message id="trad.Observacoes"><source/><translation>Notes</translation></message>
@@ -251,6 +254,7 @@
   <message id="trad.SincronizarDadosGerais"><source/><translation>Synchronize general data</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Synchronize images</translation></message>
   <message id="trad.SoEstaCor"><source/><translation>Only this color</translation></message>
+  <message id="trad.SoLeitura"><source/><extracomment>Shown at the top of the order editor's header when the order or quote was opened for reading: sent, or consulted from a client's list.</extracomment><translation>Opened for reading only: what you change here is not saved when you leave.</translation></message>
   <message id="trad.Stock"><source/><translation>Stock</translation></message>
   <message id="trad.TabelaEmFalta"><source/><translation>The table "%1" is missing.</translation></message>
   <message id="trad.TabelaSemLinha"><source/><translation>The table "%1" has no row.</translation></message>

@@ -137,6 +137,7 @@
   <message id="trad.Ingles"><source/><translation>Inglés</translation></message>
   <message id="trad.Inicio"><source/><translation>Inicio</translation></message>
   <message id="trad.Lema"><source/><translation>Ventas en ruta</translation></message>
+  <message id="trad.LidoComo"><source/><extracomment>Shown at once under the article panel's number fields (after the field's caption) and under a client's credit limit, when the number typed is not written as the application writes it.</extracomment><translation>«%1» se lee como %2.</translation></message>
   <message id="trad.Ligacao"><source/><translation>Conexión</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>El servidor ha cerrado la conexión sin responder.</translation></message>
   <message id="trad.LigacaoRecusada"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>El servidor ha rechazado la conexión. Compruebe la dirección del servicio o inténtelo más tarde.</translation></message>
@@ -189,7 +190,9 @@
   <message id="trad.NovoAssunto"><source/><translation>Nuevo asunto</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Nuevo cliente</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Nuevo presupuesto</translation></message>
+  <message id="trad.NumeroFica"><source/><extracomment>Shown at once under the article panel's number fields (after the field's caption) and under a client's credit limit, while the text typed there is no number; %2 is what the field keeps.</extracomment><translation>«%1» no es un número, así que se mantiene %2.</translation></message>
   <message id="trad.NumeroIlegivel"><source/><extracomment>Shown on saving a client whose credit field holds no number, and on confirming an article in the order editor whose quantity, volumes, price or discount is none.</extracomment><translation>«%1» no es un número. Escríbalo como 1234,56, 1.234,56, 1234.56 o 1,234.56; hasta entonces, el valor no cambia.</translation></message>
+  <message id="trad.NumeroNegativo"><source/><extracomment>Shown at once under the article panel's number fields, after the field's caption, while a quantity, volumes, price or discount typed there is below zero, and on confirming the article then; %2 is what the field keeps.</extracomment><translation>«%1» es menor que cero, así que se mantiene %2.</translation></message>
   <message id="trad.OK"><source/><translation>Aceptar</translation></message>
   <message id="trad.Obs"><source/><translation>Obs.</translation></message>
   <message id="trad.Observacoes"><source/><translation>Observaciones</translation></message>
@@ -251,6 +254,7 @@
   <message id="trad.SincronizarDadosGerais"><source/><translation>Sincronizar datos generales</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Sincronizar imágenes</translation></message>
   <message id="trad.SoEstaCor"><source/><translation>Solo este color</translation></message>
+  <message id="trad.SoLeitura"><source/><extracomment>Shown at the top of the order editor's header when the order or quote was opened for reading: sent, or consulted from a client's list.</extracomment><translation>Abierto solo para consulta: lo que cambie aquí no se guarda al salir.</translation></message>
   <message id="trad.Stock"><source/><translation>Existencias</translation></message>
   <message id="trad.TabelaEmFalta"><source/><translation>Falta la tabla "%1".</translation></message>
   <message id="trad.TabelaSemLinha"><source/><translation>La tabla "%1" no tiene ninguna fila.</translation></message>

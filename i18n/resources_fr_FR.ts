@@ -137,6 +137,7 @@
   <message id="trad.Ingles"><source/><translation>Anglais</translation></message>
   <message id="trad.Inicio"><source/><translation>Début</translation></message>
   <message id="trad.Lema"><source/><translation>La vente sur le terrain</translation></message>
+  <message id="trad.LidoComo"><source/><extracomment>Shown at once under the article panel's number fields (after the field's caption) and under a client's credit limit, when the number typed is not written as the application writes it.</extracomment><translation>« %1 » est lu comme %2.</translation></message>
   <message id="trad.Ligacao"><source/><translation>Connexion</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>Le serveur a coupé la connexion sans répondre.</translation></message>
   <message id="trad.LigacaoRecusada"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>Le serveur a refusé la connexion. Vérifiez l’adresse du service ou réessayez plus tard.</translation></message>
@@ -189,7 +190,9 @@
   <message id="trad.NovoAssunto"><source/><translation>Nouvel objet</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Nouveau client</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Nouveau devis</translation></message>
+  <message id="trad.NumeroFica"><source/><extracomment>Shown at once under the article panel's number fields (after the field's caption) and under a client's credit limit, while the text typed there is no number; %2 is what the field keeps.</extracomment><translation>« %1 » n’est pas un nombre : %2 est conservé.</translation></message>
   <message id="trad.NumeroIlegivel"><source/><extracomment>Shown on saving a client whose credit field holds no number, and on confirming an article in the order editor whose quantity, volumes, price or discount is none.</extracomment><translation>« %1 » n’est pas un nombre. Saisissez-le sous la forme 1234,56, 1.234,56, 1234.56 ou 1,234.56 ; d’ici là, la valeur reste inchangée.</translation></message>
+  <message id="trad.NumeroNegativo"><source/><extracomment>Shown at once under the article panel's number fields, after the field's caption, while a quantity, volumes, price or discount typed there is below zero, and on confirming the article then; %2 is what the field keeps.</extracomment><translation>« %1 » est inférieur à zéro : %2 est conservé.</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
   <message id="trad.Obs"><source/><translation>Remarques</translation></message>
   <message id="trad.Observacoes"><source/><translation>Remarques</translation></message>
@@ -210,7 +213,7 @@
   <message id="trad.Plafond"><source/><translation>Plafond de crédit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Plafond assuré</translation></message>
   <message id="trad.PorEnviar"><source/><translation>À envoyer</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Dont non encore envoyés : clients %1, adresses %2, commandes et devis %3, rendez-vous %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Parmi ces données, certaines n’avaient pas encore été envoyées : clients %1, adresses %2, commandes et devis %3, rendez-vous %4.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugais</translation></message>
   <message id="trad.Prc"><source/><translation>Prix</translation></message>
   <message id="trad.Preco"><source/><translation>Prix</translation></message>
@@ -251,6 +254,7 @@
   <message id="trad.SincronizarDadosGerais"><source/><translation>Synchroniser les données générales</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Synchroniser les images</translation></message>
   <message id="trad.SoEstaCor"><source/><translation>Cette couleur seulement</translation></message>
+  <message id="trad.SoLeitura"><source/><extracomment>Shown at the top of the order editor's header when the order or quote was opened for reading: sent, or consulted from a client's list.</extracomment><translation>Ouvert en lecture seule : ce que vous modifiez ici n’est pas enregistré en quittant.</translation></message>
   <message id="trad.Stock"><source/><translation>Stock</translation></message>
   <message id="trad.TabelaEmFalta"><source/><translation>La table « %1 » manque.</translation></message>
   <message id="trad.TabelaSemLinha"><source/><translation>La table « %1 » n’a aucune ligne.</translation></message>

@@ -137,6 +137,7 @@
   <message id="trad.Ingles"><source/><translation>Inglês</translation></message>
   <message id="trad.Inicio"><source/><translation>Início</translation></message>
   <message id="trad.Lema"><source/><translation>Vendas em campo</translation></message>
+  <message id="trad.LidoComo"><source/><extracomment>Shown at once under the article panel's number fields (after the field's caption) and under a client's credit limit, when the number typed is not written as the application writes it.</extracomment><translation>“%1” é lido como %2.</translation></message>
   <message id="trad.Ligacao"><source/><translation>Conexão</translation></message>
   <message id="trad.LigacaoInterrompida"><source/><translation>O servidor encerrou a conexão sem responder.</translation></message>
   <message id="trad.LigacaoRecusada"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>O servidor recusou a conexão. Verifique o endereço do serviço ou tente novamente mais tarde.</translation></message>
@@ -189,7 +190,9 @@
   <message id="trad.NovoAssunto"><source/><translation>Novo assunto</translation></message>
   <message id="trad.NovoCliente"><source/><translation>Novo cliente</translation></message>
   <message id="trad.NovoOrcamento"><source/><translation>Novo orçamento</translation></message>
+  <message id="trad.NumeroFica"><source/><extracomment>Shown at once under the article panel's number fields (after the field's caption) and under a client's credit limit, while the text typed there is no number; %2 is what the field keeps.</extracomment><translation>“%1” não é um número, por isso fica %2.</translation></message>
   <message id="trad.NumeroIlegivel"><source/><extracomment>Shown on saving a client whose credit field holds no number, and on confirming an article in the order editor whose quantity, volumes, price or discount is none.</extracomment><translation>“%1” não é um número. Digite-o como 1234,56, 1.234,56, 1234.56 ou 1,234.56; até lá, o valor continua o mesmo.</translation></message>
+  <message id="trad.NumeroNegativo"><source/><extracomment>Shown at once under the article panel's number fields, after the field's caption, while a quantity, volumes, price or discount typed there is below zero, and on confirming the article then; %2 is what the field keeps.</extracomment><translation>“%1” é menor que zero, por isso fica %2.</translation></message>
   <message id="trad.OK"><source/><translation>OK</translation></message>
   <message id="trad.Obs"><source/><translation>Obs.</translation></message>
   <message id="trad.Observacoes"><source/><translation>Observações</translation></message>
@@ -251,6 +254,7 @@
   <message id="trad.SincronizarDadosGerais"><source/><translation>Sincronizar dados gerais</translation></message>
   <message id="trad.SincronizarImagens"><source/><translation>Sincronizar imagens</translation></message>
   <message id="trad.SoEstaCor"><source/><translation>Somente esta cor</translation></message>
+  <message id="trad.SoLeitura"><source/><extracomment>Shown at the top of the order editor's header when the order or quote was opened for reading: sent, or consulted from a client's list.</extracomment><translation>Aberto só para leitura: o que alterar aqui não é gravado ao sair.</translation></message>
   <message id="trad.Stock"><source/><translation>Estoque</translation></message>
   <message id="trad.TabelaEmFalta"><source/><translation>Falta a tabela "%1".</translation></message>
   <message id="trad.TabelaSemLinha"><source/><translation>A tabela "%1" não tem nenhuma linha.</translation></message>

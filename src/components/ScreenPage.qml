@@ -93,6 +93,8 @@ T.Page {
                     visible: text !== ""
                     text: page.subtitle
                     color: Theme.textOnBarMuted
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                 }
             }
 

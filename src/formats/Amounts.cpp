@@ -65,39 +65,74 @@ double toNumber(const QString &text)
     return std::isfinite(value) ? value : 0;
 }
 
-std::optional<double> readTyped(const QString &text)
+std::optional<double> readTyped(const QString &text, Typed typed)
 {
-    const QString typed = text.trimmed();
-    if (typed.isEmpty())
+    QString digits = text.trimmed();
+    if (digits.isEmpty())
         return 0;
-    static const QRegularExpression form(R"(^[0-9.,]*[0-9][0-9.,]*$)");
-    if (!form.match(typed).hasMatch())
+    const bool negative = digits.front() == '-' || digits.front() == QChar(0x2212);
+    if (negative)
+        digits.remove(0, 1);
+    static const QRegularExpression form(
+        R"(^[0-9., \x{00A0}\x{2009}\x{202F}]*[0-9][0-9., \x{00A0}\x{2009}\x{202F}]*$)");
+    if (!form.match(digits).hasMatch())
         return std::nullopt;
 
-    const qsizetype lastMark = std::max(typed.lastIndexOf('.'), typed.lastIndexOf(','));
-    const QChar last = lastMark < 0 ? QChar() : typed[lastMark];
-    const QChar other = last == '.' ? ',' : '.';
-    const bool bothMarks = typed.contains(other);
-    const bool decimal = lastMark >= 0 && (bothMarks || typed.count(last) == 1);
-    if (bothMarks && (typed.count(last) > 1 || typed.indexOf(other) > lastMark))
-        return std::nullopt;
+    // Which mark, if any, stands before the decimals, and which one groups the thousands.
+    static const QRegularExpression blank(R"([ \x{00A0}\x{2009}\x{202F}])");
+    const qsizetype points = digits.count('.');
+    const qsizetype commas = digits.count(',');
+    const qsizetype lastMark = std::max(digits.lastIndexOf('.'), digits.lastIndexOf(','));
+    QString grouping;
+    qsizetype decimalMark = -1;
+    if (digits.contains(blank)) {
+        if (points + commas > 1)
+            return std::nullopt;
+        grouping = blank.pattern();
+        decimalMark = lastMark;
+    } else if (points > 0 && commas > 0) {
+        const QChar last = digits[lastMark];
+        const QChar other = last == '.' ? ',' : '.';
+        if (digits.count(last) > 1 || digits.lastIndexOf(other) > lastMark)
+            return std::nullopt;
+        grouping = QRegularExpression::escape(other);
+        decimalMark = lastMark;
+    } else if (points + commas > 1) {
+        grouping = QRegularExpression::escape(digits[lastMark]);
+    } else if (lastMark >= 0) {
+        const bool thousands = typed == Typed::Money && digits.size() - lastMark - 1 == 3;
+        if (thousands)
+            grouping = QRegularExpression::escape(digits[lastMark]);
+        else
+            decimalMark = lastMark;
+    }
 
-    const QString whole = decimal ? typed.left(lastMark) : typed;
-    const QChar grouping = decimal ? other : last;
-    QString digits;
-    if (!grouping.isNull() && whole.contains(grouping)) {
-        static const QRegularExpression groups(R"(^\d{1,3}(?:[.,]\d{3})+$)");
+    QString whole = decimalMark < 0 ? digits : digits.left(decimalMark);
+    const QString decimals = decimalMark < 0 ? QString() : digits.mid(decimalMark + 1);
+    if (!grouping.isEmpty() && whole.contains(QRegularExpression(grouping))) {
+        // A first group of one to three digits, not led by a 0, and then groups of three.
+        const QRegularExpression groups(QString("^[1-9][0-9]{0,2}(?:%1[0-9]{3})+$").arg(grouping));
         if (!groups.match(whole).hasMatch())
             return std::nullopt;
-        digits = QString(whole).remove(grouping);
-    } else {
-        digits = whole;
+        whole.remove(QRegularExpression(grouping));
     }
-    if (decimal)
-        digits += '.' + typed.mid(lastMark + 1);
+    static const QRegularExpression plain("^[0-9]*$");
+    if (!plain.match(whole).hasMatch() || !plain.match(decimals).hasMatch()
+        || (typed == Typed::Money && decimals.size() == 3))
+        return std::nullopt;
+
     bool isNumber = false;
-    const double value = digits.toDouble(&isNumber);
-    return isNumber && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    const double value = (whole + '.' + decimals).toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(value))
+        return std::nullopt;
+    return negative && value != 0 ? -value : value;
+}
+
+bool isWrittenAs(const QString &text, double value)
+{
+    static const QRegularExpression plain(R"(^-?(?:[0-9]+\.?[0-9]*|\.[0-9]+)$)");
+    const QString trimmed = text.trimmed();
+    return plain.match(trimmed).hasMatch() && trimmed.toDouble() == value;
 }
 
 int toWhole(double value)

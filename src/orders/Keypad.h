@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace orders {
 
 /// The four number fields of the article panel and the keys that work on them. Every change of a field is
@@ -28,13 +30,25 @@ public:
     /// The next key replaces the field's text: the field or the size has only just been chosen.
     bool novoFocus() const { return m_novoFocus; }
 
-    /// A digit or ".".
+    /// A digit or ".", which is always the decimal point. A price takes no third decimal.
     void AdicionaValor(QChar key);
     void RetiraValor();
     /// The whole text of the field that has the focus, as a keyboard left it.
     void type(const QString &text);
-    /// A text in one of the fields that is no number, and that the grid has therefore not taken.
-    std::optional<QString> unreadable() const;
+
+    /// What a field's text was read as, in the form in which the panel writes that field, when the text does
+    /// not already say it that way ("1,5" is 1.5, a price "1.234" is 1234.00); empty otherwise.
+    QString reading(Field field) const;
+    /// A field whose text the grid has not taken: no number, or one below zero. The grid holds what the field
+    /// held before that text was typed.
+    struct Refused
+    {
+        Field field;
+        QString text;
+        QString kept; ///< In the form in which the panel writes that field.
+        bool belowZero;
+    };
+    std::optional<Refused> refused() const;
     /// Plus and minus. They count the quantity, or the volumes of a size.
     void step(int by);
 
@@ -48,12 +62,20 @@ public:
 private:
     void bookText();
     void book(double value);
+    /// What the grid holds for the field.
+    double held(Field field) const;
+    std::optional<double> read(Field field) const;
+    QString written(Field field, double value) const;
+    /// The entry into the field that has the focus starts afresh from what the grid holds.
+    void startEntry();
 
     Grid &m_grid;
     Rules m_rules;
     QStringList m_texts = QStringList(Desconto + 1);
     Field m_focus = Quantidade;
     bool m_novoFocus = true;
+    /// What each field held when its entry began; a text that the grid cannot take brings it back.
+    std::array<double, Desconto + 1> m_before{};
 };
 
 } // namespace orders

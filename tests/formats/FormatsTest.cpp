@@ -3,6 +3,8 @@
 #include "formats/Texts.h"
 #include "support/Sandbox.h"
 
+#include <QTextBoundaryFinder>
+
 #include <cmath>
 
 using namespace formats;
@@ -66,33 +68,66 @@ TEST(Amounts, TypedTextIsAlwaysAFiniteNumber)
         EXPECT_EQ(toNumber(text), value) << qPrintable(text);
 }
 
-TEST(Amounts, TypedAmountIsReadInEitherFormOrNotAtAll)
+TEST(Amounts, TypedAmountIsReadAsEachLanguageWritesIt)
 {
-    const std::pair<QString, std::optional<double>> cases[] = {{"1.234,56", 1234.56},
-                                                               {"1234,56", 1234.56},
-                                                               {"1,234.56", 1234.56},
-                                                               {"1234.56", 1234.56},
-                                                               {" 12,5 ", 12.5},
-                                                               {"1.234.567", 1234567},
-                                                               {"1,234,567.5", 1234567.5},
-                                                               {"3.", 3},
-                                                               {".5", 0.5},
-                                                               {"", 0},
-                                                               {"0", 0},
-                                                               {"007", 7},
-                                                               {"abc", {}},
-                                                               {"12a", {}},
-                                                               {"-3", {}},
-                                                               {"1e9", {}},
-                                                               {"inf", {}},
-                                                               {"1.5.2", {}},
-                                                               {"12.34,5.6", {}},
-                                                               {"1,23.4", {}},
-                                                               {".", {}},
-                                                               {"1.234,5,6", {}},
-                                                               {QString(400, '9'), {}}};
-    for (const auto &[text, value] : cases)
-        EXPECT_EQ(readTyped(text), value) << qPrintable(text);
+    using Read = std::optional<double>;
+    struct Case
+    {
+        const char *language;
+        QString text;
+        Read money;
+        Read number; ///< A quantity, volumes or a discount.
+    };
+    const QString nbsp(QChar(0x00A0)), narrow(QChar(0x202F));
+    const Case cases[] = {
+        {"en_US", "1,234.56", 1234.56, 1234.56},
+        {"en_US", "1234.56", 1234.56, 1234.56},
+        {"en_US", "1,234", 1234, 1.234},
+        {"en_US", "1,234,567.5", 1234567.5, 1234567.5},
+        {"en_US", "-3.5", -3.5, -3.5},
+        {"en_US", "12.5", 12.5, 12.5},
+        {"en_US", ".125", {}, 0.125},
+        {"de_DE", "1.234,56", 1234.56, 1234.56},
+        {"de_DE", "1234,56", 1234.56, 1234.56},
+        {"de_DE", "1.234", 1234, 1.234},
+        {"de_DE", "1.234.567", 1234567, 1234567},
+        {"de_DE", "-3,5", -3.5, -3.5},
+        {"de_DE", "0,125", {}, 0.125},
+        {"fr_FR", "1 234,56", 1234.56, 1234.56},
+        {"fr_FR", "1" + nbsp + "234,56", 1234.56, 1234.56},
+        {"fr_FR", "1" + narrow + "234" + narrow + "567,5", 1234567.5, 1234567.5},
+        {"fr_FR", "1 234", 1234, 1234},
+        {"fr_FR", QString::fromUtf8("\u22123,5"), -3.5, -3.5},
+        {"pt_BR", "1.234", 1234, 1.234},
+        {"pt_BR", "1,234", 1234, 1.234},
+        {"pt_BR", "1.234,56", 1234.56, 1234.56},
+        {"pt_BR", "1 234,56", 1234.56, 1234.56},
+        {"pt_BR", "-3,5", -3.5, -3.5},
+        {"pt_BR", "12,3456", 12.3456, 12.3456},
+        {"pt_BR", "1.234,567", {}, 1234.567},
+        {"es_ES", "1.234,56", 1234.56, 1234.56},
+        {"es_ES", "12,5", 12.5, 12.5},
+        {"es_ES", "1.234", 1234, 1.234},
+        {"es_ES", " -0,00 ", 0, 0},
+    };
+    for (const Case &one : cases) {
+        SCOPED_TRACE(std::string(one.language) + " " + one.text.toStdString());
+        EXPECT_EQ(readTyped(one.text, Typed::Money), one.money);
+        EXPECT_EQ(readTyped(one.text, Typed::Number), one.number);
+    }
+}
+
+TEST(Amounts, WhatIsNoNumberIsNotReadAsOne)
+{
+    const std::pair<QString, std::optional<double>> cases[] = {
+        {"", 0},           {"3.", 3},       {".5", 0.5},       {"007", 7},     {"abc", {}},
+        {"12a", {}},       {"-", {}},       {"--3", {}},       {"3-", {}},     {"1e9", {}},
+        {"inf", {}},       {"1.5.2,3", {}}, {"12.34,5.6", {}}, {"1,23.4", {}}, {".", {}},
+        {"1.234,5,6", {}}, {"12 34", {}},   {"1 234.5,6", {}}, {"1 23", {}},   {QString(400, '9'), {}}};
+    for (const auto &[text, value] : cases) {
+        EXPECT_EQ(readTyped(text, Typed::Money), value) << qPrintable(text);
+        EXPECT_EQ(readTyped(text, Typed::Number), value) << qPrintable(text);
+    }
 }
 
 TEST(Dates, BothStoredFormsMeanTheSameDay)
@@ -104,6 +139,30 @@ TEST(Dates, BothStoredFormsMeanTheSameDay)
     EXPECT_EQ(plainDate({2024, 3, 7}), "2024-3-7");
     EXPECT_FALSE(convertMyDate2("").isValid());
     EXPECT_EQ(trataMyDate("soon"), "soon");
+}
+
+TEST(Texts, NoFigureWrapsAwayFromItsLabel)
+{
+    const std::pair<QString, QStringList> cases[] = {
+        {"Zones :12; Centros :2; Catalogues :3; ", {"Zones :12", "Centros :2", "Catalogues :3"}},
+        {"Kunden: 1200; Adressen:7; ", {"Kunden: 1200", "Adressen:7"}},
+        {"clientes 3, endereços 2, agendamentos 0.", {"clientes 3", "endereços 2", "agendamentos 0"}},
+        {"2 encomendas recebidas; ", {"2 encomendas"}},
+    };
+    for (const auto &[text, together] : cases) {
+        const QString kept = keepFiguresWithLabels(text);
+        QString words = kept;
+        EXPECT_EQ(words.replace(QChar(0x00A0), ' ').remove(QChar(0x2060)), text) << "It reads as it did";
+        for (const QString &pair : together) {
+            const QString joined = keepFiguresWithLabels(pair);
+            const qsizetype start = kept.indexOf(joined);
+            ASSERT_GE(start, 0) << qPrintable(pair);
+            QTextBoundaryFinder lines(QTextBoundaryFinder::Line, kept);
+            for (qsizetype at = lines.toNextBoundary(); at > 0; at = lines.toNextBoundary())
+                EXPECT_FALSE(at > start && at < start + joined.size())
+                    << qPrintable(pair) << " ends a line at " << at;
+        }
+    }
 }
 
 TEST(Texts, PictureNameLosesOnlyItsFirstBlank)

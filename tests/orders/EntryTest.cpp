@@ -103,23 +103,65 @@ TEST_F(Entry, KeysEditTheFieldThatHasTheFocus)
     }
 }
 
-TEST_F(Entry, WhatIsNoNumberLeavesTheGridAsItWasAndIsTold)
+TEST_F(Entry, TypedTextIsReadAsMeantOrTheFieldKeepsWhatItHeld)
+{
+    struct Case
+    {
+        const char *keys;  ///< As `press` takes them, ending on the field typed into.
+        QStringList typed; ///< One after the other, as a keyboard leaves the field.
+        double held;       ///< What the grid then holds for that field.
+        const char *reading;
+        const char *refused; ///< The text that the grid did not take, and what it kept instead.
+        const char *kept;
+        bool belowZero;
+    };
+    const Case cases[] = {
+        {"2q", {"2,5"}, 2.5, "2.5", nullptr, nullptr, false},
+        {"2q", {"1.234"}, 1.234, "", nullptr, nullptr, false},
+        {"2q", {"1 234,5"}, 1234.5, "1234.5", nullptr, nullptr, false},
+        {"2q", {"", "abc"}, 2, "", "abc", "2", false},
+        {"2q", {"-3"}, 2, "", "-3", "2", true},
+        {"2q", {""}, 0, "", nullptr, nullptr, false},
+        {"p", {"1.234"}, 1234, "1234.00", nullptr, nullptr, false},
+        {"p", {"1,234"}, 1234, "1234.00", nullptr, nullptr, false},
+        {"p", {"12,5"}, 12.5, "12.50", nullptr, nullptr, false},
+        {"p", {"12.5"}, 12.5, "", nullptr, nullptr, false},
+        {"p", {"", "abc"}, 9.99, "", "abc", "9.99", false},
+        {"p", {"12,3456"}, 12.3456, "12.35", nullptr, nullptr, false},
+        {"p", {"1.234,567"}, 9.99, "", "1.234,567", "9.99", false},
+        {"d", {"-5"}, 0, "", "-5", "0", true},
+        {"v", {"2.5"}, 2, "2", nullptr, nullptr, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keys + (" " + c.typed.join('|')).toStdString());
+        open(shirt);
+        press(c.keys);
+        for (const QString &text : c.typed)
+            keypad->type(text);
+        const Keypad::Field field = keypad->focus();
+        const double held[] = {grid->tamanho().quantidade, double(grid->tamanho().volume),
+                               grid->price().preco(), grid->price().desconto()};
+        EXPECT_EQ(held[field], c.held);
+        EXPECT_EQ(keypad->reading(field), c.reading);
+        const auto refused = keypad->refused();
+        ASSERT_EQ(refused.has_value(), c.refused != nullptr);
+        if (refused) {
+            EXPECT_EQ(refused->field, field);
+            EXPECT_EQ(refused->text, c.refused);
+            EXPECT_EQ(refused->kept, c.kept);
+            EXPECT_EQ(refused->belowZero, c.belowZero);
+        }
+    }
+}
+
+TEST_F(Entry, ThePointKeyIsTheDecimalPointAndAPriceTakesTwoDecimals)
 {
     open(shirt);
-    for (const auto &[text, quantity, unreadable] : {std::tuple{"2,5", 2.5, false},
-                                                     {"abc", 2.5, true},
-                                                     {"-3", 2.5, true},
-                                                     {"1e9", 2.5, true},
-                                                     {"1.234,5", 1234.5, false},
-                                                     {"inf", 1234.5, true},
-                                                     {"", 0.0, false}}) {
-        keypad->type(text);
-        EXPECT_EQ(grid->unidades(), quantity) << text;
-        EXPECT_EQ(keypad->unreadable(), unreadable ? std::optional<QString>(text) : std::nullopt) << text;
-    }
-    keypad->setFocus(Keypad::Preco);
-    keypad->type("1,234.5");
-    EXPECT_EQ(grid->price().preco(), 1234.5);
+    press("1.234p12.345");
+    EXPECT_EQ(grid->tamanho().quantidade, 1.234);
+    EXPECT_EQ(keypad->texts()[Keypad::Preco], "12.34");
+    EXPECT_EQ(grid->price().preco(), 12.34);
+    EXPECT_EQ(keypad->reading(Keypad::Preco), "");
 }
 
 TEST_F(Entry, WholeQuantitiesRefuseThePointButPricesTakeIt)
@@ -190,9 +232,17 @@ TEST_F(Entry, ConfirmingSpreadsANewDiscountButNotANewPrice)
 
 TEST_F(Entry, OnlyANewLineWithoutSizesIsDiscountedBeforeItsPriceIsRounded)
 {
-    order(styleBook, "100p1.014d20");
-    order(jeans, "100p1.006d50");
-    order(scarf, "100p1.006d50");
+    // Typed, for the keypad takes no third decimal of a price.
+    const auto orderAt = [this](const QString &refArtigo, const QString &preco, const QString &desconto) {
+        open(refArtigo);
+        press("100p");
+        keypad->type(preco);
+        press("d" + desconto);
+        grid->confirm();
+    };
+    orderAt(styleBook, "1.0140", "20");
+    orderAt(jeans, "1,0060", "50");
+    orderAt(scarf, "1.0060", "50");
     EXPECT_THAT(ordered(), ElementsAre("- 100 at 0.81", "- 36 100 at 0.51", "Forest 100 at 0.5"));
     EXPECT_EQ(lines.linhas()[1].valorSD, 100.6);
 }

@@ -207,7 +207,10 @@ QString Driver::popup()
 
 QString Driver::message()
 {
-    return popup() == "Alerta" ? text("lbl") : popup() == "Alert" ? text("message") : "";
+    // Its words, whatever keeps a figure on the line of its label.
+    if (popup() == "Alerta")
+        return text("lbl").replace(QChar(0x00A0), ' ').remove(QChar(0x2060));
+    return popup() == "Alert" ? text("message") : "";
 }
 
 QQuickItem *Driver::control(const QString &name)

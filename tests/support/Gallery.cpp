@@ -1,6 +1,8 @@
 #include "support/Gallery.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -23,6 +25,36 @@ bool canScroll(const QQuickItem *item, const char *contentSize, const char *size
     return false;
 }
 
+/// What keeps a shown text from being read whole: cut at its end, a word broken across two lines, or a line
+/// that a field can show only in part. Empty when it reads whole.
+QString cutShort(const QQuickItem *item)
+{
+    if (item->property("glyph").isValid())
+        return {};
+    const QString text = item->property("text").toString();
+    const double room =
+        item->width() - item->property("leftPadding").toDouble() - item->property("rightPadding").toDouble();
+    if (item->inherits("QQuickText")) {
+        if (item->property("truncated").toBool())
+            return "It is cut short";
+        if (item->property("wrapMode").toInt() == 0 || item->property("lineCount").toInt() < 2)
+            return {};
+        // What lies between two places where a line may end must fit on one line.
+        const QFontMetricsF metrics(item->property("font").value<QFont>());
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        for (qsizetype from = 0, to = breaks.toNextBoundary(); to > 0;
+             from = to, to = breaks.toNextBoundary()) {
+            const QString piece = text.mid(from, to - from).trimmed();
+            if (metrics.horizontalAdvance(piece) > room + 0.5)
+                return "It breaks " + piece + " within itself";
+        }
+    } else if (item->inherits("QQuickTextInput") && item->property("readOnly").toBool()
+               && item->property("contentWidth").toDouble() > room + 0.5) {
+        return "It shows only part of its text";
+    }
+    return {};
+}
+
 } // namespace
 
 void PrintTo(const Viewing &viewing, std::ostream *out)
@@ -38,6 +70,9 @@ void Gallery::look(const QString &name)
     for (QQuickItem *item : shownItems()) {
         if (isControl(item))
             check(item);
+        if (const QString cut = cutShort(item); !cut.isEmpty())
+            ADD_FAILURE() << qPrintable(item->objectName()) << " \""
+                          << qPrintable(item->property("text").toString()) << "\": " << qPrintable(cut);
     }
 }
 
@@ -58,16 +93,12 @@ void Gallery::check(QQuickItem *control)
     EXPECT_FALSE(control->property("text").toString().isEmpty()
                  && (!accessible || accessible->text(QAccessible::Name).isEmpty()))
         << "It has no accessible name";
-
-    if (control->inherits("QQuickButton")) {
-        for (const QQuickItem *label : control->findChildren<QQuickItem *>())
-            EXPECT_FALSE(label->isVisible() && label->property("truncated").toBool())
-                << "Its caption is cut short";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     On, Gallery,
     testing::Values(Viewing{"phone", Driver::phone, "en_US"}, Viewing{"phone", Driver::phone, "de_DE"},
                     Viewing{"phone", Driver::phone, "fr_FR"}, Viewing{"phone", Driver::phone, "pt_BR"},
-                    Viewing{"phone", Driver::phone, "es_ES"}, Viewing{"tablet", Driver::tablet, "en_US"}));
+                    Viewing{"phone", Driver::phone, "es_ES"}, Viewing{"tablet", Driver::tablet, "en_US"},
+                    Viewing{"tablet", Driver::tablet, "de_DE"}, Viewing{"tablet", Driver::tablet, "fr_FR"},
+                    Viewing{"tablet", Driver::tablet, "pt_BR"}, Viewing{"tablet", Driver::tablet, "es_ES"}));

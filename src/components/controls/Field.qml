@@ -20,12 +20,26 @@ T.TextField {
     color: Theme.text
     selectionColor: Theme.accent
     selectedTextColor: Theme.textOnAccent
-    font.pixelSize: Theme.fontRow
+    // A field that cannot be edited, and so cannot scroll, shows a long text smaller rather than lose its end.
+    font.pixelSize: {
+        const room = width - leftPadding - rightPadding;
+        if (!readOnly || room <= 0 || whole.advanceWidth <= room)
+            return Theme.fontRow;
+        return Math.max(Theme.fontSmall, Math.floor(Theme.fontRow * room / whole.advanceWidth));
+    }
     activeFocusOnPress: !readOnly
     activeFocusOnTab: !readOnly
     // A long text shows its start until it is edited.
     autoScroll: activeFocus
     Accessible.name: label
+
+    TextMetrics {
+        id: whole
+
+        font.pixelSize: Theme.fontRow
+        font.weight: field.font.weight
+        text: field.readOnly ? field.text : ""
+    }
 
     background: FieldFrame {
         id: frame

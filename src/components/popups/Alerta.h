@@ -2,6 +2,7 @@
 
 #include "components/Popup.h"
 #include "components/Screen.h"
+#include "formats/Texts.h"
 
 namespace components {
 
@@ -12,6 +13,8 @@ class Alerta : public components::Popup
     QML_ELEMENT
     QML_UNCREATABLE("opened by a screen")
     Q_PROPERTY(QString msg READ msg CONSTANT)
+    /// The message as it is drawn: no figure wraps away from its label.
+    Q_PROPERTY(QString shown READ shown CONSTANT)
     Q_PROPERTY(QString til MEMBER m_til CONSTANT)
     Q_PROPERTY(bool cImagem MEMBER m_cImagem CONSTANT)
 
@@ -23,6 +26,7 @@ public:
     }
 
     QString msg() const { return m_msg; }
+    QString shown() const { return formats::keepFiguresWithLabels(m_msg); }
     void back() override { commit(); }
 
 private:

@@ -40,7 +40,7 @@ AlertaSkin {
             objectName: "lbl"
             width: parent.width
             padding: Theme.gapSmall
-            text: box.view.msg
+            text: box.view.shown
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
             lineHeight: 1.15

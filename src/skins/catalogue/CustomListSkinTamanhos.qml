@@ -22,6 +22,10 @@ ListRow {
         text: row.text
         font.pixelSize: Theme.fontTitle
         font.weight: Font.Normal
+        // A long size name grows smaller rather than break within itself.
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontCaption
     }
 
     Icon {

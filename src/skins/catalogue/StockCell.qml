@@ -8,8 +8,10 @@ Body {
     property bool heading
 
     Layout.fillWidth: true
+    Layout.fillHeight: true
     Layout.preferredWidth: share
     color: heading ? Theme.textMuted : Theme.text
     font.pixelSize: heading ? Theme.fontSmall : Theme.fontRow
     horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
 }

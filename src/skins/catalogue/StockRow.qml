@@ -20,17 +20,21 @@ ListRow {
             size: Theme.iconSmall
             color: row.picked ? Theme.accent : Theme.outline
         },
+        // Its cells share its height, and each centres its text in it.
         RowLayout {
             id: cells
 
+            Layout.fillHeight: true
             spacing: 0
 
             RowTitle {
                 objectName: "butTitle"
                 Layout.preferredWidth: 3
+                Layout.fillHeight: true
                 row: row
                 text: row.text
                 font.weight: Font.Normal
+                verticalAlignment: Text.AlignVCenter
             }
         }
     ]

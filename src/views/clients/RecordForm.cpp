@@ -1,5 +1,6 @@
 #include "views/clients/RecordForm.h"
 
+#include "Classes/Traducoes.h"
 #include "formats/Amounts.h"
 
 namespace views {
@@ -19,12 +20,37 @@ void RecordForm::setText(const QString &field, const QString &text)
         property.writeOnGadget(m_record, text);
         return;
     }
-    // What cannot be read leaves the number as it was, and waits to be told.
+    if (!m_before.contains(field))
+        m_before.insert(field, property.readOnGadget(m_record).toDouble());
+    m_typed.insert(field, text);
+    // What cannot be read brings back the number that the field held before, and says so.
     m_unreadable.remove(field);
-    if (const auto number = formats::readTyped(text))
-        property.writeOnGadget(m_record, *number);
-    else
+    const auto number = formats::readTyped(text, formats::Typed::Money);
+    property.writeOnGadget(m_record, number.value_or(m_before[field]));
+    if (!number)
         m_unreadable.insert(field, text);
+    emit changed();
+}
+
+QVariantMap RecordForm::notices() const
+{
+    QVariantMap notices;
+    for (const auto &[field, typed] : m_typed.asKeyValueRange()) {
+        const double value = propertyOf(field).readOnGadget(m_record).toDouble();
+        if (m_unreadable.contains(field))
+            notices.insert(field, Traduz("trad.NumeroFica").arg(typed, formats::shortest(value)));
+        else if (!formats::isWrittenAs(typed, value))
+            notices.insert(field, Traduz("trad.LidoComo").arg(typed, formats::shortest(value)));
+    }
+    return notices;
+}
+
+QVariantMap RecordForm::refused() const
+{
+    QVariantMap refused;
+    for (const QString &field : m_unreadable.keys())
+        refused.insert(field, true);
+    return refused;
 }
 
 std::optional<QString> RecordForm::unreadable() const

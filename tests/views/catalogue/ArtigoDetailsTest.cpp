@@ -173,6 +173,46 @@ TEST_F(LiveStock, ByBatchAsksForTheSelectedColourAndShowsOnlyWhatIsAvailable)
     EXPECT_THAT(office.calls().last().arguments, ElementsAre(_, "", "CAM 03", "Navy"));
 }
 
+TEST_F(LiveStock, EachRowCentresItsTitleWithItsFigures)
+{
+    // How far below the middle of its row each text of the row's first line draws its line.
+    const auto offsets = [this] {
+        const QQuickItem *shown = row("list", 0);
+        const double middle = shown->mapToScene({0, shown->height() / 2}).y();
+        QList<double> found;
+        for (const QQuickItem *text : shown->findChildren<QQuickItem *>()) {
+            if (!text->inherits("QQuickText") || !text->isVisible() || text->property("glyph").isValid())
+                continue;
+            const double inner = text->height() - text->property("topPadding").toDouble()
+                                 - text->property("bottomPadding").toDouble();
+            const double content = text->property("contentHeight").toDouble();
+            const int alignment = text->property("verticalAlignment").toInt();
+            const double top = text->property("topPadding").toDouble()
+                               + (alignment == Qt::AlignVCenter  ? (inner - content) / 2
+                                  : alignment == Qt::AlignBottom ? inner - content
+                                                                 : 0);
+            found << std::round(text->mapToScene({0, top + content / 2}).y() - middle);
+        }
+        return found;
+    };
+
+    varGlobal().comVolumes = 0;
+    office.always(bySize, rows({"Cor", "Tamanho", "Quant"}, {{"Blue", "S", 2.0}}));
+    views::openLiveStock(*navigator().screen(), "CAM 01", {}, [](const QString &, const QString &) {});
+    receive();
+    EXPECT_THAT(offsets(), AllOf(SizeIs(3), Each(DoubleNear(0, 1))));
+    tap("butNao");
+
+    varGlobal().comVolumes = 1;
+    openDetails("CAM 03");
+    tapRow("listCores", "Navy");
+    office.once(byBatch, rows({"NLote", "Tam", "Quantidade", "NVol", "Stock", "TotalPendente", "Disponivel"},
+                              {{"L1", "M", 12.5, 2, 12.5, 0.0, 1.0}}));
+    lookUp();
+    receive();
+    EXPECT_THAT(offsets(), AllOf(SizeIs(4), Each(DoubleNear(0, 1))));
+}
+
 TEST_F(LiveStock, FaultClosesTheDialogWithItsMessageAndAMissingTableLeavesItEmpty)
 {
     varGlobal().comVolumes = 0;

@@ -41,6 +41,9 @@ TEST_P(Gallery, Catalogue)
     tap("butSim");
     look("CatalogoFiltered");
 
+    open(routes::ArtigoDetails, {.codigo = "GOR 01"});
+    look("ArtigoDetails-one-size");
+    back();
     open(routes::ArtigoDetails, {.codigo = "MAL 05"});
     look("ArtigoDetails");
     turn();

@@ -170,6 +170,8 @@ TEST_P(Gallery, Clients)
     tapRow("list", 0);
     tap("imgEditar");
     look("ClientesDetails");
+    type("txtCredito1", "1.234");
+    type("txtCredito2", "abc");
     tap("txtObservacoes");
     back();
     look("ClientesDetails-end");

@@ -4,6 +4,7 @@
 #include "dao/MoradaDAO.h"
 #include "dao/Renumbering.h"
 #include "dao/sql/Sql.h"
+#include "formats/Amounts.h"
 #include "views/clients/ClientsTest.h"
 
 using namespace testing;
@@ -86,6 +87,43 @@ TEST_F(ClientRecord, NewClientIsSavedWithEveryFieldOfTheForm)
                                         .tipoDesc = "TipoDesc"}));
     tap("butNov");
     EXPECT_EQ(text("txtCodigo"), "-9998");
+}
+
+TEST_F(ClientRecord, TypedCreditLimitIsShownAsReadAtOnceAndWhatIsNoNumberKeepsTheStoredOne)
+{
+    stop();
+    startAtHome(phone, "pt_BR");
+    tap("entradaClientes");
+    const Cliente before = stored(best);
+    chooseAction(best, "Editar");
+    const auto notice = [this] { return isShown("lblCredito2") ? text("lblCredito2") : QString(); };
+    const auto readAs = [](const QString &typed, const QString &read) {
+        return Traduz("trad.LidoComo").arg(typed, read);
+    };
+    const std::pair<QString, QString> cases[] = {{"1.234", readAs("1.234", "1234")},
+                                                 {"1,234", readAs("1,234", "1234")},
+                                                 {"1 234,56", readAs("1 234,56", "1234.56")},
+                                                 {"-3,5", readAs("-3,5", "-3.5")},
+                                                 {"1234.5", ""}};
+    for (const auto &[typed, shown] : cases) {
+        type("txtCredito2", typed);
+        EXPECT_EQ(notice(), shown) << qPrintable(typed);
+    }
+
+    const QString kept = formats::shortest(before.credito2);
+    type("txtCredito2", "");
+    type("txtCredito2", "muito");
+    EXPECT_EQ(notice(), Traduz("trad.NumeroFica").arg("muito", kept))
+        << "Said at once, with the stored value";
+    EXPECT_TRUE(control("lblCredito2")->property("refused").toBool());
+    tap("butGravar");
+    EXPECT_EQ(message(), Traduz("trad.NumeroIlegivel").arg("muito"));
+    back();
+    EXPECT_EQ(stored(best), before);
+
+    type("txtCredito2", "1.234");
+    tap("butGravar");
+    EXPECT_EQ(stored(best).credito2, 1234);
 }
 
 TEST_F(ClientRecord, EnterMovesOnPastSelectorsAndButtons)

@@ -79,6 +79,40 @@ TEST_F(OrderEditor, ThePictureGivesWayToTheKeypadOfTheTappedField)
     EXPECT_EQ(text("txtPreco"), "8,5x");
 }
 
+TEST_F(OrderEditor, WhatATypedNumberIsReadAsIsShownAtOnceAndNoNumberKeepsTheStoredOne)
+{
+    openNew();
+    openArticle(shirt);
+    tap("butMais", 2);
+    const auto notice = [this] { return isShown("lblLeitura") ? text("lblLeitura") : QString(); };
+    const QString price = Traduz("trad.Preco") + ": ";
+
+    type("txtPreco", "1.234");
+    EXPECT_EQ(notice(), price + Traduz("trad.LidoComo").arg("1.234", "1234.00"));
+    EXPECT_EQ(text("lblValor"), "2468.00€");
+    type("txtPreco", "12.5");
+    EXPECT_EQ(notice(), "") << "What the panel itself writes needs no reading";
+
+    type("txtPreco", "");
+    typeOn("abc");
+    EXPECT_EQ(notice(), price + Traduz("trad.NumeroFica").arg("abc", "12.50"));
+    EXPECT_EQ(text("lblPrecoLiq"), "12.50");
+    EXPECT_EQ(text("lblValor"), "25.00€") << "The price held before, not the emptied one, stays";
+    type("txtPreco", "-1");
+    EXPECT_EQ(notice(), price + Traduz("trad.NumeroNegativo").arg("-1", "12.50"));
+    type("txtPreco", "12,5");
+
+    tap("txtQuantidadeTam");
+    keys("1.234");
+    EXPECT_EQ(text("txtQuantidadeTam"), "1.234");
+    EXPECT_EQ(notice(), price + Traduz("trad.LidoComo").arg("12,5", "12.50"));
+    tap("butConfirmarArt");
+    tap("butConfirmar");
+    tap("butConfirmar");
+    tap("butNao");
+    EXPECT_THAT(storedLines(), ElementsAre("Blue S 1.234")) << "The keypad's point is the decimal one";
+}
+
 TEST_F(OrderEditor, ARealKeyboardTypesOverASizeThatWasJustChosen)
 {
     storeOrder();

@@ -34,6 +34,11 @@ TEST_P(Gallery, OrderEditor)
     pressKeys(*this, "2>12>6>>>3");
     look("Encomenda-keypad");
     EXPECT_THAT(cutTexts(), testing::IsEmpty());
+    type("txtPreco", "1.234");
+    look("Encomenda-reading");
+    type("txtPreco", "9,99x");
+    look("Encomenda-refused");
+    type("txtPreco", "9,99");
     tap("butEliminarArt");
     look("Encomenda-removal");
     back();

@@ -216,6 +216,7 @@ TEST_F(OrderEditor, ASynchronisedOrderCanOnlyBeConsulted)
     openStored(dao::Accao::Editar);
     EXPECT_EQ(text("title"), "Order - 1 (345)");
     EXPECT_FALSE(isShown("grdButoes") || isShown("myCB"));
+    EXPECT_EQ(text("lblSoLeitura"), Traduz("trad.SoLeitura")) << "It says that what is typed is not kept";
 
     type("txtEncCli", "lost");
     tap("butConsultarArtigos");
@@ -289,6 +290,7 @@ TEST_F(OrderEditor, AnOrderOnItsWayToTheBackOfficeKeepsWhatIsTypedUntilTheAnswer
     tap("butConfirmar");
     EXPECT_EQ(message(), Traduz("trad.msn7")) << "Once it is in, the back office has the order";
     EXPECT_EQ(server.office.orders.size(), 1);
+    EXPECT_NE(stored().encCliente, "lost");
 }
 
 TEST_F(OrderEditor, TheBackOfficeEmailsTheOrderAsItIsStored)

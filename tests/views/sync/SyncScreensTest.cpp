@@ -15,12 +15,26 @@
 #include "views/Routes.h"
 
 #include <QScopeGuard>
+#include <QTextBoundaryFinder>
 
 using namespace backoffice;
 using namespace testing;
 using namespace std::chrono_literals;
 
 namespace {
+
+/// The figures of a message that a line may end right before: one apart from the label before it.
+QStringList figuresApartFromTheirLabels(const QString &shown)
+{
+    QStringList apart;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
+    for (qsizetype at = 1; at < shown.size(); ++at) {
+        lines.setPosition(at);
+        if (shown[at].isDigit() && !shown[at - 1].isDigit() && lines.isAtBoundary())
+            apart << shown.mid(std::max<qsizetype>(0, at - 12), 14);
+    }
+    return apart;
+}
 
 struct SyncScreens : ScreenTest
 {
@@ -317,6 +331,7 @@ TEST_P(Gallery, Synchronisation)
     look("Sincronizar-question");
     tap("butNao");
     look("Sincronizar-report");
+    EXPECT_THAT(figuresApartFromTheirLabels(text("lbl")), IsEmpty());
     tap("butFechar");
 
     server.office.loginAnswer = "3";
@@ -325,4 +340,5 @@ TEST_P(Gallery, Synchronisation)
     tap("butContinuar");
     ASSERT_TRUE(waitUntil([this] { return popup() == "Alerta"; }));
     look("Sincronizar-revoked");
+    EXPECT_THAT(figuresApartFromTheirLabels(text("lbl")), IsEmpty());
 }

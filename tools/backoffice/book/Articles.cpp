@@ -48,6 +48,7 @@ const QMap<QString, QStringList> sizeTables = {
     {"W", {"XS", "S", "M", "L", "XL"}},
     {"N", {"36", "38", "40", "42", "44", "46", "48"}},
     {"F", {"35-38", "39-42", "43-46"}},
+    {"U", {"Único"}},
 };
 
 struct Style
@@ -144,7 +145,7 @@ const QList<Style> styles = {
      "Double-faced lambswool.", "GOR 01,MAL 02", Promotion},
     {"BON 01", "Six-Panel Cap", "0502", Summer, 6.30, "LAG", "", {{Cap, Twill}},
      "One size, with a brass buckle.", "TSH 01,POL 02"},
-    {"GOR 01", "Bobble Hat", "0502", Winter, 7.10, "CLA", "", {{Beanie, Knit}},
+    {"GOR 01", "Bobble Hat", "0502", Winter, 7.10, "CLA", "U", {{Beanie, Knit}},
      "One size. Fleece lined.", "LEN 02,MAL 02", Novelty},
     {"MEI 01", "Striped Socks", "0503", Essentials, 2.45, "SUN", "F", {{Socks, Stripes}},
      "Combed cotton with hand-linked toes.", "CAL 01"},

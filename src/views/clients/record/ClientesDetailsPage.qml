@@ -23,6 +23,14 @@ ScreenPage {
         readOnly: !page.view.editable
     }
 
+    component CreditNotice: NumberNotice {
+        required property string field
+
+        Layout.columnSpan: 2
+        text: page.view.form.notices[field] ?? ""
+        refused: page.view.form.refused[field] === true
+    }
+
     component Chooser: ComboUpField {
         enabled: page.view.editable
     }
@@ -225,6 +233,11 @@ ScreenPage {
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
             }
 
+            CreditNotice {
+                objectName: "lblCredito1"
+                field: "credito1"
+            }
+
             Input {
                 objectName: "txtCredito2"
                 field: "credito2"
@@ -232,6 +245,11 @@ ScreenPage {
                 Layout.columnSpan: 2
                 readOnly: !page.view.creditEditable
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
+            }
+
+            CreditNotice {
+                objectName: "lblCredito2"
+                field: "credito2"
             }
         }
 

@@ -61,6 +61,30 @@ bool ArticlePanel::isEnabled(int field) const
            && (field != Desconto || varGlobal().podeDefinirDesc() == 1);
 }
 
+QString ArticlePanel::notice() const
+{
+    const char *captions[] = {"trad.Quant", "trad.Volumes", "trad.Preco", "trad.Desc"};
+    if (const auto refused = m_keypad.refused()) {
+        return Traduz(captions[refused->field]) + ": "
+               + Traduz(refused->belowZero ? "trad.NumeroNegativo" : "trad.NumeroFica")
+                     .arg(refused->text, refused->kept);
+    }
+    QStringList readings;
+    for (const Field field : {Quantidade, Volume, Preco, Desconto}) {
+        if (const QString reading = m_keypad.reading(orders::Keypad::Field(field)); !reading.isEmpty())
+            readings << Traduz(captions[field]) + ": " + Traduz("trad.LidoComo").arg(texts()[field], reading);
+    }
+    return readings.join('\n');
+}
+
+std::optional<QString> ArticlePanel::refusal() const
+{
+    const auto refused = m_keypad.refused();
+    if (!refused)
+        return std::nullopt;
+    return refused->belowZero ? notice() : Traduz("trad.NumeroIlegivel").arg(refused->text);
+}
+
 QString ArticlePanel::precoLiq() const
 {
     return formats::arredondaValor(m_grid.price().precoLiq(), 2);

@@ -26,6 +26,8 @@ class ArticlePanel : public QObject
     Q_PROPERTY(int colourRow READ colourRow NOTIFY changed)
     Q_PROPERTY(int sizeRow READ sizeRow NOTIFY changed)
     Q_PROPERTY(QStringList texts READ texts NOTIFY changed)
+    Q_PROPERTY(QString notice READ notice NOTIFY changed)
+    Q_PROPERTY(bool refuses READ refuses NOTIFY changed)
     Q_PROPERTY(bool novoFocus READ novoFocus NOTIFY changed)
     Q_PROPERTY(int markedField READ markedField NOTIFY changed)
     Q_PROPERTY(bool keypadShown MEMBER m_keypadShown NOTIFY changed)
@@ -64,8 +66,12 @@ public:
 
     /// The texts of the number fields, by `Field`.
     QStringList texts() const { return m_keypad.texts(); }
-    /// A field's text that is no number.
-    std::optional<QString> unreadable() const { return m_keypad.unreadable(); }
+    /// Which field's text the order has not taken and what it holds instead; or else what each text was read
+    /// as, where the text does not say it in the panel's own form; empty when there is nothing to tell.
+    QString notice() const;
+    bool refuses() const { return m_keypad.refused().has_value(); }
+    /// Why the article cannot be confirmed as its fields stand.
+    std::optional<QString> refusal() const;
     bool novoFocus() const { return m_keypad.novoFocus(); }
     /// The field that the keypad types into; -1 while the picture has the keypad's place.
     int markedField() const { return m_keypadShown ? m_keypad.focus() : -1; }

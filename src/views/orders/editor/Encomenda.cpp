@@ -176,8 +176,8 @@ void Encomenda::leaveArticle()
 
 void Encomenda::butConfirmarArt_clickHandler()
 {
-    if (const auto typed = m_produto->unreadable())
-        alert(Traduz("trad.NumeroIlegivel").arg(*typed));
+    if (const auto refusal = m_produto->refusal())
+        alert(*refusal);
     else if (m_produto->isFreeText() && m_produto->descricao().isEmpty())
         alert(Traduz("trad.DescricaoObrigatoria"));
     else if (m_browsingOnly)

@@ -13,6 +13,8 @@ class HeaderPanel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("a member of the order editor")
     Q_PROPERTY(QString cliente READ cliente CONSTANT)
+    /// Opened for reading: what is changed on it is never saved, and leaving says nothing of it.
+    Q_PROPERTY(bool readOnly READ isReadOnly CONSTANT)
     Q_PROPERTY(QString encCliente READ encCliente WRITE setEncCliente NOTIFY changed)
     Q_PROPERTY(QString observacoes READ observacoes WRITE setObservacoes NOTIFY changed)
     Q_PROPERTY(bool repeticao READ repeticao WRITE setRepeticao NOTIFY changed)
@@ -35,6 +37,7 @@ public:
     HeaderPanel(components::View &owner, orders::Draft &draft);
 
     QString cliente() const { return '(' + m_draft.cliente().codigo + ") " + m_draft.cliente().nome; }
+    bool isReadOnly() const { return m_draft.isReadOnly(); }
     QString encCliente() const { return m_draft.header().encCliente; }
     void setEncCliente(const QString &text) { set(&dao::Encomenda::encCliente, text); }
     QString observacoes() const { return m_draft.header().observacoes; }

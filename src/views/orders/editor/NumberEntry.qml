@@ -13,7 +13,7 @@ Rectangle {
     required property bool roomy
     readonly property int gap: roomy ? Theme.gapSmall : Theme.gapTiny
 
-    implicitHeight: (roomy ? 7 : 5) * (Theme.touch + gap) - gap + 2 * parts.anchors.margins
+    implicitHeight: (roomy ? 7 : 5) * (Theme.touch + gap) - gap + 2 * parts.anchors.margins + (notice.visible ? notice.implicitHeight + parts.rowSpacing : 0)
     color: Theme.surface
 
     GridLayout {
@@ -23,7 +23,16 @@ Rectangle {
         anchors.margins: entry.roomy ? Theme.margin : Theme.gapSmall
         columns: entry.roomy ? 1 : 2
         columnSpacing: Theme.gapSmall
-        rowSpacing: Theme.margin
+        rowSpacing: entry.roomy ? Theme.margin : Theme.gapSmall
+
+        NumberNotice {
+            id: notice
+
+            objectName: "lblLeitura"
+            Layout.columnSpan: parts.columns
+            text: entry.panel.notice
+            refused: entry.panel.refuses
+        }
 
         GridLayout {
             Layout.alignment: Qt.AlignTop

@@ -15,6 +15,17 @@ FormView {
         Layout.rowSpan: form.columns
         columns: 2
 
+        Body {
+            objectName: "lblSoLeitura"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            visible: form.panel.readOnly
+            text: qsTrId("trad.SoLeitura")
+            color: Theme.warning
+            font.weight: Font.DemiBold
+            wrapMode: Text.Wrap
+        }
+
         ColumnLayout {
             Layout.columnSpan: 2
             spacing: 2
