@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QDesktopServices>
 #include <QDir>
+
+#ifdef OLVAMO_PRELOAD_IMPORTS
 #include <QLibrary>
 #include <QThread>
 
@@ -14,7 +16,8 @@ namespace {
 
 /// The first layouts import modules whose libraries the engine would load, one after the other, only once it
 /// reads them. Loaded on a thread of their own while the application object is made, they are there by then.
-/// A library that is not found here is loaded as usual when imported.
+/// A library that is not found here is loaded as usual when imported. Only the build for Linux with Qt's
+/// shared libraries asks for this, since it names them as they are called there.
 std::jthread loadFirstImports()
 {
     // Qt takes the first thread that asks for its own as the main one; a library's start-up code on the other
@@ -27,10 +30,13 @@ std::jthread loadFirstImports()
 }
 
 } // namespace
+#endif
 
 int main(int argc, char **argv)
 {
+#ifdef OLVAMO_PRELOAD_IMPORTS
     std::jthread loading = loadFirstImports();
+#endif
     QApplication application(argc, argv); // Qt Charts needs more than a QGuiApplication.
     QApplication::setApplicationName("olvamo");
     QApplication::setApplicationVersion(platform::getAppVersion());
@@ -41,7 +47,9 @@ int main(int argc, char **argv)
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.addOption({"storage", "Keep the settings and the database in <DIR>.", "DIR"});
+#ifdef OLVAMO_PRELOAD_IMPORTS
     loading.join(); // before a request for the help or the version ends the program
+#endif
     arguments.process(application);
 
     platform::device().openLink = QDesktopServices::openUrl;
