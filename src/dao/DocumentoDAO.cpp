@@ -188,7 +188,7 @@ DocumentoDAO::ValoresAno DocumentoDAO::getValoresAnoCliente(const QString &clien
 {
     const YearSums sums(sumOfRange(cliente, origem), ano, origem);
     ValoresAno valores = sums.totals([](int) { return 0.0; });
-    sums.select.forEachRow([&](const QSqlQuery &row) {
+    sums.select.forEachRow([&](const Row &row) {
         valores = sums.totals([&row](int column) { return row.value(column).toDouble(); });
     });
     return valores;

@@ -113,7 +113,7 @@ QList<DocumentoLinhaDAO::Dia> DocumentoLinhaDAO::getDiasLinhasCliente(const QStr
     QList<Dia> dias;
     (Sql("SELECT data, count(*) FROM DocumentosLinha " + joinDocuments + " WHERE")
      + documentsOf(cliente, period) + Sql("GROUP BY data ORDER BY data"))
-        .forEachRecord([&dias](const Row &row) {
+        .forEachRow([&dias](const Row &row) {
             dias.append({row.text(0), row.value(1).toLongLong()});
         });
     return dias;

@@ -1,6 +1,7 @@
 #include "dao/GlobalDAO.h"
 
 #include "dao/schema/Schema.h"
+#include "dao/sql/Connection.h"
 #include "dao/sql/Sql.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -8,24 +9,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QScopeGuard>
-#include <QSqlError>
-#include <QThread>
 #include <sqlite3.h>
 
 #include <filesystem>
 
 namespace dao {
 namespace {
-
-/// Each thread has a connection of its own, as Qt's driver wants: the window's thread keeps the shared one,
-/// and the worker opens its own for the long work, which it closes when that is done.
-QString connectionName()
-{
-    static const QString windows = "store";
-    if (!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread())
-        return windows;
-    return "store-" + QString::number(quintptr(QThread::currentThreadId()), 16);
-}
 
 // SQLite counts the memory it holds under one lock, which every allocation of every connection takes, unless
 // it is told not to before it is first used: this is set as the program loads. Nothing here reads the count,
@@ -34,16 +23,14 @@ QString connectionName()
 
 thread_local QList<std::function<void()>> forgetters;
 
+/// The calling thread's connection, while it is open: the window's thread keeps the one that the screens
+/// share, and the worker opens its own for the long work, which it closes when that is done.
+thread_local sqlite3 *connection = nullptr;
+
 void open(const QString &path)
 {
     [[maybe_unused]] static const bool closesAtExit = (qAddPostRoutine(GlobalDAO::close), true);
-
-    QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", connectionName());
-    connection.setDatabaseName(path);
-    if (!connection.open()) {
-        const QSqlError error = connection.lastError();
-        throw StoreError(error.text(), StoreError::causeOf(error.nativeErrorCode().toInt()));
-    }
+    connection = openConnection(path, Access::ReadWrite);
 }
 
 void remove(const QString &path)
@@ -89,9 +76,9 @@ QString GlobalDAO::databasePath()
     return platform::storagePath("Tamiro.db");
 }
 
-QSqlDatabase GlobalDAO::sqlConnection()
+sqlite3 *GlobalDAO::sqlConnection()
 {
-    if (!QSqlDatabase::database(connectionName(), false).isOpen()) {
+    if (!connection) {
         close();
         auto closeOnFailure = qScopeGuard(close);
         QDir().mkpath(platform::device().storageDirectory);
@@ -100,7 +87,7 @@ QSqlDatabase GlobalDAO::sqlConnection()
         Sql(QString("PRAGMA cache_size = -%1").arg(cacheKilobytes)).run();
         closeOnFailure.dismiss();
     }
-    return QSqlDatabase::database(connectionName(), false);
+    return connection;
 }
 
 void GlobalDAO::close()
@@ -109,7 +96,8 @@ void GlobalDAO::close()
     for (const auto &forget : std::exchange(forgetters, {}))
         forget();
     forgetPreparedStatements();
-    QSqlDatabase::removeDatabase(connectionName());
+    // A statement that is still running somewhere keeps the connection until it is finalised.
+    sqlite3_close_v2(std::exchange(connection, nullptr));
 }
 
 void GlobalDAO::whenClosed(std::function<void()> forget)

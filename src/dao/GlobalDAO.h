@@ -2,9 +2,11 @@
 
 #include "dao/StoreError.h"
 
-#include <QSqlDatabase>
+#include <QString>
 
 #include <functional>
+
+struct sqlite3;
 
 namespace dao {
 
@@ -19,9 +21,10 @@ public:
     /// The path of Tamiro.db in the application storage directory.
     static QString databasePath();
 
-    /// Opens the calling thread's connection when it is not open: a missing file is created with the whole
-    /// schema and an older one is upgraded. A damaged or foreign file throws, and is left as it is.
-    static QSqlDatabase sqlConnection();
+    /// Opens the calling thread's connection when it is not open, through `openConnection`: a missing file is
+    /// created with the whole schema and an older one is upgraded. A damaged or foreign file throws, and is
+    /// left as it is.
+    static sqlite3 *sqlConnection();
     /// The next access opens the file again.
     static void close();
     /// Runs once, at the next `close` and before the connection goes: for what is remembered of the open

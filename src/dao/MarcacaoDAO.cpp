@@ -80,7 +80,7 @@ qsizetype MarcacaoDAO::populateDatabase(const formats::Table &rows)
 QHash<int, int> MarcacaoDAO::getTipos()
 {
     QHash<int, int> tipos;
-    Sql("SELECT id, tipo FROM Marcacoes WHERE tipo <> 0").forEachRow([&](const QSqlQuery &row) {
+    Sql("SELECT id, tipo FROM Marcacoes WHERE tipo <> 0").forEachRow([&](const Row &row) {
         tipos.insert(row.value(0).toInt(), row.value(1).toInt());
     });
     return tipos;

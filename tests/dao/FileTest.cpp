@@ -6,8 +6,6 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 
-#include <QSqlQuery>
-
 #include <algorithm>
 
 using namespace dao;
@@ -176,7 +174,8 @@ TEST_F(StoreFile, TransactionsNestAndUndoWhatWasNotCommitted)
     EXPECT_THAT(clients(), ElementsAre("3"));
 }
 
-// Lists of texts are read straight from SQLite; each value must come out as a single value read through Qt.
+// Lists of texts and records are read from each column's stored form; each must come out as that value read
+// alone does.
 TEST_F(StoreFile, ListsOfTextsAndOfRecordsReadAndBindEveryFormAsASingleValueDoes)
 {
     query("CREATE TEMP TABLE mixed (v)");
@@ -198,7 +197,7 @@ TEST_F(StoreFile, ListsOfTextsAndOfRecordsReadAndBindEveryFormAsASingleValueDoes
     QStringList readTexts;
     QList<double> reals;
     QList<int> wholes;
-    Sql("SELECT v FROM mixed ORDER BY rowid").forEachRecord([&](const Row &row) {
+    Sql("SELECT v FROM mixed ORDER BY rowid").forEachRow([&](const Row &row) {
         read << row.value(0);
         readTexts << row.text(0);
         reals << row.real(0);
@@ -228,10 +227,23 @@ TEST_F(StoreFile, ListsOfTextsAndOfRecordsReadAndBindEveryFormAsASingleValueDoes
         const Sql matching = Sql::withValues("SELECT count(*) FROM mixed WHERE v IS ?", {bound});
         EXPECT_EQ(matching.toTexts(), QStringList{matching.toText()}) << bound.toString().toStdString();
     }
+    // Bytes are bound as bytes, not as their text.
+    EXPECT_EQ(Sql("SELECT count(*) FROM mixed WHERE v IS ?", QByteArray("AB")).toInt(), 1);
 
     EXPECT_THROW(Sql("SELECT nothing FROM mixed").toTexts(), StoreError);
     GlobalDAO::close();
     EXPECT_THAT(Sql("SELECT 'again'").toTexts(), ElementsAre("again"));
+}
+
+// SQLite prepares the first statement of a text and would leave the rest unrun.
+TEST_F(StoreFile, TextOfMoreOrLessThanOneStatementIsRefusedAndRunsNothing)
+{
+    ClienteDAO::create({.codigo = "1"});
+    for (const QString &text : {QString("UPDATE clientes SET nome = 'x'; DELETE FROM clientes"),
+                                QString("UPDATE clientes SET nome = 'x';;"), QString(" -- nothing")})
+        EXPECT_THROW(Sql(text).run(), SchemaMismatch) << text.toStdString();
+    EXPECT_THAT(query("SELECT codigo, nome FROM clientes"), ElementsAre("1|"));
+    EXPECT_THAT(Sql("SELECT 'one';  ").toTexts(), ElementsAre("one"));
 }
 
 } // namespace

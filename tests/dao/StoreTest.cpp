@@ -1,24 +1,38 @@
 #include "dao/StoreTest.h"
 
 #include "dao/GlobalDAO.h"
+#include "dao/sql/Connection.h"
+#include "dao/sql/NativeStatement.h"
+#include "dao/sql/Sql.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <sqlite3.h>
+
+namespace {
+
+void runOn(sqlite3 *connection, const QString &statement,
+           const std::function<void(sqlite3_stmt *)> &read = {})
+{
+    try {
+        dao::NativeStatement(connection, statement).run(read);
+    } catch (const dao::StoreError &error) {
+        ADD_FAILURE() << statement.toStdString() << ": " << error.what();
+    }
+}
+
+} // namespace
 
 QStringList query(const QString &statement)
 {
-    QSqlQuery result(dao::GlobalDAO::sqlConnection());
-    EXPECT_TRUE(result.exec(statement)) << result.lastError().text().toStdString();
     QStringList rows;
-    while (result.next()) {
+    runOn(dao::GlobalDAO::sqlConnection(), statement, [&rows](sqlite3_stmt *result) {
+        const dao::Row row(result);
         QStringList values;
-        for (int i = 0; i < result.record().count(); ++i)
-            values << (result.isNull(i) ? "NULL" : result.value(i).toString());
+        for (int i = 0; i < sqlite3_column_count(result); ++i)
+            values << (row.isNull(i) ? "NULL" : row.value(i).toString());
         rows << values.join('|');
-    }
+    });
     return rows;
 }
 
@@ -37,13 +51,9 @@ QByteArray madeWith(const QStringList &statements, const QByteArray &start)
     if (!start.isEmpty()) {
         EXPECT_TRUE(platform::writeFile(path, start));
     }
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
-        other.setDatabaseName(path);
-        EXPECT_TRUE(other.open());
-        for (const QString &statement : statements)
-            EXPECT_TRUE(QSqlQuery(other).exec(statement)) << statement.toStdString();
-    }
-    QSqlDatabase::removeDatabase("other");
+    sqlite3 *other = dao::openConnection(path, dao::Access::ReadWrite);
+    for (const QString &statement : statements)
+        runOn(other, statement);
+    sqlite3_close_v2(other);
     return platform::readFile(path).value();
 }

@@ -5,12 +5,15 @@
 #include "dao/EncomendaDAO.h"
 #include "dao/GlobalDAO.h"
 #include "dao/MarcacaoDAO.h"
+#include "dao/sql/Connection.h"
+#include "dao/sql/NativeStatement.h"
+#include "dao/sql/Sql.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Worker.h"
 #include "sync/SyncTest.h"
 
-#include <QSqlQuery>
+#include <sqlite3.h>
 
 #include <future>
 
@@ -69,16 +72,15 @@ protected:
     {
         dao::GlobalDAO::close();
         QStringList rows;
-        {
-            QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", "unopened");
-            file.setDatabaseName(path);
-            EXPECT_TRUE(file.open());
-            QSqlQuery read(file);
-            EXPECT_TRUE(read.exec(statement)) << statement.toStdString();
-            while (read.next())
-                rows << read.value(0).toString();
+        sqlite3 *file = dao::openConnection(path, dao::Access::ReadWrite);
+        try {
+            dao::NativeStatement(file, statement).run([&](sqlite3_stmt *row) {
+                rows << dao::Row(row).value(0).toString();
+            });
+        } catch (const dao::StoreError &error) {
+            ADD_FAILURE() << statement.toStdString() << ": " << error.what();
         }
-        QSqlDatabase::removeDatabase("unopened");
+        sqlite3_close_v2(file);
         return rows;
     }
     static QStringList rowsOf(const QByteArray &file, const QString &statement)

@@ -209,7 +209,7 @@ bool isInternal(const QString &table)
 
 void checkObjects()
 {
-    Sql("SELECT type, name FROM sqlite_master").forEachRow([](const QSqlQuery &row) {
+    Sql("SELECT type, name FROM sqlite_master").forEachRow([](const Row &row) {
         const QString type = row.value(0).toString();
         const QString name = row.value(1).toString();
         const bool named = std::ranges::any_of(allTables(), [&](const TableSchema *table) {
@@ -226,7 +226,7 @@ void checkIndexes(const TableSchema &table)
 {
     const QList<IndexSchema> indexes = table.indexes();
     Sql("SELECT name, origin, \"unique\", partial FROM pragma_index_list(?)", table.name())
-        .forEachRow([&](const QSqlQuery &row) {
+        .forEachRow([&](const Row &row) {
             const QString name = row.value(0).toString();
             if (row.value(1).toString() == "pk")
                 return;
@@ -252,7 +252,7 @@ void checkColumns(const TableSchema &table)
 {
     QSet<QString> stored; // In lower case.
     Sql("SELECT name, \"notnull\", dflt_value, hidden FROM pragma_table_xinfo(?)", table.name())
-        .forEachRow([&](const QSqlQuery &row) {
+        .forEachRow([&](const Row &row) {
             const QString name = row.value(0).toString();
             // A default or a computed value would stand where the application leaves none, and NOT NULL
             // would refuse its rows.
@@ -306,18 +306,16 @@ void copyRows(const TableSchema &table)
     // The columns that this version has: the schema's, and those that the upgrade adds.
     QStringList columns;
     QStringList conditions;
-    Sql("SELECT name, type FROM pragma_table_info(?, 'main')", table.name())
-        .forEachRow([&](const QSqlQuery &row) {
-            const QString name = row.value(0).toString();
-            if (!received.contains(name.toLower()))
-                return;
-            const auto ours = std::ranges::find_if(table.columns(), [&](const ColumnSchema &column) {
-                return column.name.compare(name, Qt::CaseInsensitive) == 0;
-            });
-            columns << name;
-            conditions << fits(name, row.value(1).toString(),
-                               ours == table.columns().end() ? 0 : ours->traits);
+    Sql("SELECT name, type FROM pragma_table_info(?, 'main')", table.name()).forEachRow([&](const Row &row) {
+        const QString name = row.value(0).toString();
+        if (!received.contains(name.toLower()))
+            return;
+        const auto ours = std::ranges::find_if(table.columns(), [&](const ColumnSchema &column) {
+            return column.name.compare(name, Qt::CaseInsensitive) == 0;
         });
+        columns << name;
+        conditions << fits(name, row.value(1).toString(), ours == table.columns().end() ? 0 : ours->traits);
+    });
 
     try {
         // A null key would be given a number, or stored beside the row that has it.

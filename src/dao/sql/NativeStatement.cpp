@@ -1,7 +1,7 @@
 #include "dao/sql/NativeStatement.h"
 
+#include "dao/GlobalDAO.h"
 #include "dao/StoreError.h"
-#include "dao/sql/Sql.h"
 
 #include <QCache>
 #include <QScopeGuard>
@@ -14,10 +14,14 @@ namespace {
 /// and again, and a long download loads its table an answer at a time.
 QCache<QString, NativeStatement> &keptStatements()
 {
-    constexpr int kept = 70;
+    constexpr int kept = 250;
     static thread_local QCache<QString, NativeStatement> statements(kept);
     return statements;
 }
+
+/// Counts the closings of the thread's connection, so that a statement that was running as it closed is not
+/// kept for the next one.
+thread_local unsigned connectionsClosed = 0;
 
 } // namespace
 
@@ -29,6 +33,8 @@ std::unique_ptr<NativeStatement> NativeStatement::take(const QString &text)
 
 void NativeStatement::keep(std::unique_ptr<NativeStatement> statement)
 {
+    if (statement->m_generation != connectionsClosed)
+        return;
     const QString text = statement->m_text;
     keptStatements().insert(text, statement.release());
 }
@@ -36,19 +42,28 @@ void NativeStatement::keep(std::unique_ptr<NativeStatement> statement)
 void NativeStatement::forgetAll()
 {
     keptStatements().clear();
+    ++connectionsClosed;
 }
 
-NativeStatement::NativeStatement(QString text) : NativeStatement(nativeConnection(), std::move(text)) {}
+NativeStatement::NativeStatement(QString text) : NativeStatement(GlobalDAO::sqlConnection(), std::move(text))
+{
+}
 
 NativeStatement::NativeStatement(sqlite3 *connection, QString text)
-    : m_text(std::move(text)), m_connection(connection)
+    : m_text(std::move(text)), m_connection(connection), m_generation(connectionsClosed)
 {
     const QByteArray utf8 = m_text.toUtf8();
-    if (sqlite3_prepare_v2(m_connection, utf8.constData(), int(utf8.size()), &m_statement, nullptr)
+    const char *rest = nullptr;
+    if (sqlite3_prepare_v2(m_connection, utf8.constData(), int(utf8.size()), &m_statement, &rest)
         != SQLITE_OK) {
         const QString error = sqlite3_errmsg(m_connection);
         sqlite3_finalize(m_statement);
         throw SchemaMismatch(error);
+    }
+    // SQLite prepares the first statement of a text and leaves the rest, which would then never run.
+    if (!m_statement || !QByteArrayView(rest, utf8.constData() + utf8.size()).trimmed().isEmpty()) {
+        sqlite3_finalize(m_statement);
+        throw SchemaMismatch("not one statement: " + m_text);
     }
 }
 
@@ -60,7 +75,8 @@ NativeStatement::~NativeStatement()
 void NativeStatement::bind(const QVariantList &values)
 {
     for (int place = 1; const QVariant &value : values) {
-        if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isNull())) {
+        if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isNull())
+            || (value.typeId() == QMetaType::QByteArray && value.toByteArray().isNull())) {
             check(sqlite3_bind_null(m_statement, place++));
             continue;
         }
@@ -76,6 +92,12 @@ void NativeStatement::bind(const QVariantList &values)
         case QMetaType::LongLong:
             check(sqlite3_bind_int64(m_statement, place++, value.toLongLong()));
             break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            check(sqlite3_bind_blob(m_statement, place++, bytes.constData(), int(bytes.size()),
+                                    SQLITE_TRANSIENT));
+            break;
+        }
         default: {
             const QString text = value.toString();
             check(sqlite3_bind_text16(m_statement, place++, text.utf16(), int(text.size() * sizeof(QChar)),

@@ -13,14 +13,12 @@ struct sqlite3_stmt;
 
 namespace dao {
 
-/// A statement prepared through SQLite itself on the store's own connection. Through Qt a row read would
-/// become a row of values first and each text be converted twice, and a value bound would become a
-/// `QVariant` and UTF-16.
+/// A statement prepared through SQLite itself, on the store's shared connection unless it is given another.
 class NativeStatement
 {
 public:
     /// The statement of that text kept from an earlier use, or else a new one. Throws `SchemaMismatch` when
-    /// it cannot be prepared.
+    /// it cannot be prepared, or when the text holds more or less than one statement.
     static std::unique_ptr<NativeStatement> take(const QString &text);
     /// Keeps it for the next use of its text. A statement that failed is not given back, so that it holds no
     /// lock on the file.
@@ -34,7 +32,7 @@ public:
     NativeStatement &operator=(const NativeStatement &) = delete;
     ~NativeStatement();
 
-    /// As Qt's driver binds them.
+    /// A null as a null, whole numbers, reals, bytes as a blob, and anything else as its text.
     void bind(const QVariantList &values);
     /// Texts and bytes are bound where they lie, so they must last until the statement has run.
     void bind(std::span<const Value> values);
@@ -49,6 +47,7 @@ private:
     QString m_text;
     sqlite3 *m_connection;
     sqlite3_stmt *m_statement = nullptr;
+    unsigned m_generation;
 };
 
 } // namespace dao

@@ -1,13 +1,9 @@
 #include "dao/sql/Sql.h"
 
-#include "dao/GlobalDAO.h"
 #include "dao/sql/NativeStatement.h"
 #include "formats/Amounts.h"
 #include "formats/Cells.h"
 
-#include <QCache>
-#include <QSqlDriver>
-#include <QSqlError>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -15,61 +11,16 @@
 namespace dao {
 namespace {
 
-class PreparedStatement
-{
-public:
-    /// Qt finds a value's place by name, and makes that name anew each time it is given a position. So the
-    /// marks get their names here, once.
-    explicit PreparedStatement(const QString &text) : m_query(GlobalDAO::sqlConnection())
-    {
-        QStringList pieces = text.split('?');
-        for (qsizetype i = 1; i < pieces.size(); ++i) {
-            m_names << ":v" + QString::number(i);
-            pieces[i].prepend(m_names.last());
-        }
-        m_query.setForwardOnly(true);
-        if (!m_query.prepare(pieces.join("")))
-            throw SchemaMismatch(m_query.lastError().text());
-    }
-
-    void run(const QVariantList &values, const std::function<void(const QSqlQuery &)> &read)
-    {
-        for (qsizetype i = 0; i < m_names.size(); ++i)
-            m_query.bindValue(m_names[i], values[i]);
-        if (!m_query.exec())
-            throwError();
-        while (m_query.next())
-            read(m_query);
-        if (m_query.lastError().isValid())
-            throwError();
-    }
-
-private:
-    [[noreturn]] void throwError() const
-    {
-        const QSqlError error = m_query.lastError();
-        throw StoreError(error.text(), StoreError::causeOf(error.nativeErrorCode().toInt()));
-    }
-
-    QSqlQuery m_query;
-    QStringList m_names;
-};
-
-/// By their text.
-QCache<QString, PreparedStatement> &preparedStatements()
-{
-    constexpr int kept = 200;
-    static thread_local QCache<QString, PreparedStatement> statements(kept);
-    return statements;
-}
-
-/// Reads of many rows run on SQLite itself.
-void executeNatively(const QString &text, const QVariantList &values,
-                     const std::function<void(sqlite3_stmt *)> &read)
+/// Runs the statement once with each list of values. A statement that fails is not kept, so it holds no lock
+/// on the file.
+void execute(const QString &text, const QList<QVariantList> &rows,
+             const std::function<void(sqlite3_stmt *)> &read = {})
 {
     std::unique_ptr<NativeStatement> statement = NativeStatement::take(text);
-    statement->bind(values);
-    statement->run(read);
+    for (const QVariantList &values : rows) {
+        statement->bind(values);
+        statement->run(read);
+    }
     NativeStatement::keep(std::move(statement));
 }
 
@@ -93,7 +44,7 @@ sqlite3_value *column(sqlite3_stmt *statement, int index)
     return sqlite3_column_value(statement, index);
 }
 
-/// A value of a column read as a text, as `dao::text` reads it from Qt's driver.
+/// A value of a column read as a text, as `dao::text` reads the value.
 QString textIn(sqlite3_value *value)
 {
     switch (sqlite3_value_type(value)) {
@@ -109,18 +60,6 @@ QString textIn(sqlite3_value *value)
     default:
         return text(QVariant());
     }
-}
-
-/// A statement that fails is not kept, so it holds no lock on the file.
-void execute(const QString &text, const QList<QVariantList> &rows,
-             const std::function<void(const QSqlQuery &)> &read)
-{
-    std::unique_ptr<PreparedStatement> statement(preparedStatements().take(text));
-    if (!statement)
-        statement = std::make_unique<PreparedStatement>(text);
-    for (const QVariantList &values : rows)
-        statement->run(values, read);
-    preparedStatements().insert(text, statement.release());
 }
 
 } // namespace
@@ -166,18 +105,18 @@ void Sql::run() const
 
 void Sql::runForEach(const QList<QVariantList> &rows) const
 {
-    execute(m_text, rows, [](const QSqlQuery &) {});
+    execute(m_text, rows);
 }
 
-void Sql::forEachRow(const std::function<void(const QSqlQuery &)> &read) const
+void Sql::forEachRow(const std::function<void(const Row &)> &read) const
 {
-    execute(m_text, {m_values}, read);
+    execute(m_text, {m_values}, [&read](sqlite3_stmt *statement) { read(Row(statement)); });
 }
 
 QVariant Sql::value() const
 {
     QVariant first;
-    forEachRow([&](const QSqlQuery &row) {
+    forEachRow([&](const Row &row) {
         if (!first.isValid())
             first = row.value(0);
     });
@@ -187,14 +126,14 @@ QVariant Sql::value() const
 QStringList Sql::toTexts() const
 {
     QStringList texts;
-    executeNatively(m_text, m_values, [&texts](sqlite3_stmt *row) { texts << textIn(column(row, 0)); });
+    execute(m_text, {m_values}, [&texts](sqlite3_stmt *row) { texts << textIn(column(row, 0)); });
     return texts;
 }
 
 TextBlock Sql::toTextBlock() const
 {
     TextBlock texts;
-    executeNatively(m_text, m_values, [&texts](sqlite3_stmt *row) {
+    execute(m_text, {m_values}, [&texts](sqlite3_stmt *row) {
         sqlite3_value *first = column(row, 0);
         if (sqlite3_value_type(first) == SQLITE_TEXT)
             texts.append(QByteArrayView(sqlite3_value_text(first), sqlite3_value_bytes(first)));
@@ -204,14 +143,8 @@ TextBlock Sql::toTextBlock() const
     return texts;
 }
 
-void Sql::forEachRecord(const std::function<void(const Row &)> &read) const
-{
-    executeNatively(m_text, m_values, [&read](sqlite3_stmt *statement) { read(Row(statement)); });
-}
-
 QVariant Row::value(int index) const
 {
-    // As Qt's driver gives them, but for texts, which come from their stored form.
     sqlite3_value *value = column(m_statement, index);
     switch (sqlite3_value_type(value)) {
     case SQLITE_TEXT:
@@ -225,6 +158,11 @@ QVariant Row::value(int index) const
     default:
         return QVariant(QMetaType::fromType<QString>());
     }
+}
+
+bool Row::isNull(int index) const
+{
+    return sqlite3_column_type(m_statement, index) == SQLITE_NULL;
 }
 
 QString Row::text(int index) const
@@ -262,17 +200,8 @@ QString containing(const QString &text)
     return '%' + text + '%';
 }
 
-sqlite3 *nativeConnection()
-{
-    const QVariant handle = GlobalDAO::sqlConnection().driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw StoreError("The store is not an SQLite database.");
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 void forgetPreparedStatements()
 {
-    preparedStatements().clear();
     NativeStatement::forgetAll();
 }
 

@@ -2,13 +2,11 @@
 
 #include "dao/sql/TextBlock.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
 
-struct sqlite3;
 struct sqlite3_stmt;
 
 namespace dao {
@@ -30,13 +28,15 @@ int whole(const QVariant &value);
 /// A stored text; empty, but not unset, for a null.
 QString text(QVariant value);
 
-/// A row that a statement reads without Qt, which makes its values as Qt's driver does, but for a text, which
-/// it takes from the UTF-8 that is stored.
+/// A row that a statement reads. It lasts only as long as the call that it is given to.
 class Row
 {
 public:
     explicit Row(sqlite3_stmt *statement) : m_statement(statement) {}
+    /// A whole number as a `qlonglong`, a real as a `double`, a text as a `QString`, taken from the UTF-8
+    /// that is stored, bytes as a `QByteArray`, and a null as a null `QString`.
     QVariant value(int index) const;
+    bool isNull(int index) const;
     /// `dao::text(value(index))`, `value(index).toDouble()` and `dao::whole(value(index))`, read straight
     /// from a stored text or number, which is how nearly every column is stored.
     QString text(int index) const;
@@ -72,9 +72,7 @@ public:
     void run() const;
     /// Runs the statement once with each list of values, in place of its own.
     void runForEach(const QList<QVariantList> &rows) const;
-    void forEachRow(const std::function<void(const QSqlQuery &)> &read) const;
-    /// The same for a read of many rows, quicker.
-    void forEachRecord(const std::function<void(const Row &)> &read) const;
+    void forEachRow(const std::function<void(const Row &)> &read) const;
     /// The first column of the first row; invalid, which a stored null is not, when there is no row.
     QVariant value() const;
     int toInt() const { return whole(value()); }
@@ -94,9 +92,6 @@ QString marks(qsizetype count);
 
 /// The LIKE pattern that finds the text anywhere. A "%" or "_" in it is a wildcard too.
 QString containing(const QString &text);
-
-/// The shared connection's own handle, for the statements that run on SQLite itself.
-sqlite3 *nativeConnection();
 
 /// Statements are kept prepared for their next use; they have to go before the connection closes.
 void forgetPreparedStatements();

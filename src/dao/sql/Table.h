@@ -191,15 +191,14 @@ private:
             expressions << extra.expression;
 
         QList<Record> records;
-        (Sql("SELECT " + expressions.join(", ") + " FROM " + name()) + tail)
-            .forEachRecord([&](const Row &row) {
-                Record &record = records.emplace_back();
-                int index = 0;
-                for (const Column &column : columns)
-                    column.field.read(record, row, index++, column.traits);
-                for (const Computed &extra : computed)
-                    extra.field.read(record, row, index++, extra.traits);
-            });
+        (Sql("SELECT " + expressions.join(", ") + " FROM " + name()) + tail).forEachRow([&](const Row &row) {
+            Record &record = records.emplace_back();
+            int index = 0;
+            for (const Column &column : columns)
+                column.field.read(record, row, index++, column.traits);
+            for (const Computed &extra : computed)
+                extra.field.read(record, row, index++, extra.traits);
+        });
         return records;
     }
 
