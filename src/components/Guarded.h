@@ -5,7 +5,8 @@
 namespace components {
 
 /// A view whose handlers may throw. Every call from a layout arrives through `qt_metacall`, so an error
-/// stops here and never unwinds through Qt.
+/// stops here and never unwinds through Qt. A property is read, and may be written, through the class's
+/// static meta-call instead, which no override sees: its getter and setter must not throw.
 template <typename ViewType>
 class Guarded final : public ViewType
 {
