@@ -1,33 +1,17 @@
 #include "Classes/Traducoes.h"
 
-#include "Classes/SettingsLoader.h"
+#include "Classes/Settings.h"
 #include "Classes/VariaveisGlobais.h"
 #include "dao/StoreError.h"
-#include "settings/Defaults.h"
-#include "settings/DeviceIdentifier.h"
 
 #include <map>
 
 namespace {
 
-void loadLanguage()
-{
-    auto &global = varGlobal();
-    if (const auto file = settings::ConfFile::read()) {
-        global.Lingua = file->text("lingua");
-        loadConnectionSettings(*file);
-        global.ImagensDrop = global.Imagens() == settings::storageSampleAlbum;
-    } else {
-        global.MAC = settings::newDeviceIdentifier();
-        settings::reducedFile(global.MAC()).save();
-        global.Lingua = "en_US";
-    }
-}
-
 QString currentLanguage()
 {
     if (varGlobal().Lingua().isNull())
-        loadLanguage();
+        conf::loadForTexts();
     return Traducoes::languages.contains(varGlobal().Lingua()) ? varGlobal().Lingua() : "en_US";
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/VariaveisGlobais.h"
 
+#include "Classes/Settings.h"
 #include "platform/Device.h"
 #include "settings/DeviceIdentifier.h"
 
@@ -16,9 +17,12 @@ void VariaveisGlobais::reset()
     new (instance) VariaveisGlobais;
 }
 
-QString VariaveisGlobais::deviceIdentifier() const
+QString VariaveisGlobais::deviceIdentifier()
 {
-    return platform::isIos() ? MAC() : settings::hardwareIdentifier();
+    if (platform::isIos())
+        return MAC();
+    const QString hardware = settings::hardwareIdentifier();
+    return hardware.isEmpty() ? conf::ownDeviceIdentifier() : hardware;
 }
 
 bool VariaveisGlobais::isConfigured() const

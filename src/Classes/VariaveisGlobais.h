@@ -23,8 +23,10 @@ public:
     /// Back to the state of a process that has just started.
     static void reset();
 
-    /// What identifies this device in every request to the back office.
-    QString deviceIdentifier() const;
+    /// What identifies this device in every request to the back office: on iOS the identifier kept in
+    /// conf.xml; elsewhere the hardware address, or, where the system gives none that identifies the device,
+    /// an identifier that the device made for itself once and keeps in conf.xml.
+    QString deviceIdentifier();
     /// Whether the name, the e-mail and the images folder are all set, as a synchronisation needs them.
     bool isConfigured() const;
 

@@ -1,6 +1,6 @@
 #include "app/Tamiro.h"
 
-#include "Classes/SettingsLoader.h"
+#include "Classes/Settings.h"
 #include "app/RouteTable.h"
 #include "components/controls/Glyphs.h"
 #include "dao/GlobalDAO.h"
@@ -90,7 +90,7 @@ Tamiro::Tamiro(const Options &options) : m_navigator(options.animated)
     const QQmlComponent windowRead(&m_engine, windowLayout, QQmlComponent::Asynchronous);
     const QQmlComponent homeRead(&m_engine, QUrl("qrc:/qt/qml/Olvamo/Home/TamiroHomeViewPage.qml"),
                                  QQmlComponent::Asynchronous);
-    loadSettings();
+    conf::load();
     // A whole-database exchange killed midway leaves its copy, its answer and its received file, each up to
     // the database's size.
     dao::GlobalDAO::removeLeftovers();

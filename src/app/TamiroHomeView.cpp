@@ -1,9 +1,9 @@
 #include "app/TamiroHomeView.h"
 
+#include "Classes/Settings.h"
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
 #include "platform/Device.h"
-#include "settings/ConfFile.h"
 #include "views/Routes.h"
 #include "views/sync/DemoSincro.h"
 
@@ -40,10 +40,7 @@ void TamiroHomeView::creationComplete()
 
     const auto logIn = [this](const QString &nome, const QString &email) {
         varGlobal().SincroFeita = true;
-        if (settings::ConfFile::update({{"nome", nome}, {"email", email}})) {
-            varGlobal().Nome = nome;
-            varGlobal().Email = email;
-        }
+        conf::saveRepresentative(nome, email);
         push(routes::Sincronizar, true);
     };
     open<DemoSincro>(logIn).onCancel([this] {

@@ -1,10 +1,10 @@
 #include "catalogue/Browsing.h"
 
+#include "Classes/Settings.h"
 #include "Classes/VariaveisGlobais.h"
 #include "catalogue/Pictures.h"
 #include "dao/ArtigoDAO.h"
 #include "formats/Amounts.h"
-#include "settings/ConfFile.h"
 
 namespace catalogue {
 namespace {
@@ -62,8 +62,7 @@ QString priceText(const dao::Artigo &artigo, int tabela)
 
 void togglePresentation()
 {
-    varGlobal().catalogo = !varGlobal().catalogo();
-    settings::ConfFile::update({{"tipoApresentacaoArt", varGlobal().catalogo() ? "1" : "0"}});
+    conf::savePresentation(!varGlobal().catalogo());
 }
 
 } // namespace catalogue

@@ -21,13 +21,14 @@ const QString extension = ".jpg";
 const QStringList pictureColumns = {"Imagem",  "Imagem2", "Imagem3", "Imagem4",
                                     "Imagem5", "Imagem6", "Imagem7", "Imagem8"};
 
-/// Where the pictures lie, whether or not the folder's setting ends with a separator.
+/// The one folder in which the pictures are written, read and cleared, whether or not the folder's setting
+/// ends with a separator: the application storage directory on iOS, and elsewhere the images folder, which
+/// lies in the application storage directory when it is relative.
 QString picturesFolder()
 {
-    const platform::Device &device = platform::device();
-    return QDir::cleanPath(platform::isIos()
-                               ? device.storageDirectory
-                               : QDir(device.desktopDirectory).absoluteFilePath(varGlobal().Imagens()));
+    const QString storage = platform::device().storageDirectory;
+    return QDir::cleanPath(platform::isIos() ? storage
+                                             : QDir(storage).absoluteFilePath(varGlobal().Imagens()));
 }
 
 QString fileName(const QString &codigo, int index)
@@ -42,11 +43,6 @@ QString picturePath(const QString &codigo, int index)
     const QString folder = picturesFolder();
     const QString path = QDir::cleanPath(folder + '/' + fileName(codigo, index));
     return !codigo.isEmpty() && QFileInfo(path).path() == folder ? path : QString();
-}
-
-QString underUserDirectory(const QString &folder)
-{
-    return QDir::cleanPath(QDir(platform::device().userDirectory).absoluteFilePath(folder));
 }
 
 } // namespace
@@ -81,7 +77,7 @@ QList<QUrl> pictures(const QString &codigo)
 void createImagesFolder()
 {
     if (!platform::isIos())
-        QDir().mkpath(underUserDirectory(varGlobal().Imagens()));
+        QDir().mkpath(picturesFolder());
 }
 
 int storePictures(const formats::Table &answer)
@@ -115,9 +111,8 @@ PictureEvents &pictureEvents()
 
 void clearPictures()
 {
-    const QString folder = varGlobal().Imagens();
-    QDir directory(underUserDirectory(folder));
-    if (folder.trimmed().isEmpty() || !directory.exists())
+    QDir directory(picturesFolder());
+    if ((!platform::isIos() && varGlobal().Imagens().trimmed().isEmpty()) || !directory.exists())
         return;
     dao::ArtigoDAO::UpdateStatusImagens(false);
 

@@ -40,9 +40,9 @@ signals:
 
 PictureEvents &pictureEvents();
 
-/// Marks every article as without pictures and removes, from the saved images folder, the files named as the
-/// pictures of a stored article, and then the folder if that has left it empty. Does nothing unless the
-/// setting names a folder.
+/// Marks every article as without pictures and removes, from the folder that they are read from, the files
+/// named as the pictures of a stored article, and then the folder if that has left it empty. Does nothing
+/// unless that folder exists.
 void clearPictures();
 
 } // namespace catalogue

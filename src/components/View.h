@@ -7,8 +7,8 @@ namespace components {
 /// What screens and pop-ups have in common: the state and handlers behind one layout.
 ///
 /// State is exposed as properties that notify through `changed`. Handlers may throw (see `Guarded`); property
-/// getters and setters must not, for Qt reads properties, and may write them, past `Guarded`: they never reach
-/// the store.
+/// getters and setters must not, for Qt reads properties, and may write them, past `Guarded`: they never
+/// reach the store.
 class View : public QObject
 {
     Q_OBJECT

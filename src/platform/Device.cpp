@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QNetworkInterface>
+#include <QOperatingSystemVersion>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -24,8 +25,9 @@ QStringList systemHardwareAddresses()
 Device::Device()
     : storageDirectory(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
       userDirectory(QDir::homePath()),
-      desktopDirectory(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)),
       systemName(QSysInfo::productType() == "ios" ? "iPhone OS" : QSysInfo::prettyProductName()),
+      sharedFoldersWritable(QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Android
+                            && QOperatingSystemVersion::current() < QOperatingSystemVersion::Android11),
       hardwareAddresses(systemHardwareAddresses),
       now([] { return QDateTime::currentDateTime(); }),
       openLink([](const QUrl &) {}),

@@ -16,8 +16,10 @@ struct Device
 
     QString storageDirectory;
     QString userDirectory;
-    QString desktopDirectory;
     QString systemName;
+    /// Whether an application may write folders outside its own storage, such as another application's photo
+    /// cache under Android/data or a folder at the top of the memory card: only Android before 11 lets it.
+    bool sharedFoldersWritable;
 
     /// One text for each network interface, in the system's order; empty where it has no address.
     std::function<QStringList()> hardwareAddresses;

@@ -28,6 +28,18 @@ const QList<UpgradeStep> upgradeSteps = {
 
 } // namespace
 
+QString downloadFolder()
+{
+    return platform::device().sharedFoldersWritable ? "//mnt/sdcard/OlvamoImages/" : ownImagesFolder;
+}
+
+QString newImagesFolder(const QString &photoCache)
+{
+    if (platform::isIos())
+        return "LOCAL";
+    return platform::device().sharedFoldersWritable ? photoCache : ownImagesFolder;
+}
+
 QString fallbackServiceAddress()
 {
     return OLVAMO_FALLBACK_ADDRESS;
@@ -40,7 +52,7 @@ ConfFile templateFile(const QString &identifier)
         {"webservice", OLVAMO_SERVICE_ADDRESS},
         {"nome", ""},
         {"proxNumEnc", identifier},
-        {"imagens", platform::isIos() ? "LOCAL" : sampleAlbum},
+        {"imagens", newImagesFolder(sampleAlbum)},
         {"email", ""},
         {"iva", "0"},
         {"tipoListProd", "0"},
@@ -72,7 +84,7 @@ ConfFile reducedFile(const QString &identifier)
         {"webservice", OLVAMO_SERVICE_ADDRESS},
         {"nome", ""},
         {"proxNumEnc", identifier},
-        {"imagens", storageSampleAlbum},
+        {"imagens", newImagesFolder(storageSampleAlbum)},
         {"email", ""},
         {"iva", ""},
     });

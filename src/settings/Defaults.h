@@ -10,6 +10,17 @@ inline const QString sampleAlbum =
 inline const QString storageSampleAlbum =
     "/mnt/storage/sdcard/Android/data/com.dropbox.android/cache/thumbs/Photos/Sample Album/";
 
+/// An images folder that is relative lies in the application storage directory, which every system lets the
+/// application write; this one is the default where no other folder may be written.
+inline const QString ownImagesFolder = "images/";
+
+/// The folder that the settings screen offers for the pictures that the synchronisation downloads.
+QString downloadFolder();
+
+/// The images folder of a new installation: "LOCAL" on iOS, where the pictures lie in the application
+/// storage directory; the photo cache where the system lets an application write it; else `ownImagesFolder`.
+QString newImagesFolder(const QString &photoCache);
+
 /// The address in use between the creation of the settings file and its first reading.
 QString fallbackServiceAddress();
 

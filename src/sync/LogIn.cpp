@@ -1,6 +1,6 @@
 #include "sync/LogIn.h"
 
-#include "Classes/SettingsLoader.h"
+#include "Classes/Settings.h"
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
 #include "dao/ArtigoDAO.h"
@@ -10,7 +10,6 @@
 #include "dao/MarcacaoDAO.h"
 #include "dao/MoradaDAO.h"
 #include "services/webservice1/WebService1.h"
-#include "settings/ConfFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -125,18 +124,15 @@ void LogInAnswer::enforce()
 
 void LogInAnswer::store() const
 {
-    auto file = settings::ConfFile::read();
-    if (!file)
-        return;
+    QList<settings::Setting> settings;
     for (const auto &[position, key, form] : codeSettings) {
         const QString character = m_code.mid(position, 1);
         const bool isDigit = character >= "0" && character <= "9";
-        file->set(key, isDigit || form == Character ? character : "NaN");
+        settings.append({key, isDigit || form == Character ? character : "NaN"});
     }
-    file->set("unidadeMedida", m_unit);
-    file->save();
-    loadBackOfficeSettings(*file);
-    varGlobal().UnidadeMedida = m_unit;
+    settings.append({"unidadeMedida", m_unit});
+    if (!conf::saveBackOfficeSettings(settings))
+        return;
 
     // The next log-in brings the seasons again, so a failure here is no reason to stop.
     if (!m_seasons.isEmpty())

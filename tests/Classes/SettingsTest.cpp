@@ -1,4 +1,4 @@
-#include "Classes/SettingsLoader.h"
+#include "Classes/Settings.h"
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
 #include "platform/Device.h"
@@ -40,7 +40,7 @@ struct Settings : Sandbox
 
 TEST_F(Settings, FirstStartWritesTheTemplateAndTheSecondLoadsIt)
 {
-    loadSettings();
+    conf::load();
     EXPECT_TRUE(confBytes().startsWith(R"(<?xml version="1.0" encoding="UTF-8"?><data>)"));
     EXPECT_EQ(storedKeys().size(), 26);
     EXPECT_EQ(global.MAC(), "02:00:00:AB:CD:EF");
@@ -53,7 +53,7 @@ TEST_F(Settings, FirstStartWritesTheTemplateAndTheSecondLoadsIt)
     EXPECT_FALSE(global.ImagensDrop());
 
     restartProcess();
-    loadSettings();
+    conf::load();
     EXPECT_THAT(storedKeys().mid(26),
                 ElementsAre("tabelaPrecosArt", "podeCriarEncCliInativo", "podeCriarEncComDecimais"));
     EXPECT_EQ(global.comOrcamentos(), 1);
@@ -81,25 +81,26 @@ TEST_F(Settings, FirstMissingKeySelectsTheUpgradeStep)
     for (const auto &[missing, appended] : steps) {
         writeConf(present);
         const auto before = storedKeys().size();
-        loadSettings();
+        conf::load();
         EXPECT_EQ(storedKeys().size() - before, appended) << missing.data();
         present += "<" + missing + "/>";
     }
 
     writeConf(present);
     const QByteArray upToDate = confBytes();
-    loadSettings();
+    conf::load();
     EXPECT_EQ(confBytes(), upToDate);
 }
 
 TEST_F(Settings, LookUpWithoutAFileWritesTheOldestLayoutWhichTheNextStartUpgrades)
 {
+    platform::device().sharedFoldersWritable = true;
     EXPECT_EQ(Traduz("trad.Fechar"), "Close");
     EXPECT_THAT(storedKeys(),
                 ElementsAre("lingua", "webservice", "nome", "proxNumEnc", "imagens", "email", "iva"));
 
     restartProcess();
-    loadSettings();
+    conf::load();
     Traduz("trad.Fechar");
     EXPECT_EQ(ConfFile::read()->text("versao"), "1.2.1");
     EXPECT_TRUE(global.OrdemCodigo());
@@ -135,7 +136,7 @@ TEST_F(Settings, DamagedFileIsKeptBesideANewOne)
     for (const auto &[content, keptAs] : cases) {
         restartProcess();
         ASSERT_TRUE(platform::writeFile(ConfFile::path(), content));
-        loadSettings();
+        conf::load();
         EXPECT_EQ(platform::readFile(platform::storagePath(keptAs)), content);
         EXPECT_EQ(storedKeys().size(), 26);
     }
@@ -144,7 +145,7 @@ TEST_F(Settings, DamagedFileIsKeptBesideANewOne)
     restartProcess();
     QFile::remove(ConfFile::path());
     ASSERT_EQ(mkfifo(QFile::encodeName(ConfFile::path()).constData(), 0600), 0);
-    loadSettings();
+    conf::load();
     EXPECT_TRUE(QFileInfo::exists(platform::storagePath("conf.damaged.5.xml")));
     EXPECT_EQ(storedKeys().size(), 26);
 }
@@ -152,10 +153,69 @@ TEST_F(Settings, DamagedFileIsKeptBesideANewOne)
 TEST_F(Settings, DeviceIdentifierIsTheSecondInterfaceOrElseTheFirst)
 {
     const std::pair<QStringList, QString> cases[] = {
-        {{"A", "B", "C"}, "B"}, {{"A", ""}, "A"}, {{"A"}, "A"}, {{}, ""}};
+        {{"A", "B", "C"}, "B"},
+        {{"A", ""}, "A"},
+        {{"A"}, "A"},
+        {{"A", "00:00:00:00:00:00"}, "A"},
+        {{"A", "02:00:00:00:00:00"}, "A"},
+        {{"02:00:00:00:00:00", "02:00:00:AB:CD:EF"}, "02:00:00:AB:CD:EF"},
+    };
     for (const auto &[addresses, identifier] : cases) {
         platform::device().hardwareAddresses = [list = addresses] { return list; };
         EXPECT_EQ(global.deviceIdentifier(), identifier);
+    }
+}
+
+// Android gives applications no hardware address, or the same one on every phone.
+TEST_F(Settings, DeviceWithoutAnAddressOfItsOwnMakesAnIdentifierOnceAndKeepsIt)
+{
+    const QStringList answers[] = {{},
+                                   {"", ""},
+                                   {"", "02:00:00:00:00:00"},
+                                   {"00:00:00:00:00:00", "00-00-00-00-00-00"},
+                                   {"02:00:00:00:00:00"}};
+    for (const QStringList &addresses : answers) {
+        restartProcess();
+        QFile::remove(ConfFile::path());
+        platform::device().hardwareAddresses = [list = addresses] { return list; };
+        now = QDateTime({2014, 2, 9}, {8, 5, 3, 7});
+        conf::load();
+        EXPECT_EQ(ConfFile::read()->text("proxNumEnc"), "2014_2_0_8_5_3_7");
+
+        now = now.addDays(3);
+        restartProcess();
+        conf::load();
+        EXPECT_EQ(global.deviceIdentifier(), "2014_2_0_8_5_3_7") << addresses.join(',').toStdString();
+    }
+
+    // A file that an earlier version wrote with the address that every phone gives.
+    ASSERT_TRUE(ConfFile::update({{"proxNumEnc", "02:00:00:00:00:00"}}));
+    restartProcess();
+    conf::load();
+    EXPECT_EQ(global.deviceIdentifier(), "2014_2_3_8_5_3_7");
+    now = now.addDays(1);
+    restartProcess();
+    conf::load();
+    EXPECT_EQ(global.deviceIdentifier(), "2014_2_3_8_5_3_7");
+    EXPECT_EQ(ConfFile::read()->text("proxNumEnc"), "2014_2_3_8_5_3_7");
+}
+
+TEST_F(Settings, NewInstallationKeepsItsPicturesInItsOwnStorageUnlessItMayWriteThePhotoCache)
+{
+    const std::tuple<QString, bool, QString> cases[] = {
+        {"Android 14", false, "images/"},
+        {"Android 10", true, settings::sampleAlbum},
+        {"iPhone OS", false, "LOCAL"},
+    };
+    for (const auto &[system, mayWrite, imagens] : cases) {
+        restartProcess();
+        QFile::remove(ConfFile::path());
+        platform::device().systemName = system;
+        platform::device().sharedFoldersWritable = mayWrite;
+        conf::load();
+        EXPECT_EQ(ConfFile::read()->text("imagens"), imagens);
+        Traduz("trad.Fechar");
+        EXPECT_EQ(global.Imagens(), imagens);
     }
 }
 
@@ -163,11 +223,11 @@ TEST_F(Settings, IosKeepsTheMomentOfTheFirstStartAsItsIdentifier)
 {
     platform::device().systemName = "iPhone OS";
     now = QDateTime({2014, 2, 9}, {8, 5, 3, 7});
-    loadSettings();
+    conf::load();
 
     now = now.addDays(3);
     restartProcess();
-    loadSettings();
+    conf::load();
     EXPECT_EQ(global.deviceIdentifier(), "2014_2_0_8_5_3_7");
     EXPECT_EQ(global.Imagens(), "LOCAL");
 }

@@ -71,7 +71,7 @@ TEST_F(Pictures, PlaceDependsOnTheSystemAndTheFolderSetting)
     EXPECT_EQ(mainPicture("A#1"), cached);
     varGlobal().ImagensDrop = false;
 
-    const QUrl relative = put(home + "/Desktop/img/art/A#1.jpg");
+    const QUrl relative = put(platform::storagePath("img/art/A#1.jpg"));
     varGlobal().Imagens = "img/art";
     EXPECT_EQ(mainPicture("A#1"), relative);
 
@@ -145,6 +145,31 @@ TEST_F(Pictures, ClearingRemovesOnlyArticlePicturesFromTheSavedFolderAndThenTheE
         QFile::remove(folder + other);
     clearPictures();
     EXPECT_FALSE(QFile::exists(folder));
+}
+
+TEST_F(Pictures, OneAndTheSameFolderIsCreatedWrittenReadAndCleared)
+{
+    const QString storage = platform::device().storageDirectory;
+    // A relative folder lies in the application storage directory; iOS keeps its pictures there whatever the
+    // setting says.
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"Linux", "images/", storage + "/images"},
+        {"Linux", "img/art", storage + "/img/art"},
+        {"Linux", "../", QFileInfo(storage).path()},
+        {"Linux", folder, home + "/pictures"},
+        {"iPhone OS", "LOCAL", storage},
+    };
+    for (const auto &[system, setting, place] : cases) {
+        platform::device().systemName = system;
+        varGlobal().Imagens = setting;
+        createImagesFolder();
+        EXPECT_TRUE(QFileInfo(place).isDir()) << qPrintable(setting);
+        receive("AB 12 X");
+        EXPECT_EQ(mainPicture("AB 12 X"), QUrl::fromLocalFile(place + "/AB_12 X.jpg")) << qPrintable(setting);
+        clearPictures();
+        EXPECT_FALSE(QFile::exists(place + "/AB_12 X@7.jpg")) << qPrintable(setting);
+        EXPECT_EQ(mainPicture("AB 12 X"), fallbackPicture) << qPrintable(setting);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "faults/Damage.h"
 #include "faults/FaultTest.h"
 
-#include "Classes/SettingsLoader.h"
+#include "Classes/Settings.h"
 #include "backoffice/Rows.h"
 #include "backoffice/wire/Description.h"
 #include "backoffice/wire/Envelopes.h"
@@ -116,7 +116,7 @@ TEST_F(DamagedInput, SettingsFileIsUsedOrSetAsideAndCanBeSavedAgain)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(copy) == copy.size() && file.flush());
         restartProcess();
 
-        loadSettings();
+        conf::load();
         EXPECT_NE(Traduz("trad.Cancelar"), "trad.Cancelar");
 
         EXPECT_TRUE(settings::ConfFile::update({{"nome", "Ana"}}));

@@ -1,5 +1,6 @@
 #include "services/soap/Client.h"
 #include "services/soap/InPlaceReader.h"
+#include "services/soap/Messages.h"
 
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
@@ -124,6 +125,8 @@ protected:
 
     SoapClient()
     {
+        // As the application's proxy gives them.
+        soap::setMessages({Traduz, storeTrouble});
         EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
         serveOn(server);
         client.emplace(address());

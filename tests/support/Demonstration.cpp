@@ -1,6 +1,6 @@
 #include "support/Demonstration.h"
 
-#include "Classes/SettingsLoader.h"
+#include "Classes/Settings.h"
 #include "Classes/VariaveisGlobais.h"
 #include "backoffice/Pictures.h"
 #include "catalogue/Pictures.h"
@@ -65,7 +65,7 @@ void setUpRepresentative(const QString &serviceAddress)
         throw std::runtime_error("The settings could not be written");
 
     varGlobal().WEBService = QString();
-    loadSettings();
+    conf::load();
 }
 
 void loadBook(const backoffice::Book &book)

@@ -15,14 +15,13 @@ Sandbox::Sandbox()
     auto &device = platform::device();
     device.storageDirectory = m_root.filePath("storage");
     device.userDirectory = m_root.filePath("user");
-    device.desktopDirectory = m_root.filePath("user/Desktop");
     device.systemName = "Linux";
     device.hardwareAddresses = [] { return QStringList{"", "02:00:00:AB:CD:EF"}; };
     device.now = [this] { return now; };
     device.openLink = [this](const QUrl &link) { openedLinks << link; };
     device.exit = [this] { exited = true; };
     QDir().mkpath(device.storageDirectory);
-    QDir().mkpath(device.desktopDirectory);
+    QDir().mkpath(device.userDirectory);
 }
 
 Sandbox::~Sandbox()

@@ -1,6 +1,6 @@
 #include "support/ScreenTest.h"
 
-#include "Classes/SettingsLoader.h"
+#include "Classes/Settings.h"
 #include "Classes/VariaveisGlobais.h"
 #include "settings/ConfFile.h"
 
@@ -28,7 +28,7 @@ ScreenTest::~ScreenTest()
 
 void ScreenTest::startAtHome(QSize size, const QString &language)
 {
-    loadSettings();
+    conf::load();
     settings::ConfFile::update({{"lingua", language}});
     varGlobal().Lingua = QString();
     varGlobal().SincroFeita = true;

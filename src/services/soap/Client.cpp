@@ -1,8 +1,8 @@
 #include "services/soap/Client.h"
 
-#include "Classes/Traducoes.h"
 #include "platform/Worker.h"
 #include "services/soap/Description.h"
+#include "services/soap/Messages.h"
 #include "services/soap/Transport.h"
 
 #include <QCoreApplication>
@@ -81,7 +81,7 @@ private:
         const auto fault = attempt([&] {
             const auto operation = m_description->operations.constFind(request.operation);
             if (operation == m_description->operations.cend())
-                throw Fault::badAnswer(Traduz("trad.OperacaoDesconhecida").arg(request.operation));
+                throw Fault::badAnswer(message("trad.OperacaoDesconhecida").arg(request.operation));
             const auto deliver = std::bind_front(&Session::deliver, this, request.responder, request.streams);
             const bool streamed = std::ranges::any_of(request.arguments, [](const QVariant &argument) {
                 return argument.metaType() == QMetaType::fromType<FileContent>();

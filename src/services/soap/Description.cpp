@@ -1,7 +1,7 @@
 #include "services/soap/Description.h"
 
-#include "Classes/Traducoes.h"
 #include "services/soap/Fault.h"
+#include "services/soap/Messages.h"
 #include "services/soap/Schema.h"
 
 namespace soap {
@@ -88,7 +88,7 @@ Description Description::read(QIODevice &document, const QUrl &address, const QU
     const XmlNode *binding = follow(root, port, "binding", "binding");
     const XmlNode *portType = follow(root, binding, "type", "portType");
     if (!portType)
-        throw Fault::badAnswer(Traduz("trad.DescricaoSemPorta"));
+        throw Fault::badAnswer(message("trad.DescricaoSemPorta"));
 
     const QString location = port->child("address")->attribute("location").trimmed();
     Description description{endpointOf(address, found.isEmpty() ? address : found, location)};

@@ -1,9 +1,9 @@
 #include "services/soap/Envelope.h"
 
-#include "Classes/Traducoes.h"
 #include "services/soap/Description.h"
 #include "services/soap/Fault.h"
 #include "services/soap/InPlaceReader.h"
+#include "services/soap/Messages.h"
 #include "services/soap/Schema.h"
 #include "services/soap/Streams.h"
 #include "services/soap/TableReader.h"
@@ -74,7 +74,7 @@ ValueType typeIn(const XmlNode &root, const CellSink &sink)
         }
     }
     if (type != ValueType::Base64 && type != ValueType::Hex)
-        throw Fault::badAnswer(Traduz("trad.ColunaSemBytes").arg(sink.column));
+        throw Fault::badAnswer(message("trad.ColunaSemBytes").arg(sink.column));
     return type;
 }
 
@@ -115,9 +115,9 @@ public:
                 m_sink->read(envelope.pos(), envelope.size());
         }
         if (m_state == State::BeforeRoot)
-            throw Fault::badAnswer(Traduz("trad.ElementoEsperado").arg("Envelope"));
+            throw Fault::badAnswer(message("trad.ElementoEsperado").arg("Envelope"));
         if (m_state < State::InBody || !m_sawBodyContent)
-            throw Fault::badAnswer(Traduz("trad.EnvelopeVazio"));
+            throw Fault::badAnswer(message("trad.EnvelopeVazio"));
         if (m_fault)
             throw *m_fault;
         if (!m_hasResult)
@@ -153,13 +153,13 @@ private:
     {
         if (m_error)
             std::rethrow_exception(m_error);
-        throw Fault::badAnswer(Traduz("trad.XmlMalFormado").arg(XML_GetCurrentLineNumber(m_parser)));
+        throw Fault::badAnswer(message("trad.XmlMalFormado").arg(XML_GetCurrentLineNumber(m_parser)));
     }
 
     static void XMLCALL onDocumentType(void *data, const char *, const char *, const char *, int)
     {
         // SOAP forbids it, and its entities could blow a small answer up.
-        of(data).guarded([] { throw Fault::badAnswer(Traduz("trad.XmlComTipoDocumento")); });
+        of(data).guarded([] { throw Fault::badAnswer(message("trad.XmlComTipoDocumento")); });
     }
 
     static void XMLCALL onPrefix(void *data, const char *prefix, const char *space)
@@ -205,12 +205,12 @@ private:
     void start(const char *qualified, const char **attributes)
     {
         if (++m_depth > maxDepth)
-            throw Fault::badAnswer(Traduz("trad.XmlDemasiadoFundo"));
+            throw Fault::badAnswer(message("trad.XmlDemasiadoFundo"));
         const Name name = split(qualified);
         switch (m_state) {
         case State::BeforeRoot:
             if (name.local != "Envelope")
-                throw Fault::badAnswer(Traduz("trad.ElementoEsperado").arg("Envelope"));
+                throw Fault::badAnswer(message("trad.ElementoEsperado").arg("Envelope"));
             m_state = State::InEnvelope;
             return;
         case State::InEnvelope:
@@ -421,7 +421,7 @@ private:
 QList<RequestBody::Piece> requestPieces(const Operation &operation, const QVariantList &arguments)
 {
     if (arguments.size() > operation.parameters.size())
-        throw Fault::badAnswer(Traduz("trad.ParametrosEmFalta").arg(operation.request.local));
+        throw Fault::badAnswer(message("trad.ParametrosEmFalta").arg(operation.request.local));
 
     QList<RequestBody::Piece> pieces;
     QByteArray request =

@@ -1,6 +1,6 @@
 #include "services/soap/Fault.h"
 
-#include "Classes/Traducoes.h"
+#include "services/soap/Messages.h"
 
 namespace soap {
 
@@ -11,7 +11,7 @@ Fault Fault::connection(const QString &failure, const QString &detail)
 
 Fault Fault::badAnswer(const QString &detail)
 {
-    return {Traduz("trad.RespostaInvalida"), detail};
+    return {message("trad.RespostaInvalida"), detail};
 }
 
 std::optional<Fault> attempt(const std::function<void()> &step)
@@ -22,7 +22,7 @@ std::optional<Fault> attempt(const std::function<void()> &step)
     } catch (const Fault &fault) {
         return fault;
     } catch (const std::exception &error) {
-        return Fault{Traduz("trad.RespostaNaoGravada"), storeTrouble(error)};
+        return Fault{message("trad.RespostaNaoGravada"), troubleWith(error)};
     }
 }
 

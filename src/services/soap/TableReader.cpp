@@ -1,7 +1,7 @@
 #include "services/soap/TableReader.h"
 
-#include "Classes/Traducoes.h"
 #include "services/soap/Fault.h"
+#include "services/soap/Messages.h"
 #include "services/soap/Schema.h"
 
 #include <QRegularExpression>
@@ -50,7 +50,7 @@ qsizetype TableReader::Table::column(QByteArrayView name, qsizetype expected)
             return index;
     }
     if (columns.size() == maxColumns)
-        throw Fault::badAnswer(Traduz("trad.ColunasDemais"));
+        throw Fault::badAnswer(message("trad.ColunasDemais"));
     columns << name.toByteArray();
     types << ValueType::Text;
     plain << isPlainLocalName(name);
@@ -116,7 +116,7 @@ void TableReader::checkLongText(qsizetype bytes) const
                             : type == ValueType::Base64 || type == ValueType::Hex ? bytes
                                                                                   : maxOtherBytes;
     if (bytes > bound)
-        throw Fault::badAnswer(Traduz("trad.ValorDemasiadoLongo")
+        throw Fault::badAnswer(message("trad.ValorDemasiadoLongo")
                                    .arg(decodeName(QString::fromUtf8(m_table->columns[m_column]))));
 }
 

@@ -1,6 +1,6 @@
 #include "services/soap/Transport.h"
 
-#include "Classes/Traducoes.h"
+#include "services/soap/Messages.h"
 
 #include <QNetworkReply>
 #include <QTimer>
@@ -74,7 +74,7 @@ public:
     void fail(const char *key)
     {
         if (reason.isEmpty())
-            reason = Traduz(key);
+            reason = message(key);
         m_reply->abort();
     }
 
@@ -119,22 +119,22 @@ QString failureOf(QNetworkReply::NetworkError error)
 {
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
-        return Traduz("trad.LigacaoRecusada");
+        return message("trad.LigacaoRecusada");
     case QNetworkReply::HostNotFoundError:
-        return Traduz("trad.ServidorNaoEncontrado");
+        return message("trad.ServidorNaoEncontrado");
     case QNetworkReply::TimeoutError:
-        return Traduz("trad.ServidorNaoResponde");
+        return message("trad.ServidorNaoResponde");
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::ContentReSendError:
-        return Traduz("trad.LigacaoInterrompida");
+        return message("trad.LigacaoInterrompida");
     case QNetworkReply::SslHandshakeFailedError:
-        return Traduz("trad.LigacaoSeguraFalhou");
+        return message("trad.LigacaoSeguraFalhou");
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::UnknownNetworkError:
-        return Traduz("trad.SemRede");
+        return message("trad.SemRede");
     default:
-        return Traduz("trad.FalhaLigacao");
+        return message("trad.FalhaLigacao");
     }
 }
 
@@ -146,7 +146,7 @@ Transport::Response responseOf(QNetworkReply &reply, QIODevice *sink)
         body = sink;
     }
     if (const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); status >= 300)
-        return {Traduz("trad.ErroServidor"), QString("HTTP %1").arg(status), body};
+        return {message("trad.ErroServidor"), QString("HTTP %1").arg(status), body};
     if (reply.error() != QNetworkReply::NoError)
         return {failureOf(reply.error())};
     return {{}, {}, body, reply.url()};
@@ -181,7 +181,7 @@ void Transport::enqueue(Exchange exchange)
 {
     const QUrl url = exchange.request.url();
     if (url.scheme() != "http" && url.scheme() != "https") {
-        const Response refusal{Traduz("trad.EnderecoInvalido")};
+        const Response refusal{message("trad.EnderecoInvalido")};
         QMetaObject::invokeMethod(this, std::bind(exchange.onResponse, refusal), Qt::QueuedConnection);
         return;
     }

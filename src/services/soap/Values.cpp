@@ -1,8 +1,8 @@
 #include "services/soap/Values.h"
 
-#include "Classes/Traducoes.h"
 #include "formats/Xml.h"
 #include "services/soap/Fault.h"
+#include "services/soap/Messages.h"
 
 #include <QVarLengthArray>
 
@@ -298,7 +298,7 @@ QVariant readValue(ValueType type, QStringView text)
     constexpr qsizetype quotedLength = 40;
     Parsed value = parse(type, text);
     if (!value)
-        throw Fault::badAnswer(Traduz("trad.ValorDeOutroTipo").arg(text.left(quotedLength)));
+        throw Fault::badAnswer(message("trad.ValorDeOutroTipo").arg(text.left(quotedLength)));
     return std::move(*value);
 }
 
@@ -311,7 +311,7 @@ void readValue(formats::Table &table, formats::Table::Cell &cell, ValueType type
     }
     constexpr qsizetype quotedLength = 40;
     if (!parse(table, cell, type, text))
-        throw Fault::badAnswer(Traduz("trad.ValorDeOutroTipo")
+        throw Fault::badAnswer(message("trad.ValorDeOutroTipo")
                                    .arg(QString::fromUtf8(text.first(qMin(text.size(), quotedLength)))));
 }
 
@@ -325,7 +325,7 @@ QVariant readBytes(ValueType type, QByteArray encoded)
     const auto bytes =
         QByteArray::fromBase64Encoding(std::move(encoded), QByteArray::AbortOnBase64DecodingErrors);
     if (!bytes)
-        throw Fault::badAnswer(Traduz("trad.BytesInvalidos"));
+        throw Fault::badAnswer(message("trad.BytesInvalidos"));
     return *bytes;
 }
 

@@ -1,7 +1,7 @@
 #include "services/soap/XmlNode.h"
 
-#include "Classes/Traducoes.h"
 #include "services/soap/Fault.h"
+#include "services/soap/Messages.h"
 
 namespace soap {
 
@@ -54,7 +54,7 @@ void enterRoot(QXmlStreamReader &xml, const QString &expected)
     while (!xml.atEnd() && !xml.isStartElement() && !xml.isDTD())
         xml.readNext();
     if (!xml.isStartElement() || xml.name() != expected)
-        throw Fault::badAnswer(Traduz("trad.ElementoEsperado").arg(expected));
+        throw Fault::badAnswer(message("trad.ElementoEsperado").arg(expected));
 }
 
 void finishDocument(QXmlStreamReader &xml)
@@ -62,7 +62,7 @@ void finishDocument(QXmlStreamReader &xml)
     while (!xml.atEnd())
         xml.readNext();
     if (xml.hasError())
-        throw Fault::badAnswer(Traduz("trad.XmlMalFormado").arg(xml.lineNumber()));
+        throw Fault::badAnswer(message("trad.XmlMalFormado").arg(xml.lineNumber()));
 }
 
 } // namespace soap

@@ -1,9 +1,10 @@
 #include "services/webservice1/WebService1.h"
 
-#include "Classes/SettingsLoader.h"
+#include "Classes/Settings.h"
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
 #include "platform/Device.h"
+#include "services/soap/Messages.h"
 
 namespace services {
 
@@ -44,7 +45,10 @@ soap::Limits boundedByOperation()
 
 QUrl preInitializeService()
 {
-    loadSettings();
+    // Every call to the back office is made through a proxy, so its messages are given here, before the
+    // first.
+    [[maybe_unused]] static const bool told = (soap::setMessages({Traduz, storeTrouble}), true);
+    conf::load();
     return varGlobal().WEBService().trimmed();
 }
 

@@ -1,6 +1,6 @@
 #include "views/sync/Configuracoes.h"
 
-#include "Classes/SettingsLoader.h"
+#include "Classes/Settings.h"
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
 #include "catalogue/Pictures.h"
@@ -13,28 +13,12 @@ namespace views {
 
 namespace {
 
-const QString downloadFolder = "//mnt/sdcard/OlvamoImages/";
-
-/// Whether the text is a number that is 0, or no text at all; a missing setting is no text.
-bool readsAsZero(const QString &text)
-{
-    bool isNumber = false;
-    const double value = text.toDouble(&isNumber);
-    return !text.isNull() && (text.isEmpty() || (isNumber && value == 0));
-}
-
 } // namespace
 
 Configuracoes::Configuracoes(components::Navigator &navigator) : Screen(navigator)
 {
-    auto &global = varGlobal();
-    if (const auto file = settings::ConfFile::read()) {
-        global.Lingua = file->text("lingua");
-        loadConnectionSettings(*file);
-        loadDisplaySettings(*file);
-        // Here any way of writing 0, nothing included, orders by description; at start-up only "0" does.
-        global.OrdemCodigo = !readsAsZero(file->text("ordemArtigos"));
-    }
+    conf::loadForSettingsScreen();
+    const auto &global = varGlobal();
 
     m_lingua.setDados({{"en_US", Traduz("trad.Ingles")},
                        {"de_DE", Traduz("trad.Alemao")},
@@ -54,7 +38,7 @@ Configuracoes::Configuracoes(components::Navigator &navigator) : Screen(navigato
 void Configuracoes::RGImagens_clickHandler(bool photoCache)
 {
     m_photoCache = photoCache;
-    m_imagens = photoCache ? settings::sampleAlbum : downloadFolder;
+    m_imagens = photoCache ? settings::sampleAlbum : settings::downloadFolder();
     emit changed();
 }
 
@@ -98,30 +82,16 @@ void Configuracoes::butReceberBD_clickHandler()
 
 bool Configuracoes::Gravar()
 {
-    const bool saved =
-        settings::ConfFile::update({{"lingua", m_lingua.ID()},
-                                    {"webservice", m_webService},
-                                    {"nome", m_nome},
-                                    {"imagens", m_imagens},
-                                    {"email", m_email},
-                                    {"ordemArtigos", QString::number(m_ordemCodigo)},
-                                    {"encomendasDetalhes", QString::number(m_detalhesTamanho)}});
-    if (!saved) {
-        if (QFile::exists(settings::ConfFile::path()))
-            alert(Traduz("trad.ErroGravar"));
-        return false;
-    }
-
-    auto &global = varGlobal();
-    global.Lingua = m_lingua.ID();
-    global.WEBService = m_webService;
-    global.Nome = m_nome;
-    global.Email = m_email;
-    global.Imagens = m_imagens;
-    global.ImagensDrop = m_imagens == settings::sampleAlbum;
-    global.OrdemCodigo = m_ordemCodigo;
-    global.EncomendasDetalhes = m_detalhesTamanho;
-    return true;
+    const conf::Saved saved = conf::saveSettingsScreen({.lingua = m_lingua.ID(),
+                                                        .webservice = m_webService,
+                                                        .nome = m_nome,
+                                                        .imagens = m_imagens,
+                                                        .email = m_email,
+                                                        .ordemCodigo = m_ordemCodigo,
+                                                        .detalhesTamanho = m_detalhesTamanho});
+    if (saved == conf::Saved::Failed)
+        alert(Traduz("trad.ErroGravar"));
+    return saved == conf::Saved::Yes;
 }
 
 synchronisation::Outcome Configuracoes::showOutcome() const

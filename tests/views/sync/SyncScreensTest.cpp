@@ -7,6 +7,7 @@
 #include "dao/EncomendaDAO.h"
 #include "dao/GlobalDAO.h"
 #include "dao/sql/Sql.h"
+#include "platform/Device.h"
 #include "platform/Files.h"
 #include "services/webservice1/WebService1.h"
 #include "settings/Defaults.h"
@@ -152,6 +153,18 @@ TEST_F(SyncScreens, SettingsAreStoredOnlyBySaving)
     EXPECT_TRUE(varGlobal().ImagensDrop() && varGlobal().OrdemCodigo() && !varGlobal().EncomendasDetalhes());
     EXPECT_EQ(text("entradaConfiguracoes"), Traduz("trad.Configuracoes"));
     EXPECT_NE(text("entradaConfiguracoes"), "Settings");
+}
+
+TEST_F(SyncScreens, FolderOfferedForTheDownloadsIsOneThatTheSystemLetsTheApplicationWrite)
+{
+    for (const bool mayWrite : {false, true}) {
+        platform::device().sharedFoldersWritable = mayWrite;
+        tap("entradaConfiguracoes");
+        tap("rdDroBox");
+        tap("rdImgSincro");
+        EXPECT_EQ(text("txtImagens"), mayWrite ? "//mnt/sdcard/OlvamoImages/" : settings::ownImagesFolder);
+        tap("butCancelar");
+    }
 }
 
 TEST_F(SyncScreens, SettingsScreenReadsAnyZeroAndNothingAsTheOrderByDescription)
