@@ -70,6 +70,20 @@ TEST_F(SyncScreens, FirstRunLogsInAndThenWaitsForAButton)
     EXPECT_EQ(popup(), "");
 }
 
+// A phone gives every application the same address, or none, and an earlier version kept that.
+TEST_F(SyncScreens, PhoneThatHidesItsAddressLogsInWithAnIdentifierOfItsOwn)
+{
+    platform::device().hardwareAddresses = [] { return QStringList{"", "02:00:00:00:00:00"}; };
+    ASSERT_TRUE(settings::ConfFile::update({{"proxNumEnc", "02:00:00:00:00:00"}}));
+    varGlobal().MAC = "02:00:00:00:00:00";
+    open(routes::Sincronizar, true);
+    ASSERT_TRUE(waitUntil([this] { return !server.calls().isEmpty(); }));
+
+    const QString sent = server.calls().first().text(0);
+    EXPECT_THAT(sent.toStdString(), MatchesRegex("[0-9]{4}(_[0-9]+){6}"));
+    EXPECT_EQ(setting("proxNumEnc"), sent);
+}
+
 TEST_F(SyncScreens, ButtonsFollowTheRightsAndTheImagesFolder)
 {
     varGlobal().podeReceberModelos = 0;
