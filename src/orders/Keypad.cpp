@@ -39,7 +39,8 @@ void Keypad::startEntry()
 void Keypad::AdicionaValor(QChar key)
 {
     const QString before = m_texts[m_focus];
-    const qsizetype point = before.indexOf('.');
+    // Of whichever mark a keyboard may have typed too.
+    const qsizetype point = std::max(before.lastIndexOf('.'), before.lastIndexOf(','));
     if (m_novoFocus || before == "0" || before == "0.00")
         type(key == '.' ? "0." : QString(key));
     else if (key == '.' ? !(before.contains('.') || before.contains(','))

@@ -39,7 +39,7 @@ QVariantMap RecordForm::notices() const
         const double value = propertyOf(field).readOnGadget(m_record).toDouble();
         if (m_unreadable.contains(field))
             notices.insert(field, Traduz("trad.NumeroFica").arg(typed, formats::shortest(value)));
-        else if (!formats::isWrittenAs(typed, value))
+        else if (!typed.trimmed().isEmpty() && !formats::isWrittenAs(typed, value))
             notices.insert(field, Traduz("trad.LidoComo").arg(typed, formats::shortest(value)));
     }
     return notices;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/Screen.h"
+#include "formats/Texts.h"
 #include "sync/Synchroniser.h"
 
 namespace views {
@@ -25,7 +26,8 @@ public:
 
     bool isBusy() const { return m_synchroniser.isBusy(); }
     bool isAsking() const { return m_synchroniser.isAsking(); }
-    QString status() const { return m_synchroniser.status(); }
+    /// The last line of the report; no figure wraps away from its label.
+    QString status() const { return formats::keepFiguresWithLabels(m_synchroniser.status()); }
     QString imageStatus() const { return m_synchroniser.imageStatus(); }
 
     Q_INVOKABLE void butContinuar_clickHandler() { m_synchroniser.start(Mode::General); }

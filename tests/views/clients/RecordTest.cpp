@@ -104,7 +104,8 @@ TEST_F(ClientRecord, TypedCreditLimitIsShownAsReadAtOnceAndWhatIsNoNumberKeepsTh
                                                  {"1,234", readAs("1,234", "1234")},
                                                  {"1 234,56", readAs("1 234,56", "1234.56")},
                                                  {"-3,5", readAs("-3,5", "-3.5")},
-                                                 {"1234.5", ""}};
+                                                 {"1234.5", ""},
+                                                 {"", ""}};
     for (const auto &[typed, shown] : cases) {
         type("txtCredito2", typed);
         EXPECT_EQ(notice(), shown) << qPrintable(typed);
