@@ -58,6 +58,12 @@ TEST_P(Gallery, OrderEditor)
     tap("butConfirmarArt");
 
     tap("butNovoArtigo");
+    pickArticle(*this, "GOR 01");
+    look("Encomenda-one-size");
+    back();
+    back();
+
+    tap("butNovoArtigo");
     type("txtFiltroPR", "");
     tap("butListCat");
     look("Encomenda-catalogue");
