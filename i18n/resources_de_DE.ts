@@ -114,6 +114,7 @@
   <message id="trad.ErroServidor"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>Der Server konnte die Anfrage nicht bearbeiten.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Kunden auswählen</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Wählen Sie, was synchronisiert werden soll.</translation></message>
+  <message id="trad.EspacoInvalido"><source/><translation>Sie deklariert einen Namensraum, den dieses Gerät nicht liest.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Spanisch</translation></message>
   <message id="trad.Estado"><source/><translation>Status</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>Die Verbindung zum Server ist fehlgeschlagen.</translation></message>
@@ -178,6 +179,7 @@
   <message id="trad.NenhumClienteSelecionado"><source/><translation>Bitte wählen Sie zuerst einen Kunden aus.</translation></message>
   <message id="trad.Nome"><source/><translation>Name</translation></message>
   <message id="trad.NomeComercial"><source/><translation>Handelsname</translation></message>
+  <message id="trad.NomeDeOutroEspaco"><source/><translation>Das Element %1 liegt in einem anderen Namensraum als seine Zeile.</translation></message>
   <message id="trad.Nova"><source/><translation>Neu</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>Neuer Auftrag</translation></message>
   <message id="trad.NovaMarcacao"><source/><translation>Neuer Termin</translation></message>
@@ -285,6 +287,7 @@
   <message id="trad.Volumes"><source/><translation>Kolli</translation></message>
   <message id="trad.WebService"><source/><translation>Webservice-Adresse</translation></message>
   <message id="trad.XmlComTipoDocumento"><source/><translation>Sie deklariert einen Dokumenttyp, was eine Antwort nicht darf.</translation></message>
+  <message id="trad.XmlDeclaracoesDemais"><source/><translation>Sie deklariert zu viele Namensräume auf einmal.</translation></message>
   <message id="trad.XmlDemasiadoFundo"><source/><translation>Ihre Elemente sind zu tief verschachtelt.</translation></message>
   <message id="trad.XmlMalFormado"><source/><translation>Es ist kein wohlgeformtes XML (Zeile %1).</translation></message>
   <message id="trad.Zona"><source/><translation>Gebiet</translation></message>

@@ -114,6 +114,7 @@
   <message id="trad.ErroServidor"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>The server could not handle the request.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Choose a client</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Choose what to synchronize.</translation></message>
+  <message id="trad.EspacoInvalido"><source/><translation>It declares a namespace that this device does not read.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Spanish</translation></message>
   <message id="trad.Estado"><source/><translation>Status</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>The connection to the server failed.</translation></message>
@@ -178,6 +179,7 @@
   <message id="trad.NenhumClienteSelecionado"><source/><translation>Please select a client first.</translation></message>
   <message id="trad.Nome"><source/><translation>Name</translation></message>
   <message id="trad.NomeComercial"><source/><translation>Trade name</translation></message>
+  <message id="trad.NomeDeOutroEspaco"><source/><translation>The element %1 is in another namespace than its row.</translation></message>
   <message id="trad.Nova"><source/><translation>New</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>New order</translation></message>
   <message id="trad.NovaMarcacao"><source/><translation>New appointment</translation></message>
@@ -285,6 +287,7 @@
   <message id="trad.Volumes"><source/><translation>Packages</translation></message>
   <message id="trad.WebService"><source/><translation>Web service address</translation></message>
   <message id="trad.XmlComTipoDocumento"><source/><translation>It declares a document type, which an answer may not.</translation></message>
+  <message id="trad.XmlDeclaracoesDemais"><source/><translation>It declares too many namespaces at once.</translation></message>
   <message id="trad.XmlDemasiadoFundo"><source/><translation>Its elements are nested too deeply.</translation></message>
   <message id="trad.XmlMalFormado"><source/><translation>It is not well-formed XML (line %1).</translation></message>
   <message id="trad.Zona"><source/><translation>Zone</translation></message>

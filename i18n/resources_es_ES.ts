@@ -114,6 +114,7 @@
   <message id="trad.ErroServidor"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>El servidor no ha podido atender la solicitud.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Elija un cliente</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Elija qué sincronizar.</translation></message>
+  <message id="trad.EspacoInvalido"><source/><translation>Declara un espacio de nombres que este dispositivo no lee.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Español</translation></message>
   <message id="trad.Estado"><source/><translation>Estado</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>La conexión con el servidor ha fallado.</translation></message>
@@ -178,6 +179,7 @@
   <message id="trad.NenhumClienteSelecionado"><source/><translation>Seleccione primero un cliente.</translation></message>
   <message id="trad.Nome"><source/><translation>Nombre</translation></message>
   <message id="trad.NomeComercial"><source/><translation>Nombre comercial</translation></message>
+  <message id="trad.NomeDeOutroEspaco"><source/><translation>El elemento %1 está en otro espacio de nombres que su fila.</translation></message>
   <message id="trad.Nova"><source/><translation>Nuevo</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>Nuevo pedido</translation></message>
   <message id="trad.NovaMarcacao"><source/><translation>Nueva cita</translation></message>
@@ -285,6 +287,7 @@
   <message id="trad.Volumes"><source/><translation>Bultos</translation></message>
   <message id="trad.WebService"><source/><translation>Dirección del servicio web</translation></message>
   <message id="trad.XmlComTipoDocumento"><source/><translation>Declara un tipo de documento, lo que una respuesta no puede.</translation></message>
+  <message id="trad.XmlDeclaracoesDemais"><source/><translation>Declara demasiados espacios de nombres a la vez.</translation></message>
   <message id="trad.XmlDemasiadoFundo"><source/><translation>Sus elementos están anidados demasiado hondo.</translation></message>
   <message id="trad.XmlMalFormado"><source/><translation>No es XML bien formado (línea %1).</translation></message>
   <message id="trad.Zona"><source/><translation>Zona</translation></message>

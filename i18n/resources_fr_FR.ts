@@ -114,6 +114,7 @@
   <message id="trad.ErroServidor"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>Le serveur n’a pas pu traiter la demande.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Choisissez un client</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Choisissez les données à synchroniser.</translation></message>
+  <message id="trad.EspacoInvalido"><source/><translation>Elle déclare un espace de noms que cet appareil ne lit pas.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Espagnol</translation></message>
   <message id="trad.Estado"><source/><translation>État</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>La connexion au serveur a échoué.</translation></message>
@@ -178,6 +179,7 @@
   <message id="trad.NenhumClienteSelecionado"><source/><translation>Veuillez d’abord sélectionner un client.</translation></message>
   <message id="trad.Nome"><source/><translation>Nom</translation></message>
   <message id="trad.NomeComercial"><source/><translation>Nom commercial</translation></message>
+  <message id="trad.NomeDeOutroEspaco"><source/><translation>L’élément %1 est dans un autre espace de noms que sa ligne.</translation></message>
   <message id="trad.Nova"><source/><translation>Nouveau</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>Nouvelle commande</translation></message>
   <message id="trad.NovaMarcacao"><source/><translation>Nouveau rendez-vous</translation></message>
@@ -285,6 +287,7 @@
   <message id="trad.Volumes"><source/><translation>Colis</translation></message>
   <message id="trad.WebService"><source/><translation>Adresse du service web</translation></message>
   <message id="trad.XmlComTipoDocumento"><source/><translation>Elle déclare un type de document, ce qu’une réponse ne peut pas faire.</translation></message>
+  <message id="trad.XmlDeclaracoesDemais"><source/><translation>Elle déclare trop d’espaces de noms à la fois.</translation></message>
   <message id="trad.XmlDemasiadoFundo"><source/><translation>Ses éléments sont imbriqués trop profondément.</translation></message>
   <message id="trad.XmlMalFormado"><source/><translation>Ce n’est pas du XML bien formé (ligne %1).</translation></message>
   <message id="trad.Zona"><source/><translation>Secteur</translation></message>

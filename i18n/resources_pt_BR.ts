@@ -114,6 +114,7 @@
   <message id="trad.ErroServidor"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>O servidor não conseguiu processar o pedido.</translation></message>
   <message id="trad.EscolhaCliente"><source/><translation>Escolha um cliente</translation></message>
   <message id="trad.EscolhaSincronizacao"><source/><translation>Escolha o que sincronizar.</translation></message>
+  <message id="trad.EspacoInvalido"><source/><translation>Declara um espaço de nomes que este dispositivo não lê.</translation></message>
   <message id="trad.Espanhol"><source/><translation>Espanhol</translation></message>
   <message id="trad.Estado"><source/><translation>Estado</translation></message>
   <message id="trad.FalhaLigacao"><source/><translation>A conexão com o servidor falhou.</translation></message>
@@ -178,6 +179,7 @@
   <message id="trad.NenhumClienteSelecionado"><source/><translation>Selecione primeiro um cliente.</translation></message>
   <message id="trad.Nome"><source/><translation>Nome</translation></message>
   <message id="trad.NomeComercial"><source/><translation>Nome fantasia</translation></message>
+  <message id="trad.NomeDeOutroEspaco"><source/><translation>O elemento %1 está em outro espaço de nomes que sua linha.</translation></message>
   <message id="trad.Nova"><source/><translation>Novo</translation></message>
   <message id="trad.NovaEncomenda"><source/><translation>Novo pedido</translation></message>
   <message id="trad.NovaMarcacao"><source/><translation>Novo agendamento</translation></message>
@@ -285,6 +287,7 @@
   <message id="trad.Volumes"><source/><translation>Volumes</translation></message>
   <message id="trad.WebService"><source/><translation>Endereço do serviço web</translation></message>
   <message id="trad.XmlComTipoDocumento"><source/><translation>Declara um tipo de documento, o que uma resposta não pode.</translation></message>
+  <message id="trad.XmlDeclaracoesDemais"><source/><translation>Declara espaços de nomes demais ao mesmo tempo.</translation></message>
   <message id="trad.XmlDemasiadoFundo"><source/><translation>Seus elementos estão aninhados profundamente demais.</translation></message>
   <message id="trad.XmlMalFormado"><source/><translation>Não é XML bem formado (linha %1).</translation></message>
   <message id="trad.Zona"><source/><translation>Região</translation></message>

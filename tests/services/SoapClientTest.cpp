@@ -360,6 +360,58 @@ TEST(InPlaceReader, ReadsThePlainFormAndLeavesAnyOtherToTheStrictReader)
     }
 }
 
+TEST_F(SoapClient, NamesAreOursOnlyInTheirNamespacesForBothReaders)
+{
+    const QByteArray declarations = [] {
+        QByteArray many;
+        for (int i = 0; i < 33; ++i)
+            many += " xmlns:p" + QByteArray::number(i) + "='urn:" + QByteArray::number(i) + "'";
+        return many;
+    }();
+    const QByteArray answer = tables("<Table><Id>1</Id><id>a</id></Table>");
+    const QByteArray refused[] = {
+        tables("<Table><Id>1</Id><c:id xmlns:c='urn:other'>a</c:id></Table>"),
+        tables("<Table><Id>1</Id><id xmlns='urn:other'>a</id></Table>"),
+        QByteArray(answer).replace("http://schemas.xmlsoap.org/soap/envelope/", "urn:other"),
+        QByteArray(answer).replace("<e:Body>", "<e:Body xmlns:e='urn:other'>"),
+        "<?xml version='1.0' encoding='utf8'?>" + answer,
+        QByteArray(answer).replace("<Table>", "<Table xmlns='http://www.w3.org/XML/1998/namespace'>"),
+        QByteArray(answer).replace("<Table>", "<Table xmlns='http://www.w3.org/2000/xmlns/'>"),
+        QByteArray(answer).replace("<Table>", "<Table xmlns:a='urn:a|b'>"),
+        QByteArray(answer).replace("<e:Header>", "<e:Header" + declarations + ">"),
+        QByteArray(answer).replace("<OpResponse", "<OpResponse" + declarations),
+    };
+    for (const QByteArray &bytes : refused) {
+        SCOPED_TRACE(bytes.toStdString());
+        std::optional<soap::Answer> inPlace;
+        EXPECT_FALSE(soap::readInPlace(bytes, inPlace));
+        response = http(bytes);
+        EXPECT_TRUE(call<TableResult>().fault);
+    }
+    // Any prefix, or none, for the same namespaces.
+    const QByteArray same[] = {
+        "<?xml version='1.0' encoding='UTF-8'?>" + answer,
+        QByteArray(answer)
+            .replace("<Table><Id>1</Id><id>a</id></Table>",
+                     "<t:Table xmlns:t=''><t:Id>1</t:Id><id>a</id></t:Table>")
+            .replace("<t:Table xmlns:t=''>", "<Table xmlns=''>")
+            .replace("</t:Table>", "</Table>")
+            .replace("<t:Id>1</t:Id>", "<Id xmlns=''>1</Id>"),
+        QByteArray(answer).replace("e:", "soap:").replace("xmlns:e=", "xmlns:soap="),
+    };
+    for (const QByteArray &bytes : same) {
+        SCOPED_TRACE(bytes.toStdString());
+        std::optional<soap::Answer> inPlace;
+        EXPECT_TRUE(soap::readInPlace(bytes, inPlace));
+        response = http(bytes);
+        const TableResult strict = call<TableResult>().value.value();
+        for (const TableResult &read : {inPlace.value().tables, strict}) {
+            EXPECT_EQ(read["Table"][0]["Id"], 1);
+            EXPECT_EQ(read["Table"][0]["id"], "a");
+        }
+    }
+}
+
 TEST(InPlaceReader, CellThatBeginsAsTheNextColumnIsReadByItsWholeName)
 {
     // After Id, the schema's next column is id.
@@ -370,7 +422,7 @@ TEST(InPlaceReader, CellThatBeginsAsTheNextColumnIsReadByItsWholeName)
         {"<idx>a</idx>", "idx", "a"},
         {"<id.x>a</id.x>", "id.x", "a"},
         {"<id-x>a</id-x>", "id-x", "a"},
-        {"<id:x xmlns:id='urn:i'>a</id:x>", "x", "a"},
+        {"<id xmlns='urn:b'>a</id>", "id", "a"},
     };
     for (const auto &[cell, column, value] : cases) {
         SCOPED_TRACE(cell.toStdString());

@@ -4,6 +4,7 @@
 #include "services/soap/Fault.h"
 #include "services/soap/InPlaceReader.h"
 #include "services/soap/Messages.h"
+#include "services/soap/Names.h"
 #include "services/soap/Schema.h"
 #include "services/soap/Streams.h"
 #include "services/soap/TableReader.h"
@@ -166,6 +167,11 @@ private:
     {
         AnswerReader &reader = of(data);
         reader.guarded([&] {
+            if (qsizetype(reader.m_shadowed.size()) >= maxDeclarationsInScope)
+                throw Fault::badAnswer(message("trad.XmlDeclaracoesDemais"));
+            // Expat joins a name's namespace and its local part with the separator.
+            if (space && std::strchr(space, separator))
+                throw Fault::badAnswer(message("trad.EspacoInvalido"));
             const QString key = prefix ? QString::fromUtf8(prefix) : QString();
             const auto previous = reader.m_prefixes.constFind(key);
             reader.m_shadowed.push_back(
@@ -209,12 +215,12 @@ private:
         const Name name = split(qualified);
         switch (m_state) {
         case State::BeforeRoot:
-            if (name.local != "Envelope")
+            if (name.local != "Envelope" || name.space != envelopeSpace)
                 throw Fault::badAnswer(message("trad.ElementoEsperado").arg("Envelope"));
             m_state = State::InEnvelope;
             return;
         case State::InEnvelope:
-            if (m_depth == 2 && name.local == "Body")
+            if (m_depth == 2 && name.local == "Body" && name.space == envelopeSpace)
                 m_state = State::InBody;
             return;
         case State::InBody:
@@ -231,7 +237,7 @@ private:
             m_sawBodyContent = true;
             if (!m_inFirst)
                 return;
-            if (name.local == "Fault")
+            if (name.local == "Fault" && name.space == envelopeSpace)
                 m_fault = Fault{.fromService = true};
             return;
         }
@@ -304,12 +310,13 @@ private:
 
     void startSchemaNode(const Name &name, const char **attributes)
     {
-        XmlNode node{{QString::fromUtf8(name.space), QString::fromUtf8(name.local)}, {}, m_prefixes, {}};
+        XmlNode node{{QString::fromUtf8(name.space), QString::fromUtf8(name.local)}, {}, {}, {}};
         for (; *attributes; attributes += 2) {
             const Name attribute = split(attributes[0]);
             node.attributes.append(QString::fromUtf8(attribute.space), QString::fromUtf8(attribute.local),
                                    QString::fromUtf8(attributes[1]));
         }
+        node.keepPrefixes([&](QStringView prefix) { return m_prefixes.value(prefix.toString()); });
         m_schema.push_back(std::move(node));
     }
 
@@ -467,6 +474,11 @@ std::optional<Answer> readAnswer(QIODevice &envelope)
     QBuffer strict(&bytes);
     strict.open(QIODevice::ReadOnly);
     return AnswerReader().read(strict);
+}
+
+std::optional<Answer> readAnswerStrictly(QIODevice &envelope)
+{
+    return AnswerReader().read(envelope);
 }
 
 std::optional<Answer> readAnswer(QIODevice &envelope, const CellSink &sink)

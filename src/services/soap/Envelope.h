@@ -27,6 +27,9 @@ std::unique_ptr<QIODevice> writeRequestBody(const Operation &operation, const QV
 /// Nothing for an answer without a value. Throws the `Fault` that the envelope holds, or one of ours when it
 /// is not a whole SOAP envelope.
 std::optional<Answer> readAnswer(QIODevice &envelope);
+/// The same with the strict reader alone, which decides what is refused and reads any form that XML allows:
+/// `readAnswer` takes the quicker in-place reader's reading where that one vouches for it.
+std::optional<Answer> readAnswerStrictly(QIODevice &envelope);
 
 /// Where the bytes of one cell of an answer go in place of memory: the column's cell of the first row of the
 /// table. The cell of the answer then holds the number of bytes written, or null.

@@ -72,7 +72,8 @@ qsizetype declarationEnd(QByteArrayView bytes)
     if (!spaces() || !pseudo("version", {"1.0"}, false))
         throw NotPlain();
     bool spaced = spaces();
-    if (spaced && pseudo("encoding", {"utf-8", "utf8"}, true))
+    // As the strict reader names it.
+    if (spaced && pseudo("encoding", {"utf-8"}, true))
         spaced = spaces();
     if (spaced && pseudo("standalone", {"yes", "no"}, false))
         spaces();
@@ -501,12 +502,12 @@ public:
         Tag root;
         m_scanner.startTag(root);
         const Name envelope = enter(root, 1);
-        if (envelope.local != "Envelope")
+        if (envelope.local != "Envelope" || envelope.space != envelopeSpace)
             throw NotPlain();
         bool sawBody = false;
         for (Tag child; m_scanner.nextChild(root, child, skipText);) {
             const Name name = enter(child, 2);
-            if (!sawBody && name.local == "Body") {
+            if (!sawBody && name.local == "Body" && name.space == envelopeSpace) {
                 sawBody = true;
                 readBody(child);
             } else {
@@ -581,7 +582,7 @@ private:
             if (part == Part::Row && child.attributeCount == 0 && child.name.colon < 0 && depth < maxDepth) {
                 if (const std::optional<QByteArrayView> content = m_scanner.plainContent(child)) {
                     m_tables.enter(
-                        part, {}, child.name.name, [] { return false; }, child.expected);
+                        part, defaultSpace(), child.name.name, [] { return false; }, child.expected);
                     m_tables.endCell(*content);
                     continue;
                 }
@@ -619,7 +620,7 @@ private:
 
     XmlNode schemaNode(const Tag &tag, const Name &name, int depth)
     {
-        XmlNode result{{QString::fromUtf8(name.space), QString::fromUtf8(name.local)}, {}, prefixes(), {}};
+        XmlNode result{{QString::fromUtf8(name.space), QString::fromUtf8(name.local)}, {}, {}, {}};
         for (const Scanner::Attribute &attribute : tag.attributes()) {
             if (isDeclaration(attribute.name))
                 continue;
@@ -628,25 +629,22 @@ private:
                                      QString::fromUtf8(attributeName.local),
                                      QString::fromUtf8(attribute.value));
         }
+        result.keepPrefixes([&](QStringView prefix) {
+            if (prefix.isEmpty())
+                return QString::fromUtf8(defaultSpace());
+            const QByteArray written = prefix.toUtf8();
+            for (auto scope = m_scope.rbegin(); scope != m_scope.rend(); ++scope) {
+                if (!scope->first.isNull() && scope->first == written)
+                    return QString::fromUtf8(scope->second);
+            }
+            return QString();
+        });
         for (Tag child; m_scanner.nextChild(tag, child, skipText);) {
             const Name childName = enter(child, depth + 1);
             result.children.push_back(schemaNode(child, childName, depth + 1));
             leave();
         }
         return result;
-    }
-
-    /// The elements of a schema mostly share the namespaces of the first.
-    QHash<QString, QString> prefixes()
-    {
-        if (m_prefixesScope != m_scope) {
-            m_prefixes.clear();
-            for (const auto &[prefix, space] : m_scope)
-                m_prefixes[prefix.isNull() ? QString() : QString::fromUtf8(prefix)] =
-                    QString::fromUtf8(space);
-            m_prefixesScope = m_scope;
-        }
-        return m_prefixes;
     }
 
     /// Checks an element that is never read but must still be well-formed, and those within it.
@@ -675,13 +673,18 @@ private:
     {
         for (const Scanner::Attribute &attribute : attributes) {
             const QByteArrayView space = attribute.value;
+            // What the strict reader refuses, or reads otherwise: too many declarations, a separator of its
+            // own in a namespace, and the reserved namespaces bound to any other name.
+            if (isDeclaration(attribute.name)
+                && (qsizetype(m_scope.size()) >= maxDeclarationsInScope || space.contains('|')
+                    || space == xmlSpace || space == xmlnsSpace))
+                throw NotPlain();
             if (attribute.name == "xmlns") {
                 m_scope.push_back({QByteArrayView(), space});
                 m_defaultSpace = space;
             } else if (attribute.name.startsWith("xmlns:")) {
                 const QByteArrayView prefix = attribute.name.sliced(6);
-                if (space.isEmpty() || prefix == "xml" || prefix == "xmlns" || space == xmlSpace
-                    || space == xmlnsSpace)
+                if (space.isEmpty() || prefix == "xml" || prefix == "xmlns")
                     throw NotPlain();
                 m_scope.push_back({prefix, space});
             }
@@ -760,8 +763,6 @@ private:
     std::vector<OuterScope> m_outerScopes;
     /// Kept as the scope changes: every element without a prefix asks for it.
     QByteArrayView m_defaultSpace;
-    QHash<QString, QString> m_prefixes;
-    std::vector<std::pair<QByteArrayView, QByteArrayView>> m_prefixesScope; ///< Of `m_prefixes`.
 
     bool m_sawBodyContent = false;
     bool m_sawResult = false;

@@ -4,6 +4,13 @@
 
 namespace soap {
 
+/// Of SOAP 1.1, which the description's port speaks.
+inline constexpr QByteArrayView envelopeSpace{"http://schemas.xmlsoap.org/soap/envelope/"};
+
+/// Answers declare a handful; a bound keeps what each name and each attribute costs to resolve, and what
+/// each element of a schema keeps of them, from growing with the answer.
+inline constexpr qsizetype maxDeclarationsInScope = 32;
+
 /// The characters of a name that the in-place reader reads: ASCII letters, digits, '.', '-', '_' and ':'; a
 /// name begins with a letter or '_'.
 struct NameCharacters

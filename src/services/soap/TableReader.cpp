@@ -57,6 +57,11 @@ qsizetype TableReader::Table::column(QByteArrayView name, qsizetype expected)
     return columns.size() - 1;
 }
 
+void TableReader::refuseCell(QByteArrayView local)
+{
+    throw Fault::badAnswer(message("trad.NomeDeOutroEspaco").arg(QString::fromUtf8(local)));
+}
+
 void TableReader::readSchema(const XmlNode &root)
 {
     const Schema schema({&root});

@@ -46,8 +46,13 @@ public:
             return space == diffgramSpace ? Part::Skipped : Part::Rows;
         case Part::Rows:
             startRow(local);
+            if (m_rowSpace != space)
+                m_rowSpace = space.toByteArray();
             return Part::Row;
         case Part::Row:
+            // A cell is in its row's namespace; one in another is not of this table.
+            if (space != m_rowSpace)
+                refuseCell(local);
             if (expected)
                 startExpectedCell(isNil());
             else
@@ -96,12 +101,14 @@ private:
             checkLongText(bytes);
     }
     void checkLongText(qsizetype bytes) const;
+    [[noreturn]] static void refuseCell(QByteArrayView local);
 
     std::map<QByteArray, Table, std::less<>> m_tables;
 
     // The row and the cell being read.
     Table *m_table = nullptr;
     QByteArray m_tableName;
+    QByteArray m_rowSpace;
     qsizetype m_column = 0;
     qsizetype m_expected = 0;
     bool m_nil = false;

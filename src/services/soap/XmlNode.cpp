@@ -2,6 +2,7 @@
 
 #include "services/soap/Fault.h"
 #include "services/soap/Messages.h"
+#include "services/soap/Names.h"
 
 namespace soap {
 
@@ -9,15 +10,27 @@ namespace {
 
 constexpr int maxDepth = 64;
 
-XmlNode readNode(QXmlStreamReader &xml, const QHash<QString, QString> &prefixes, int depth)
+/// The namespaces declared around the element being read, innermost last.
+using Scope = std::vector<std::pair<QString, QString>>;
+
+XmlNode readNode(QXmlStreamReader &xml, Scope &scope, int depth)
 {
-    XmlNode node{{xml.namespaceUri().toString(), xml.name().toString()}, xml.attributes(), prefixes};
+    const size_t outer = scope.size();
     for (const QXmlStreamNamespaceDeclaration &declaration : xml.namespaceDeclarations())
-        node.prefixes[declaration.prefix().toString()] = declaration.namespaceUri().toString();
-    if (depth > maxDepth)
-        xml.raiseError("Elements are nested too deeply.");
+        scope.emplace_back(declaration.prefix().toString(), declaration.namespaceUri().toString());
+    if (depth > maxDepth || qsizetype(scope.size()) > maxDeclarationsInScope)
+        xml.raiseError("Elements are nested too deeply, or declare too many namespaces.");
+
+    XmlNode node{{xml.namespaceUri().toString(), xml.name().toString()}, xml.attributes(), {}, {}};
+    node.keepPrefixes([&](QStringView prefix) {
+        const auto declared = std::find_if(scope.rbegin(), scope.rend(), [&](const auto &declaration) {
+            return declaration.first == prefix;
+        });
+        return declared == scope.rend() ? QString() : declared->second;
+    });
     while (xml.readNextStartElement())
-        node.children.push_back(readNode(xml, node.prefixes, depth + 1));
+        node.children.push_back(readNode(xml, scope, depth + 1));
+    scope.resize(outer);
     return node;
 }
 
@@ -25,7 +38,8 @@ XmlNode readNode(QXmlStreamReader &xml, const QHash<QString, QString> &prefixes,
 
 XmlNode XmlNode::read(QXmlStreamReader &xml)
 {
-    return readNode(xml, {}, 0);
+    Scope scope;
+    return readNode(xml, scope, 0);
 }
 
 QualifiedName XmlNode::reference(const QString &name) const

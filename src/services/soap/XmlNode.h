@@ -29,6 +29,22 @@ struct XmlNode
     /// The first child of that local name with that `name` attribute, if any.
     const XmlNode *child(const QString &local, const QString &name) const;
 
+    /// Keeps, of the namespaces that `resolve` gives for a prefix, those that the attributes' values may
+    /// name, which `reference` resolves: a node that kept the whole scope would hold a copy of it.
+    template <typename Resolve>
+    void keepPrefixes(Resolve resolve)
+    {
+        prefixes.insert(QString(), resolve(QStringView()));
+        for (const QXmlStreamAttribute &attribute : attributes) {
+            const QStringView value = attribute.value();
+            if (const qsizetype colon = value.indexOf(':'); colon > 0) {
+                const QStringView prefix = value.first(colon);
+                if (!prefixes.contains(prefix.toString()))
+                    prefixes.insert(prefix.toString(), resolve(prefix));
+            }
+        }
+    }
+
     QualifiedName tag;
     QXmlStreamAttributes attributes;
     QHash<QString, QString> prefixes;
