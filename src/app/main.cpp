@@ -6,7 +6,12 @@
 #include <QDesktopServices>
 #include <QDir>
 
-#ifdef OLVAMO_PRELOAD_IMPORTS
+// Android is a Linux to Qt, but names its libraries otherwise.
+#if defined(OLVAMO_PRELOAD_IMPORTS) && defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+#define PRELOADS_IMPORTS
+#endif
+
+#ifdef PRELOADS_IMPORTS
 #include <QLibrary>
 #include <QThread>
 
@@ -34,7 +39,7 @@ std::jthread loadFirstImports()
 
 int main(int argc, char **argv)
 {
-#ifdef OLVAMO_PRELOAD_IMPORTS
+#ifdef PRELOADS_IMPORTS
     std::jthread loading = loadFirstImports();
 #endif
     QApplication application(argc, argv); // Qt Charts needs more than a QGuiApplication.
@@ -47,7 +52,7 @@ int main(int argc, char **argv)
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.addOption({"storage", "Keep the settings and the database in <DIR>.", "DIR"});
-#ifdef OLVAMO_PRELOAD_IMPORTS
+#ifdef PRELOADS_IMPORTS
     loading.join(); // before a request for the help or the version ends the program
 #endif
     arguments.process(application);
