@@ -235,6 +235,7 @@
   <message id="trad.Relacionados"><source/><translation>Passt gut dazu</translation></message>
   <message id="trad.Relatorio"><source/><translation>Bericht</translation></message>
   <message id="trad.Repeticao"><source/><translation>Nachbestellung</translation></message>
+  <message id="trad.RespostaDeOutroEspaco"><source/><translation>Die Antwort liegt nicht im Namensraum der Dienstbeschreibung.</translation></message>
   <message id="trad.RespostaGrande"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>Die Antwort des Servers ist größer, als dieses Gerät annimmt, und wurde abgelehnt.</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>Die Antwort des Servers ist ungültig.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Die Daten konnten auf diesem Gerät nicht gespeichert werden.</translation></message>

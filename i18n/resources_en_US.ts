@@ -235,6 +235,7 @@
   <message id="trad.Relacionados"><source/><translation>Goes well with</translation></message>
   <message id="trad.Relatorio"><source/><translation>Report</translation></message>
   <message id="trad.Repeticao"><source/><translation>Repeat order</translation></message>
+  <message id="trad.RespostaDeOutroEspaco"><source/><translation>The answer is not in the namespace of the service's description.</translation></message>
   <message id="trad.RespostaGrande"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>The server's answer is larger than this device accepts, and was refused.</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>The server's answer could not be understood.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>The data could not be stored on this device.</translation></message>

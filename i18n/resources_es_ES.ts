@@ -235,6 +235,7 @@
   <message id="trad.Relacionados"><source/><translation>Combina con</translation></message>
   <message id="trad.Relatorio"><source/><translation>Informe</translation></message>
   <message id="trad.Repeticao"><source/><translation>Pedido de reposición</translation></message>
+  <message id="trad.RespostaDeOutroEspaco"><source/><translation>La respuesta no está en el espacio de nombres de la descripción del servicio.</translation></message>
   <message id="trad.RespostaGrande"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>La respuesta del servidor es mayor de lo que este dispositivo acepta y se ha rechazado.</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>La respuesta del servidor no es válida.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>No se han podido guardar los datos en este dispositivo.</translation></message>

@@ -235,6 +235,7 @@
   <message id="trad.Relacionados"><source/><translation>À associer avec</translation></message>
   <message id="trad.Relatorio"><source/><translation>Compte rendu</translation></message>
   <message id="trad.Repeticao"><source/><translation>Réassort</translation></message>
+  <message id="trad.RespostaDeOutroEspaco"><source/><translation>La réponse n’est pas dans l’espace de noms de la description du service.</translation></message>
   <message id="trad.RespostaGrande"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>La réponse du serveur dépasse ce que cet appareil accepte ; elle a été refusée.</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>La réponse du serveur n’est pas valide.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Les données n’ont pas pu être enregistrées sur cet appareil.</translation></message>

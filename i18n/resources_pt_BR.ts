@@ -235,6 +235,7 @@
   <message id="trad.Relacionados"><source/><translation>Combina com</translation></message>
   <message id="trad.Relatorio"><source/><translation>Relatório</translation></message>
   <message id="trad.Repeticao"><source/><translation>Pedido de reposição</translation></message>
+  <message id="trad.RespostaDeOutroEspaco"><source/><translation>A resposta não está no espaço de nomes da descrição do serviço.</translation></message>
   <message id="trad.RespostaGrande"><source/><extracomment>Shown when a call to the back office fails so, wherever it is made: a synchronisation, the settings' connection check and database exchange, an article's pictures, the stock dialogs and the order e-mail.</extracomment><translation>A resposta do servidor é maior do que este dispositivo aceita e foi recusada.</translation></message>
   <message id="trad.RespostaInvalida"><source/><translation>A resposta do servidor não é válida.</translation></message>
   <message id="trad.RespostaNaoGravada"><source/><translation>Não foi possível gravar os dados neste dispositivo.</translation></message>

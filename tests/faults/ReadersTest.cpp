@@ -2,6 +2,7 @@
 #include "faults/FaultTest.h"
 
 #include "backoffice/wire/Envelopes.h"
+#include "backoffice/wire/Xml.h"
 #include "services/soap/Envelope.h"
 #include "services/soap/Fault.h"
 #include "services/soap/InPlaceReader.h"
@@ -13,12 +14,12 @@
 namespace {
 
 /// What the strict reader makes of an answer: nothing when it refuses it.
-std::optional<std::optional<soap::Answer>> strictly(QByteArray bytes)
+std::optional<std::optional<soap::Answer>> strictly(QByteArray bytes, const QString &service)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     std::optional<soap::Answer> answer;
-    if (soap::attempt([&] { answer = soap::readAnswerStrictly(buffer); }))
+    if (soap::attempt([&] { answer = soap::readAnswerStrictly(buffer, service); }))
         return std::nullopt;
     return answer;
 }
@@ -54,7 +55,7 @@ QByteArrayList renamedCopies(const QByteArray &xml, int rounds)
                                           "http://www.w3.org/2000/xmlns/",
                                           "http://www.w3.org/2001/XMLSchema-instance",
                                           "urn:schemas-microsoft-com:xml-diffgram-v1",
-                                          "http://tempuri.org/",
+                                          "http://backoffice.olvamo.example/sales/",
                                           "urn:a|b"};
     static const QByteArrayList prefixes = {"", "soap", "xs", "diffgr", "msdata", "xsi", "xml", "xmlns", "p"};
     static const QByteArrayList declarations = {"<?xml version='1.0' encoding='utf-8'?>",
@@ -133,10 +134,10 @@ TEST_F(Readers, QuickerReaderTakesOnlyWhatTheStrictOneReadsAndReadsItTheSame)
         copies << answer;
         for (const QByteArray &copy : copies) {
             std::optional<soap::Answer> inPlace;
-            if (!soap::readInPlace(copy, inPlace))
+            if (!soap::readInPlace(copy, inPlace, backoffice::serviceNamespace))
                 continue;
             ++taken;
-            const auto strict = strictly(copy);
+            const auto strict = strictly(copy, backoffice::serviceNamespace);
             ASSERT_TRUE(strict) << copy.toStdString();
             ASSERT_EQ(inPlace.has_value(), strict->has_value()) << copy.toStdString();
             if (inPlace) {

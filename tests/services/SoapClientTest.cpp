@@ -360,6 +360,20 @@ TEST(InPlaceReader, ReadsThePlainFormAndLeavesAnyOtherToTheStrictReader)
     }
 }
 
+TEST_F(SoapClient, ResponseIsOursOnlyInTheNamespaceOfTheDescription)
+{
+    for (const QByteArray &response :
+         {QByteArray("<OpResponse xmlns='urn:other'><OpResult>done</OpResult></OpResponse>"),
+          QByteArray("<OpResponse xmlns='urn:b'><r:OpResult xmlns:r='urn:other'>done"
+                     "</r:OpResult></OpResponse>")}) {
+        this->response = http(envelope(response));
+        EXPECT_EQ(call().fault.value_or(soap::Fault()).text(),
+                  Traduz("trad.RespostaInvalida") + '\n' + Traduz("trad.RespostaDeOutroEspaco"));
+        std::optional<soap::Answer> answer;
+        EXPECT_FALSE(soap::readInPlace(envelope(response), answer, "urn:b"));
+    }
+}
+
 TEST_F(SoapClient, NamesAreOursOnlyInTheirNamespacesForBothReaders)
 {
     const QByteArray declarations = [] {
@@ -499,7 +513,8 @@ TEST(InPlaceReader, CellOfATextAloneIsReadAsTheStrictReaderReadsIt)
 
 TEST_F(SoapClient, AnswerWithoutAValueIsNoFault)
 {
-    for (const char *body : {"<OpResponse/>", "<OpResponse><OpResult i:nil='true'/></OpResponse>"}) {
+    for (const char *body :
+         {"<OpResponse xmlns='urn:b'/>", "<OpResponse xmlns='urn:b'><OpResult i:nil='true'/></OpResponse>"}) {
         response = http(envelope(body));
         const auto outcome = call<TableResult>();
         EXPECT_FALSE(outcome.value || outcome.fault) << body;

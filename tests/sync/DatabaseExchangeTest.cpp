@@ -1,5 +1,6 @@
 #include "sync/DatabaseExchange.h"
 
+#include "backoffice/wire/Xml.h"
 #include "dao/ArtigoDAO.h"
 #include "dao/ClienteDAO.h"
 #include "dao/EncomendaDAO.h"
@@ -191,8 +192,10 @@ TEST_F(DatabaseExchange, LocalFileStaysUnlessASoundOneComes)
             .status = 200,
             .body =
                 R"(<?xml version="1.0"?><soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/">)"
-                "<soap:Body><ReceberBaseDadosResponse xmlns=\"http://tempuri.org/\"><ReceberBaseDadosResult>"
-                "<NewDataSet xmlns=\"\"><Table><BaseDados>"
+                "<soap:Body><ReceberBaseDadosResponse xmlns=\""
+                + backoffice::serviceNamespace.toUtf8()
+                + "\"><ReceberBaseDadosResult>"
+                  "<NewDataSet xmlns=\"\"><Table><BaseDados>"
                 + cell
                 + "</BaseDados></Table></NewDataSet></ReceberBaseDadosResult>"
                   "</ReceberBaseDadosResponse></soap:Body></soap:Envelope>"};

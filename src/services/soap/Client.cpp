@@ -11,10 +11,13 @@ namespace soap {
 
 namespace {
 
-std::optional<Answer> answerIn(const Transport::Response &response, const Client::Streams &streams)
+/// `service` is the namespace of the description, which the response is in.
+std::optional<Answer> answerIn(const Transport::Response &response, const Client::Streams &streams,
+                               const QString &service)
 {
     if (response.failure.isEmpty())
-        return streams.cell.out ? readAnswer(*response.body, streams.cell) : readAnswer(*response.body);
+        return streams.cell.out ? readAnswer(*response.body, streams.cell, service)
+                                : readAnswer(*response.body, service);
 
     // A SOAP fault comes as an HTTP error; the page of any other says nothing of use.
     const auto fault = response.body ? attempt([&] { readAnswer(*response.body); }) : std::nullopt;
@@ -82,7 +85,8 @@ private:
             const auto operation = m_description->operations.constFind(request.operation);
             if (operation == m_description->operations.cend())
                 throw Fault::badAnswer(message("trad.OperacaoDesconhecida").arg(request.operation));
-            const auto deliver = std::bind_front(&Session::deliver, this, request.responder, request.streams);
+            const auto deliver = std::bind_front(&Session::deliver, this, request.responder, request.streams,
+                                                 operation->request.space);
             const bool streamed = std::ranges::any_of(request.arguments, [](const QVariant &argument) {
                 return argument.metaType() == QMetaType::fromType<FileContent>();
             });
@@ -103,29 +107,30 @@ private:
         }
     }
 
-    void deliver(const std::shared_ptr<Responder> &responder, const Streams &streams,
+    void deliver(const std::shared_ptr<Responder> &responder, const Streams &streams, const QString &service,
                  const Transport::Response &response)
     {
         if (streams.cell.out) {
             // An answer that holds a file may be of hundreds of megabytes: it is read beside the window. Its
             // body is the stream it went to, which nothing else touches until it has been read.
             auto answer = std::make_shared<std::optional<Answer>>();
-            platform::beside([answer, streams, response] { *answer = answerIn(response, streams); },
-                             [session = QPointer(this), responder, answer](std::exception_ptr failure) {
-                                 if (!session)
-                                     return;
-                                 session->end(*responder, attempt([&] {
-                                     if (failure)
-                                         std::rethrow_exception(failure);
-                                     if (responder->context)
-                                         responder->onAnswer(*answer);
-                                 }));
-                             });
+            platform::beside(
+                [answer, streams, service, response] { *answer = answerIn(response, streams, service); },
+                [session = QPointer(this), responder, answer](std::exception_ptr failure) {
+                    if (!session)
+                        return;
+                    session->end(*responder, attempt([&] {
+                        if (failure)
+                            std::rethrow_exception(failure);
+                        if (responder->context)
+                            responder->onAnswer(*answer);
+                    }));
+                });
             return;
         }
         end(*responder, attempt([&] {
             if (responder->context)
-                responder->onAnswer(answerIn(response, streams));
+                responder->onAnswer(answerIn(response, streams, service));
         }));
     }
 

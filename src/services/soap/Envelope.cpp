@@ -86,8 +86,11 @@ class AnswerReader
 public:
     /// With a sink, the first row of its table gives its column's bytes to `sink.out` as they come, and no
     /// other table is kept: the answer may be far larger than memory, in any form that XML allows.
-    explicit AnswerReader(const CellSink *sink = nullptr)
-        : m_parser(XML_ParserCreateNS(nullptr, separator)), m_sink(sink)
+    explicit AnswerReader(const CellSink *sink = nullptr, const QString &service = {})
+        : m_parser(XML_ParserCreateNS(nullptr, separator)),
+          m_checksService(!service.isNull()),
+          m_service(service.toUtf8()),
+          m_sink(sink)
     {
         if (!m_parser)
             throw std::bad_alloc();
@@ -239,6 +242,8 @@ private:
                 return;
             if (name.local == "Fault" && name.space == envelopeSpace)
                 m_fault = Fault{.fromService = true};
+            else
+                checkService(name);
             return;
         }
         if (!m_inFirst)
@@ -248,6 +253,7 @@ private:
         if (m_depth == 4) { // The result, which is the response's first child.
             if (m_sawResult)
                 return;
+            checkService(name);
             m_sawResult = true;
             m_hasResult = !isNil(attributes);
             if (m_hasResult)
@@ -262,6 +268,12 @@ private:
             return startInSinkRows(name, attributes);
         m_parts.push_back(
             m_tables.enter(m_parts.back(), name.space, name.local, [&] { return isNil(attributes); }));
+    }
+
+    void checkService(const Name &name) const
+    {
+        if (m_checksService && name.space != m_service)
+            throw Fault::badAnswer(message("trad.RespostaDeOutroEspaco"));
     }
 
     /// Only the sink's column of the first row of its table is read, the first time it comes.
@@ -416,6 +428,9 @@ private:
 
     TableReader m_tables;
 
+    bool m_checksService;
+    QByteArray m_service;
+
     const CellSink *m_sink;
     ValueType m_sinkType = ValueType::Base64;
     std::optional<BytesDecoder> m_decoder; ///< While the sink's cell is read.
@@ -465,25 +480,25 @@ std::unique_ptr<QIODevice> writeRequestBody(const Operation &operation, const QV
     return std::make_unique<RequestBody>(requestPieces(operation, arguments));
 }
 
-std::optional<Answer> readAnswer(QIODevice &envelope)
+std::optional<Answer> readAnswer(QIODevice &envelope, const QString &service)
 {
     // An answer is bounded by its operation's limit, so it can lie in memory, where it is read quickest.
     QByteArray bytes = envelope.readAll();
-    if (std::optional<Answer> answer; readInPlace(bytes, answer))
+    if (std::optional<Answer> answer; readInPlace(bytes, answer, service))
         return answer;
     QBuffer strict(&bytes);
     strict.open(QIODevice::ReadOnly);
-    return AnswerReader().read(strict);
+    return AnswerReader(nullptr, service).read(strict);
 }
 
-std::optional<Answer> readAnswerStrictly(QIODevice &envelope)
+std::optional<Answer> readAnswerStrictly(QIODevice &envelope, const QString &service)
 {
-    return AnswerReader().read(envelope);
+    return AnswerReader(nullptr, service).read(envelope);
 }
 
-std::optional<Answer> readAnswer(QIODevice &envelope, const CellSink &sink)
+std::optional<Answer> readAnswer(QIODevice &envelope, const CellSink &sink, const QString &service)
 {
-    return AnswerReader(&sink).read(envelope);
+    return AnswerReader(&sink, service).read(envelope);
 }
 
 } // namespace soap

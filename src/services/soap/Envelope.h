@@ -26,10 +26,12 @@ std::unique_ptr<QIODevice> writeRequestBody(const Operation &operation, const QV
 
 /// Nothing for an answer without a value. Throws the `Fault` that the envelope holds, or one of ours when it
 /// is not a whole SOAP envelope.
-std::optional<Answer> readAnswer(QIODevice &envelope);
+/// `service` is the namespace of the service's description, which the response and its result are in; a
+/// null one takes any.
+std::optional<Answer> readAnswer(QIODevice &envelope, const QString &service = {});
 /// The same with the strict reader alone, which decides what is refused and reads any form that XML allows:
 /// `readAnswer` takes the quicker in-place reader's reading where that one vouches for it.
-std::optional<Answer> readAnswerStrictly(QIODevice &envelope);
+std::optional<Answer> readAnswerStrictly(QIODevice &envelope, const QString &service = {});
 
 /// Where the bytes of one cell of an answer go in place of memory: the column's cell of the first row of the
 /// table. The cell of the answer then holds the number of bytes written, or null.
@@ -44,6 +46,6 @@ struct CellSink
 
 /// Reads an answer that holds one cell of bytes, however large, and no other table. Throws as `readAnswer`
 /// does, and a `std::runtime_error` when `sink.out` takes no more.
-std::optional<Answer> readAnswer(QIODevice &envelope, const CellSink &sink);
+std::optional<Answer> readAnswer(QIODevice &envelope, const CellSink &sink, const QString &service = {});
 
 } // namespace soap

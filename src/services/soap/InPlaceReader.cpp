@@ -495,7 +495,10 @@ using Tag = Scanner::Tag;
 class Walker
 {
 public:
-    Walker(QByteArrayView bytes, qsizetype rootStart) : m_scanner(bytes, rootStart) {}
+    Walker(QByteArrayView bytes, qsizetype rootStart, const QString &service)
+        : m_scanner(bytes, rootStart), m_checksService(!service.isNull()), m_service(service.toUtf8())
+    {
+    }
 
     std::optional<Answer> read()
     {
@@ -529,6 +532,13 @@ public:
 private:
     using Part = TableReader::Part;
 
+    /// The strict reader refuses a response in another namespace, in its words.
+    void checkService(const Name &name) const
+    {
+        if (m_checksService && name.space != m_service)
+            throw NotPlain();
+    }
+
     /// Text that is not read, yet must be well-formed.
     static void skipText(QByteArrayView raw, bool plain)
     {
@@ -546,6 +556,7 @@ private:
                 // A fault is read by the strict reader, which words it.
                 if (name.local == "Fault")
                     throw NotPlain();
+                checkService(name);
                 readResponse(child);
             } else {
                 skipChildren(child, 3);
@@ -557,8 +568,9 @@ private:
     void readResponse(const Tag &response)
     {
         for (Tag child; m_scanner.nextChild(response, child, skipText);) {
-            enter(child, 4);
+            const Name name = enter(child, 4);
             if (!std::exchange(m_sawResult, true)) {
+                checkService(name);
                 m_hasResult = !isNil(child);
                 if (m_hasResult)
                     readPart(child, Part::Result, 4);
@@ -751,6 +763,8 @@ private:
     }
 
     Scanner m_scanner;
+    bool m_checksService;
+    QByteArray m_service;
 
     /// Namespaces in scope, innermost last; the default one has a null prefix.
     std::vector<std::pair<QByteArrayView, QByteArrayView>> m_scope;
@@ -777,7 +791,7 @@ private:
 
 } // namespace
 
-bool readInPlace(QByteArrayView bytes, std::optional<Answer> &answer)
+bool readInPlace(QByteArrayView bytes, std::optional<Answer> &answer, const QString &service)
 {
     try {
         if (bytes.isEmpty() || uchar(bytes[0]) >= 0x80 || bytes[0] == '\0')
@@ -789,7 +803,7 @@ bool readInPlace(QByteArrayView bytes, std::optional<Answer> &answer)
         qsizetype rootStart = prologEnd;
         while (rootStart < bytes.size() && isSpace(bytes[rootStart]))
             ++rootStart;
-        answer = Walker(bytes, rootStart).read();
+        answer = Walker(bytes, rootStart, service).read();
         return true;
     } catch (const NotPlain &) {
         return false;

@@ -12,6 +12,7 @@ namespace soap {
 ///
 /// False when the answer is not such a one, or when reading it failed: the strict reader then reads the
 /// answer again, and so decides what is refused and in what words.
-bool readInPlace(QByteArrayView bytes, std::optional<Answer> &answer);
+/// `service` is as `readAnswer` takes it.
+bool readInPlace(QByteArrayView bytes, std::optional<Answer> &answer, const QString &service = {});
 
 } // namespace soap
