@@ -99,7 +99,7 @@
   <message id="trad.Email"><source/><translation>E-Mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Kundenreferenz</translation></message>
   <message id="trad.Encomenda"><source/><translation>Auftrag</translation></message>
-  <message id="trad.EncomendaEmEnvio"><source/><translation>Dieser Auftrag wird gerade an die Zentrale gesendet. Ihre Eingaben bleiben erhalten: Versuchen Sie es erneut, sobald die Synchronisierung die Antwort hat.</translation></message>
+  <message id="trad.EncomendaEmEnvio"><source/><translation>Dieser Auftrag wird gerade an die Zentrale gesendet. Nimmt die Zentrale ihn an, ist der Auftrag gesperrt und diese Änderung kann nicht mehr gesendet werden; lehnt sie ihn ab, speichern Sie erneut, sobald die Synchronisierung die Antwort hat.</translation></message>
   <message id="trad.Encomendas"><source/><translation>Aufträge</translation></message>
   <message id="trad.EncomendasRecusadas"><source/><translation>Von der Zentrale abgelehnte Aufträge, werden erneut gesendet</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>Die Dienstadresse muss mit http:// oder https:// beginnen.</translation></message>
@@ -201,7 +201,7 @@
   <message id="trad.Opcoes"><source/><translation>Optionen</translation></message>
   <message id="trad.OperacaoDesconhecida"><source/><translation>Der Dienst hat keine Operation %1.</translation></message>
   <message id="trad.Orcamento"><source/><translation>Angebot</translation></message>
-  <message id="trad.OrcamentoEmEnvio"><source/><translation>Dieses Angebot wird gerade an die Zentrale gesendet. Ihre Eingaben bleiben erhalten: Versuchen Sie es erneut, sobald die Synchronisierung die Antwort hat.</translation></message>
+  <message id="trad.OrcamentoEmEnvio"><source/><translation>Dieses Angebot wird gerade an die Zentrale gesendet. Nimmt die Zentrale es an, ist das Angebot gesperrt und diese Änderung kann nicht mehr gesendet werden; lehnt sie es ab, speichern Sie erneut, sobald die Synchronisierung die Antwort hat.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Angebote</translation></message>
   <message id="trad.OrdenarArtigos"><source/><translation>Artikel sortieren</translation></message>
   <message id="trad.PVendidos"><source/><translation>Verkaufte Artikel</translation></message>
@@ -215,7 +215,8 @@
   <message id="trad.Plafond"><source/><translation>Kreditlimit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Versichertes Limit</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Nicht gesendet</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Darunter noch nicht gesendet: Kunden %1, Adressen %2, Aufträge und Angebote %3, Termine %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Darunter noch nicht gesendet: Kunden %1, Adressen %2, Aufträge und Angebote %3, Termine %4; dazu Besuchsberichte %5, die nur die Datenbankdatei zur Zentrale bringt.</translation></message>
+  <message id="trad.PorEnviarPerdidos"><source/><translation>Dabei wird gelöscht, was dieses Gerät nicht gesendet hat: Kunden %1, Adressen %2, Aufträge und Angebote %3, Termine %4; dazu Besuchsberichte %5, die nur die Datenbankdatei zur Zentrale bringt.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugiesisch</translation></message>
   <message id="trad.Prc"><source/><translation>Preis</translation></message>
   <message id="trad.Preco"><source/><translation>Preis</translation></message>

@@ -99,7 +99,7 @@
   <message id="trad.Email"><source/><translation>Email</translation></message>
   <message id="trad.EncCli"><source/><translation>Client ref.</translation></message>
   <message id="trad.Encomenda"><source/><translation>Order</translation></message>
-  <message id="trad.EncomendaEmEnvio"><source/><translation>This order is being sent to the back office right now. What you typed is kept: try again once the synchronization has its answer.</translation></message>
+  <message id="trad.EncomendaEmEnvio"><source/><translation>This order is being sent to the back office right now. If the back office accepts it, the order is locked and this change can no longer be sent; if it refuses it, save again once the synchronization has its answer.</translation></message>
   <message id="trad.Encomendas"><source/><translation>Orders</translation></message>
   <message id="trad.EncomendasRecusadas"><source/><translation>Orders refused by the back office, to be sent again</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>The service address must begin with http:// or https://.</translation></message>
@@ -201,7 +201,7 @@
   <message id="trad.Opcoes"><source/><translation>Options</translation></message>
   <message id="trad.OperacaoDesconhecida"><source/><translation>The service has no operation %1.</translation></message>
   <message id="trad.Orcamento"><source/><translation>Quote</translation></message>
-  <message id="trad.OrcamentoEmEnvio"><source/><translation>This quote is being sent to the back office right now. What you typed is kept: try again once the synchronization has its answer.</translation></message>
+  <message id="trad.OrcamentoEmEnvio"><source/><translation>This quote is being sent to the back office right now. If the back office accepts it, the quote is locked and this change can no longer be sent; if it refuses it, save again once the synchronization has its answer.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Quotes</translation></message>
   <message id="trad.OrdenarArtigos"><source/><translation>Sort articles</translation></message>
   <message id="trad.PVendidos"><source/><translation>Articles sold</translation></message>
@@ -215,7 +215,8 @@
   <message id="trad.Plafond"><source/><translation>Credit limit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Insured credit limit</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Not sent</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Among them, not yet sent: clients %1, addresses %2, orders and quotes %3, appointments %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Among them, not yet sent: clients %1, addresses %2, orders and quotes %3, appointments %4; and visit reports %5, which only the database file takes to the back office.</translation></message>
+  <message id="trad.PorEnviarPerdidos"><source/><translation>It deletes what this device has not sent: clients %1, addresses %2, orders and quotes %3, appointments %4; and visit reports %5, which only the database file takes to the back office.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portuguese</translation></message>
   <message id="trad.Prc"><source/><translation>Price</translation></message>
   <message id="trad.Preco"><source/><translation>Price</translation></message>

@@ -99,7 +99,7 @@
   <message id="trad.Email"><source/><translation>Correo electrónico</translation></message>
   <message id="trad.EncCli"><source/><translation>Ref. del cliente</translation></message>
   <message id="trad.Encomenda"><source/><translation>Pedido</translation></message>
-  <message id="trad.EncomendaEmEnvio"><source/><translation>Este pedido se está enviando a la central en este momento. Lo que ha escrito se conserva: inténtelo de nuevo cuando la sincronización tenga la respuesta.</translation></message>
+  <message id="trad.EncomendaEmEnvio"><source/><translation>Este pedido se está enviando a la central en este momento. Si la central lo acepta, el pedido queda bloqueado y este cambio ya no se podrá enviar; si lo rechaza, guarde de nuevo cuando la sincronización tenga la respuesta.</translation></message>
   <message id="trad.Encomendas"><source/><translation>Pedidos</translation></message>
   <message id="trad.EncomendasRecusadas"><source/><translation>Pedidos rechazados por la central, se enviarán de nuevo</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>La dirección del servicio debe empezar por http:// o https://.</translation></message>
@@ -201,7 +201,7 @@
   <message id="trad.Opcoes"><source/><translation>Opciones</translation></message>
   <message id="trad.OperacaoDesconhecida"><source/><translation>El servicio no tiene la operación %1.</translation></message>
   <message id="trad.Orcamento"><source/><translation>Presupuesto</translation></message>
-  <message id="trad.OrcamentoEmEnvio"><source/><translation>Este presupuesto se está enviando a la central en este momento. Lo que ha escrito se conserva: inténtelo de nuevo cuando la sincronización tenga la respuesta.</translation></message>
+  <message id="trad.OrcamentoEmEnvio"><source/><translation>Este presupuesto se está enviando a la central en este momento. Si la central lo acepta, el presupuesto queda bloqueado y este cambio ya no se podrá enviar; si lo rechaza, guarde de nuevo cuando la sincronización tenga la respuesta.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Presupuestos</translation></message>
   <message id="trad.OrdenarArtigos"><source/><translation>Ordenar artículos</translation></message>
   <message id="trad.PVendidos"><source/><translation>Artículos vendidos</translation></message>
@@ -215,7 +215,8 @@
   <message id="trad.Plafond"><source/><translation>Límite de crédito</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Límite asegurado</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Por enviar</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Entre ellos, aún sin enviar: clientes %1, direcciones %2, pedidos y presupuestos %3, citas %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Entre ellos, aún sin enviar: clientes %1, direcciones %2, pedidos y presupuestos %3, citas %4; e informes de visita %5, que solo el archivo de la base de datos lleva a la central.</translation></message>
+  <message id="trad.PorEnviarPerdidos"><source/><translation>Esto elimina lo que este dispositivo no ha enviado: clientes %1, direcciones %2, pedidos y presupuestos %3, citas %4; e informes de visita %5, que solo el archivo de la base de datos lleva a la central.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugués</translation></message>
   <message id="trad.Prc"><source/><translation>Precio</translation></message>
   <message id="trad.Preco"><source/><translation>Precio</translation></message>

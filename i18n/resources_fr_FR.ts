@@ -99,7 +99,7 @@
   <message id="trad.Email"><source/><translation>E-mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Réf. client</translation></message>
   <message id="trad.Encomenda"><source/><translation>Commande</translation></message>
-  <message id="trad.EncomendaEmEnvio"><source/><translation>Cette commande est en cours d’envoi au siège. Votre saisie est conservée : réessayez dès que la synchronisation a reçu la réponse.</translation></message>
+  <message id="trad.EncomendaEmEnvio"><source/><translation>Cette commande est en cours d’envoi au siège. Si le siège l’accepte, la commande est verrouillée et cette modification ne pourra plus être envoyée ; s’il la refuse, enregistrez de nouveau dès que la synchronisation a reçu la réponse.</translation></message>
   <message id="trad.Encomendas"><source/><translation>Commandes</translation></message>
   <message id="trad.EncomendasRecusadas"><source/><translation>Commandes refusées par le siège, renvoyées à la prochaine synchronisation</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>L’adresse du service doit commencer par http:// ou https://.</translation></message>
@@ -201,7 +201,7 @@
   <message id="trad.Opcoes"><source/><translation>Options</translation></message>
   <message id="trad.OperacaoDesconhecida"><source/><translation>Le service n’a pas d’opération %1.</translation></message>
   <message id="trad.Orcamento"><source/><translation>Devis</translation></message>
-  <message id="trad.OrcamentoEmEnvio"><source/><translation>Ce devis est en cours d’envoi au siège. Votre saisie est conservée : réessayez dès que la synchronisation a reçu la réponse.</translation></message>
+  <message id="trad.OrcamentoEmEnvio"><source/><translation>Ce devis est en cours d’envoi au siège. Si le siège l’accepte, le devis est verrouillé et cette modification ne pourra plus être envoyée ; s’il le refuse, enregistrez de nouveau dès que la synchronisation a reçu la réponse.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Devis</translation></message>
   <message id="trad.OrdenarArtigos"><source/><translation>Trier les articles</translation></message>
   <message id="trad.PVendidos"><source/><translation>Articles vendus</translation></message>
@@ -215,7 +215,8 @@
   <message id="trad.Plafond"><source/><translation>Plafond de crédit</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Plafond assuré</translation></message>
   <message id="trad.PorEnviar"><source/><translation>À envoyer</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Parmi ces données, certaines n’avaient pas encore été envoyées : clients %1, adresses %2, commandes et devis %3, rendez-vous %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Parmi ces données, certaines n’avaient pas encore été envoyées : clients %1, adresses %2, commandes et devis %3, rendez-vous %4 ; et rapports de visite %5, que seul le fichier de la base porte au siège.</translation></message>
+  <message id="trad.PorEnviarPerdidos"><source/><translation>Cela supprime ce que cet appareil n’a pas envoyé : clients %1, adresses %2, commandes et devis %3, rendez-vous %4 ; et rapports de visite %5, que seul le fichier de la base porte au siège.</translation></message>
   <message id="trad.Portugues"><source/><translation>Portugais</translation></message>
   <message id="trad.Prc"><source/><translation>Prix</translation></message>
   <message id="trad.Preco"><source/><translation>Prix</translation></message>

@@ -99,7 +99,7 @@
   <message id="trad.Email"><source/><translation>E-mail</translation></message>
   <message id="trad.EncCli"><source/><translation>Ref. do cliente</translation></message>
   <message id="trad.Encomenda"><source/><translation>Pedido</translation></message>
-  <message id="trad.EncomendaEmEnvio"><source/><translation>Este pedido está sendo enviado à central neste momento. O que você digitou foi mantido: tente de novo quando a sincronização tiver a resposta.</translation></message>
+  <message id="trad.EncomendaEmEnvio"><source/><translation>Este pedido está sendo enviado à central neste momento. Se a central o aceitar, o pedido fica bloqueado e esta alteração não poderá mais ser enviada; se o recusar, grave de novo quando a sincronização tiver a resposta.</translation></message>
   <message id="trad.Encomendas"><source/><translation>Pedidos</translation></message>
   <message id="trad.EncomendasRecusadas"><source/><translation>Pedidos recusados pela central, serão enviados novamente</translation></message>
   <message id="trad.EnderecoInvalido"><source/><translation>O endereço do serviço deve começar com http:// ou https://.</translation></message>
@@ -201,7 +201,7 @@
   <message id="trad.Opcoes"><source/><translation>Opções</translation></message>
   <message id="trad.OperacaoDesconhecida"><source/><translation>O serviço não tem a operação %1.</translation></message>
   <message id="trad.Orcamento"><source/><translation>Orçamento</translation></message>
-  <message id="trad.OrcamentoEmEnvio"><source/><translation>Este orçamento está sendo enviado à central neste momento. O que você digitou foi mantido: tente de novo quando a sincronização tiver a resposta.</translation></message>
+  <message id="trad.OrcamentoEmEnvio"><source/><translation>Este orçamento está sendo enviado à central neste momento. Se a central o aceitar, o orçamento fica bloqueado e esta alteração não poderá mais ser enviada; se o recusar, grave de novo quando a sincronização tiver a resposta.</translation></message>
   <message id="trad.Orcamentos"><source/><translation>Orçamentos</translation></message>
   <message id="trad.OrdenarArtigos"><source/><translation>Ordenar artigos</translation></message>
   <message id="trad.PVendidos"><source/><translation>Artigos vendidos</translation></message>
@@ -215,7 +215,8 @@
   <message id="trad.Plafond"><source/><translation>Limite de crédito</translation></message>
   <message id="trad.PlafondSeg"><source/><translation>Limite segurado</translation></message>
   <message id="trad.PorEnviar"><source/><translation>Por enviar</translation></message>
-  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Entre eles, ainda não enviados: clientes %1, endereços %2, pedidos e orçamentos %3, agendamentos %4.</translation></message>
+  <message id="trad.PorEnviarEliminados"><source/><extracomment>Follows trad.DadosEliminados wherever it shows, when the deleted database could still be counted.</extracomment><translation>Entre eles, ainda não enviados: clientes %1, endereços %2, pedidos e orçamentos %3, agendamentos %4; e relatórios de visita %5, que só o arquivo do banco de dados leva à central.</translation></message>
+  <message id="trad.PorEnviarPerdidos"><source/><translation>Isso exclui o que este dispositivo não enviou: clientes %1, endereços %2, pedidos e orçamentos %3, agendamentos %4; e relatórios de visita %5, que só o arquivo do banco de dados leva à central.</translation></message>
   <message id="trad.Portugues"><source/><translation>Português</translation></message>
   <message id="trad.Prc"><source/><translation>Preço</translation></message>
   <message id="trad.Preco"><source/><translation>Preço</translation></message>

@@ -4,6 +4,7 @@
 #include "Classes/VariaveisGlobais.h"
 #include "dao/StoreError.h"
 
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -43,11 +44,12 @@ QString Traducoes::translate(const char *context, const char *key, const char *,
     return context && *context ? QString() : Traduz(key);
 }
 
-QString storeTrouble(const std::exception &error)
+namespace {
+
+QString troubleOf(dao::StoreError::Cause cause)
 {
     using Cause = dao::StoreError::Cause;
-    const auto *storeError = dynamic_cast<const dao::StoreError *>(&error);
-    switch (storeError ? storeError->cause() : Cause::Other) {
+    switch (cause) {
     case Cause::Full:
         return Traduz("trad.ArmazenamentoCheio");
     case Cause::WriteFailed:
@@ -60,4 +62,21 @@ QString storeTrouble(const std::exception &error)
         break;
     }
     return {};
+}
+
+} // namespace
+
+QString storeTrouble(const std::exception &error)
+{
+    if (const auto *storeError = dynamic_cast<const dao::StoreError *>(&error))
+        return troubleOf(storeError->cause());
+    if (const auto *fileError = dynamic_cast<const std::filesystem::filesystem_error *>(&error))
+        return troubleOf(
+            dao::StoreError::causeOf(fileError->code(), QString::fromStdString(fileError->path1())));
+    return {};
+}
+
+QString fileTrouble(const QFileDevice &file)
+{
+    return troubleOf(dao::StoreError::causeOf(file));
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+class QFileDevice;
+
 /// The texts of the five languages. Installed as the application's translator, it answers the layouts'
 /// `qsTrId` as well, so they follow `Lingua` just as `Traduz` does.
 class Traducoes : public QTranslator
@@ -30,3 +32,5 @@ inline QString Traduz(const char *key)
 /// Why the store failed, in the representative's words, for a line under what failed: its storage is full or
 /// read-only, or its file is damaged. Empty when nothing said of it would help.
 QString storeTrouble(const std::exception &error);
+/// The same for a file that could not be opened or written: the storage is full, read-only, or failed.
+QString fileTrouble(const QFileDevice &file);

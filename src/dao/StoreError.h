@@ -2,7 +2,10 @@
 
 #include <QString>
 
+class QFileDevice;
+
 #include <stdexcept>
+#include <system_error>
 
 namespace dao {
 
@@ -25,6 +28,10 @@ public:
 
     /// From the engine's result code.
     static Cause causeOf(int sqliteCode);
+    /// Of a file that could not be opened or written beside the store.
+    static Cause causeOf(const QFileDevice &file);
+    /// The same, from the system's error and the file's path.
+    static Cause causeOf(std::error_code error, const QString &path);
 
 private:
     Cause m_cause;

@@ -23,6 +23,11 @@ int VisitaDAO::getCountVisitasCliente(const QString &cliente)
     return tables::visitas.count(Sql("cliente = ?", cliente));
 }
 
+int VisitaDAO::getCountVisitas()
+{
+    return Sql("SELECT count(*) FROM Visitas").toInt();
+}
+
 bool VisitaDAO::existeVisita(int id)
 {
     return tables::visitas.contains(id);

@@ -11,6 +11,8 @@ public:
     /// client's, or everybody's for an empty code.
     static QList<Visita> getAllVisitasAbertasFechadas(const QString &texto, const QString &cliente);
     static int getCountVisitasCliente(const QString &cliente);
+    /// Of every client, and of none.
+    static int getCountVisitas();
     static bool existeVisita(int id);
 
     /// 0 without visits.

@@ -5,6 +5,7 @@
 #include <QNetworkInterface>
 #include <QOperatingSystemVersion>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QSysInfo>
 
 namespace platform {
@@ -30,6 +31,10 @@ Device::Device()
                             && QOperatingSystemVersion::current() < QOperatingSystemVersion::Android11),
       hardwareAddresses(systemHardwareAddresses),
       now([] { return QDateTime::currentDateTime(); }),
+      isReadOnly([](const QString &path) {
+          const QStorageInfo storage(path);
+          return storage.isValid() && storage.isReadOnly();
+      }),
       openLink([](const QUrl &) {}),
       exit([] { QCoreApplication::exit(); })
 {

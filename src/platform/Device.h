@@ -24,6 +24,9 @@ struct Device
     /// One text for each network interface, in the system's order; empty where it has no address.
     std::function<QStringList()> hardwareAddresses;
     std::function<QDateTime()> now;
+    /// Whether the file system that holds the path takes no writes, as one that the system has made read-only
+    /// after a fault does.
+    std::function<bool(const QString &path)> isReadOnly;
     /// Hands a "mailto:" or "tel:" address to the device. That takes Qt Gui, so main() supplies it.
     std::function<void(const QUrl &)> openLink;
     std::function<void()> exit;

@@ -133,20 +133,25 @@ void receiveDatabase(const Outcome &tell, const Progress &progress)
         answer->remove();
         file->remove();
     };
-    if (!answer->open(QIODevice::ReadWrite | QIODevice::Truncate)
-        || !file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        tidyUp();
-        return tell(Traduz("trad.BDNaoRecebida"));
+    const std::pair<QFile *, QIODevice::OpenMode> opened[] = {{answer.get(), QIODevice::ReadWrite},
+                                                              {file.get(), QIODevice::WriteOnly}};
+    for (const auto &[opening, mode] : opened) {
+        if (!opening->open(mode | QIODevice::Truncate)) {
+            const QString trouble = fileTrouble(*opening);
+            tidyUp();
+            return tell(Traduz("trad.BDNaoRecebida") + '\n' + trouble);
+        }
     }
 
     const auto onResult = [tell, progress, tidyUp, answer, file](const services::TablesCall::Result &result) {
         answer->remove();
         const bool written = file->flush() && file->error() == QFile::NoError;
+        const QString trouble = written ? "" : '\n' + fileTrouble(*file);
         file->close();
         const formats::Table rows = result ? result->value("Table") : formats::Table();
         if (!written || rows.isEmpty() || rows[0]["BaseDados"].isNull()) {
             tidyUp();
-            return tell(Traduz("trad.BDNaoRecebida"));
+            return tell(Traduz("trad.BDNaoRecebida") + trouble);
         }
         // The check reads the whole file, beside the window; putting it in place is one quick step.
         auto clock = std::make_shared<CheckClock>(progress);
@@ -160,8 +165,10 @@ void receiveDatabase(const Outcome &tell, const Progress &progress)
                                  tell(Traduz("trad.msn20"));
                              } catch (const dao::ForeignFile &) {
                                  tell(Traduz("trad.BDIncompativel"));
-                             } catch (const std::exception &) {
-                                 tell(Traduz("trad.BDNaoRecebida"));
+                             } catch (const std::exception &error) {
+                                 const QString trouble = storeTrouble(error);
+                                 tell(Traduz("trad.BDNaoRecebida")
+                                      + (trouble.isEmpty() ? "" : '\n' + trouble));
                              }
                          });
     };

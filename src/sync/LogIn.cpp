@@ -9,6 +9,7 @@
 #include "dao/GlobalDAO.h"
 #include "dao/MarcacaoDAO.h"
 #include "dao/MoradaDAO.h"
+#include "dao/VisitaDAO.h"
 #include "services/webservice1/WebService1.h"
 
 #include <QCoreApplication>
@@ -48,21 +49,24 @@ constexpr CodeSetting codeSettings[] = {
     {18, "podeCriarEncComDecimais", Number},
 };
 
-/// The representative's work that the back office has not had. Empty when it cannot be counted.
-QString unsentWork()
+} // namespace
+
+QString unsentWork(const char *key, bool onlyIfAny)
 {
     QString counts;
     soap::attempt([&] {
-        counts = Traduz("trad.PorEnviarEliminados")
-                     .arg(dao::ClienteDAO::getNovosClientes().size())
-                     .arg(dao::MoradaDAO::getNovasMoradas().size())
-                     .arg(dao::EncomendaDAO::getCountPorEnviar())
-                     .arg(dao::MarcacaoDAO::getNovasMarcacoes().size());
+        const QList<qsizetype> unsent = {
+            dao::ClienteDAO::getNovosClientes().size(), dao::MoradaDAO::getNovasMoradas().size(),
+            dao::EncomendaDAO::getCountPorEnviar(), dao::MarcacaoDAO::getNovasMarcacoes().size(),
+            dao::VisitaDAO::getCountVisitas()};
+        if (onlyIfAny && std::ranges::count(unsent, 0) == unsent.size())
+            return;
+        counts = Traduz(key);
+        for (const qsizetype count : unsent)
+            counts = counts.arg(count);
     });
     return counts;
 }
-
-} // namespace
 
 LogInAnswer::LogInAnswer(const QString &text)
     : m_code(text.section(';', 0, 0)), m_unit(text.section(';', 1, 1)), m_seasons(text.section(';', 2, 2))
@@ -117,7 +121,7 @@ void LogInAnswer::enforce()
 {
     if (status() != Status::Revoked || !QFile::exists(dao::GlobalDAO::databasePath()))
         return;
-    const QString unsent = unsentWork();
+    const QString unsent = unsentWork("trad.PorEnviarEliminados");
     dao::GlobalDAO::deleteDatabase();
     m_deletion = Traduz("trad.DadosEliminados") + (unsent.isEmpty() ? "" : ' ' + unsent);
 }

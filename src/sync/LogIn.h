@@ -45,6 +45,12 @@ private:
     QString m_deletion; ///< What `enforce` deleted, for the representative.
 };
 
+/// The representative's work that the back office has not had, in the words of `key`, whose five marks take
+/// the unsent clients, addresses, orders and quotes, and appointments, and the visit reports, which leave the
+/// device only inside its database file. Empty when it cannot be counted, and with `onlyIfAny` when there is
+/// none.
+QString unsentWork(const char *key, bool onlyIfAny = false);
+
 /// Is given the message for the representative.
 using Outcome = std::function<void(const QString &message)>;
 

@@ -1,5 +1,6 @@
 #include "dao/ClienteDAO.h"
 #include "dao/GlobalDAO.h"
+#include "dao/StoreError.h"
 #include "dao/StoreTest.h"
 #include "dao/Transaction.h"
 #include "dao/sql/Sql.h"
@@ -124,6 +125,37 @@ TEST_F(StoreFile, DamagedOrForeignFileIsAnErrorEveryTimeAndStaysAsItIs)
     GlobalDAO::deleteDatabase();
     EXPECT_THAT(storageFiles(), IsEmpty());
     EXPECT_THAT(clients(), IsEmpty());
+}
+
+TEST_F(StoreFile, FolderThatTakesNoWritesIsToldAsReadOnly)
+{
+    GlobalDAO::close();
+    // A folder that cannot hold the file: SQLite cannot open it.
+    ASSERT_TRUE(platform::writeFile(platform::storagePath("file"), ""));
+    platform::device().storageDirectory = platform::storagePath("file");
+    struct Case
+    {
+        bool readOnly;
+        int code; ///< As SQLite gives it.
+        StoreError::Cause cause;
+    };
+    const Case cases[] = {
+        {false, 14, StoreError::Cause::Other},       {true, 14, StoreError::Cause::ReadOnly},
+        {false, 10, StoreError::Cause::WriteFailed}, {true, 10 | (3 << 8), StoreError::Cause::ReadOnly},
+        {true, 8, StoreError::Cause::ReadOnly},      {false, 13, StoreError::Cause::Full},
+    };
+    for (const Case &each : cases) {
+        platform::device().isReadOnly = [&each](const QString &) { return each.readOnly; };
+        EXPECT_EQ(StoreError::causeOf(each.code), each.cause) << each.code << ' ' << each.readOnly;
+    }
+
+    platform::device().isReadOnly = [](const QString &) { return true; };
+    try {
+        GlobalDAO::sqlConnection();
+        ADD_FAILURE() << "opened";
+    } catch (const StoreError &error) {
+        EXPECT_EQ(error.cause(), StoreError::Cause::ReadOnly);
+    }
 }
 
 TEST_F(StoreFile, OnlyASoundDatabaseReplacesTheFile)

@@ -232,6 +232,21 @@ TEST_F(DatabaseExchange, LocalFileStaysUnlessASoundOneComes)
     }
 }
 
+TEST_F(DatabaseExchange, DeviceWithoutRoomForTheFileSaysItsStorageIsFull)
+{
+    dao::ClienteDAO::create({.codigo = "1"});
+    EXPECT_EQ(sent(), Traduz("trad.msn18"));
+    const QByteArray before = localFile();
+    // Each in its turn has no room: the answer as it comes, and the file that it holds.
+    for (const QString &path : {dao::GlobalDAO::answerPath(), dao::GlobalDAO::receivedPath()}) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(QFile::link("/dev/full", path));
+        EXPECT_THAT(received().toStdString(), HasSubstr(Traduz("trad.ArmazenamentoCheio").toStdString()));
+        QFile::remove(path);
+        EXPECT_TRUE(localFile() == before);
+    }
+}
+
 TEST_F(DatabaseExchange, ReceivedFileHoldsTheSchemaAndNothingElse)
 {
     dao::ClienteDAO::create({.codigo = "1"});

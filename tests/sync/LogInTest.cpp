@@ -1,5 +1,7 @@
 #include "sync/SyncTest.h"
 
+#include "dao/VisitaDAO.h"
+
 #include "Classes/VariaveisGlobais.h"
 #include "dao/ArtigoDAO.h"
 #include "dao/EncomendaDAO.h"
@@ -71,20 +73,23 @@ TEST_F(LogIn, RefusalStopsASynchronisationAndStoresNothing)
 
 TEST_F(LogIn, RevokedDeviceTellsWhatUnsentWorkWentWithItsData)
 {
-    makeRecords();
-    makeOrder(2, dao::StatusEncomenda::InPreparation);
-    dao::EncomendaDAO::create({.nEncomenda = 3, .sincronizada = true});
+    const auto makeWork = [] {
+        makeRecords();
+        makeOrder(2, dao::StatusEncomenda::InPreparation);
+        dao::EncomendaDAO::create({.nEncomenda = 3, .sincronizada = true});
+        dao::VisitaDAO::create({.id = -1, .cliente = "-9999"});
+        dao::VisitaDAO::create({.id = 5, .cliente = "1"});
+    };
+    makeWork();
     const QString deleted = Traduz("trad.msn2") + "\n\n" + Traduz("trad.DadosEliminados") + ' '
-                            + Traduz("trad.PorEnviarEliminados").arg(1).arg(1).arg(2).arg(1);
+                            + Traduz("trad.PorEnviarEliminados").arg(1).arg(1).arg(2).arg(1).arg(2);
     server.office.loginAnswer = "3";
 
     run(Mode::General);
     EXPECT_THAT(std::exchange(messages, {}), ElementsAre(deleted));
     EXPECT_FALSE(QFile::exists(dao::GlobalDAO::databasePath()));
 
-    makeRecords();
-    makeOrder(2, dao::StatusEncomenda::InPreparation);
-    dao::EncomendaDAO::create({.nEncomenda = 3, .sincronizada = true});
+    makeWork();
     EXPECT_EQ(validate(), deleted);
     EXPECT_FALSE(QFile::exists(dao::GlobalDAO::databasePath()));
 

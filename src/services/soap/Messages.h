@@ -3,7 +3,10 @@
 #include <QString>
 
 #include <exception>
+#include <filesystem>
 #include <functional>
+
+class QIODevice;
 
 namespace soap {
 
@@ -22,5 +25,9 @@ void setMessages(Messages messages);
 
 QString message(const char *key);
 QString troubleWith(const std::exception &error);
+
+/// What a write into a file or device that failed is, in the standard library's terms, for `troubleWith`: a
+/// file system without room, or another failure of the file's.
+std::filesystem::filesystem_error writeFailure(const QIODevice &sink);
 
 } // namespace soap

@@ -133,7 +133,7 @@ void BytesDecoder::decode(qsizetype length)
         bytes = *decoded;
     }
     if (m_out.write(bytes) != bytes.size())
-        throw std::runtime_error(m_out.errorString().toStdString());
+        throw writeFailure(m_out);
     m_written += bytes.size();
 }
 

@@ -71,10 +71,12 @@ public:
 
     qint64 maxSize() const { return m_maxSize; }
 
-    void fail(const char *key)
+    void fail(const char *key) { failWith(message(key)); }
+
+    void failWith(const QString &why)
     {
         if (reason.isEmpty())
-            reason = message(key);
+            reason = why;
         m_reply->abort();
     }
 
@@ -107,8 +109,10 @@ void drain(QNetworkReply &reply, QIODevice &sink, Watchdog &watchdog)
         const QByteArray piece = reply.read(pieceSize);
         if (piece.isEmpty())
             return;
-        if (sink.write(piece) != piece.size())
-            return watchdog.fail("trad.ErroGravar");
+        if (sink.write(piece) != piece.size()) {
+            const QString trouble = troubleWith(writeFailure(sink));
+            return trouble.isEmpty() ? watchdog.fail("trad.ErroGravar") : watchdog.failWith(trouble);
+        }
         if (sink.pos() > watchdog.maxSize())
             return watchdog.fail("trad.RespostaGrande");
     }

@@ -8,6 +8,7 @@
 #include "dao/GlobalDAO.h"
 #include "settings/Defaults.h"
 #include "sync/DatabaseExchange.h"
+#include "sync/LogIn.h"
 
 namespace views {
 
@@ -74,7 +75,8 @@ void Configuracoes::butEnviarBD_clickHandler()
 void Configuracoes::butReceberBD_clickHandler()
 {
     varGlobal().SincroFeita = true;
-    ask(Traduz("trad.msn22"), [this] {
+    const QString unsent = synchronisation::unsentWork("trad.PorEnviarPerdidos", true);
+    ask(Traduz("trad.msn22") + (unsent.isEmpty() ? "" : "\n\n" + unsent), [this] {
         const auto [tell, progress] = showExchange();
         synchronisation::receiveDatabase(tell, progress);
     });

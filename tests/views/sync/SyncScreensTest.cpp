@@ -6,6 +6,7 @@
 #include "dao/DocumentoDAO.h"
 #include "dao/EncomendaDAO.h"
 #include "dao/GlobalDAO.h"
+#include "dao/VisitaDAO.h"
 #include "dao/sql/Sql.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -140,7 +141,7 @@ TEST_F(SyncScreens, RevokedDeviceSaysWhatWasDeleted)
     tap("entradaSincronizar");
     tap("butContinuar");
     EXPECT_EQ(nextMessage(), Traduz("trad.msn2") + "\n\n" + Traduz("trad.DadosEliminados") + ' '
-                                 + Traduz("trad.PorEnviarEliminados").arg(1).arg(0).arg(0).arg(0));
+                                 + Traduz("trad.PorEnviarEliminados").arg(1).arg(0).arg(0).arg(0).arg(0));
     tap("butFechar");
     EXPECT_FALSE(isShown("busy1"));
     EXPECT_FALSE(QFile::exists(dao::GlobalDAO::databasePath()));
@@ -245,6 +246,7 @@ TEST_F(SyncScreens, DatabaseIsSentAtOnceButDeletedAndReceivedOnlyAfterAYes)
         EXPECT_TRUE(varGlobal().SincroFeita());
     }
 
+    // Without anything unsent, the question says no more than that.
     server.once("ReceberBaseDados", Hold{});
     tap("butReceberBD");
     EXPECT_EQ(message(), Traduz("trad.msn22"));
@@ -253,6 +255,33 @@ TEST_F(SyncScreens, DatabaseIsSentAtOnceButDeletedAndReceivedOnlyAfterAYes)
     ASSERT_TRUE(waitUntil([this] { return server.held() > 0; }));
     server.release();
     EXPECT_EQ(nextMessage(), Traduz("trad.msn20"));
+    EXPECT_TRUE(dao::ClienteDAO::existeCliente("1"));
+}
+
+TEST_F(SyncScreens, QuestionBeforeReceivingTheDatabaseCountsWhatItWouldDelete)
+{
+    dao::ClienteDAO::create({.codigo = "-9999"});
+    dao::EncomendaDAO::create({.nEncomenda = 1, .cliente = "-9999"}, {});
+    dao::VisitaDAO::create({.id = -1, .cliente = "-9999"});
+    tap("entradaConfiguracoes");
+    tap("butReceberBD");
+    EXPECT_EQ(message(), Traduz("trad.msn22") + "\n\n"
+                             + Traduz("trad.PorEnviarPerdidos").arg(1).arg(0).arg(1).arg(0).arg(1));
+    tap("butNao");
+    EXPECT_TRUE(server.calls("ReceberBaseDados").isEmpty());
+}
+
+TEST_F(SyncScreens, DeviceWithoutRoomForTheReceivedDatabaseSaysItsStorageIsFull)
+{
+    dao::ClienteDAO::create({.codigo = "1"});
+    tap("entradaConfiguracoes");
+    tap("butEnviarBD");
+    EXPECT_EQ(nextMessage(), Traduz("trad.msn18"));
+    tap("butFechar");
+    ASSERT_TRUE(QFile::link("/dev/full", dao::GlobalDAO::answerPath()));
+    tap("butReceberBD");
+    tap("butSim");
+    EXPECT_THAT(nextMessage().toStdString(), HasSubstr(Traduz("trad.ArmazenamentoCheio").toStdString()));
     EXPECT_TRUE(dao::ClienteDAO::existeCliente("1"));
 }
 
