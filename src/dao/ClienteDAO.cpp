@@ -163,6 +163,11 @@ QList<Cliente> ClienteDAO::getNovosClientes()
     return tables::clientes.selectUnsent();
 }
 
+QStringList ClienteDAO::getCodigosPorEnviar()
+{
+    return Sql("SELECT codigo FROM clientes WHERE " + tables::clientes.unsent()).toTexts();
+}
+
 QStringList ClienteDAO::getTodosCodigos()
 {
     return Sql("SELECT codigo FROM clientes").toTexts();

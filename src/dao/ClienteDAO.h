@@ -66,6 +66,8 @@ public:
     static QList<Cliente> getNovosClientes();
     /// Every stored code, listed or not.
     static QStringList getTodosCodigos();
+    /// Those of the clients to upload.
+    static QStringList getCodigosPorEnviar();
     /// Whether the back office does not know the code yet: it is held by a client made on the device and not
     /// yet accepted, or has the form of the device's temporary codes, held by a client or not. Nothing goes
     /// to the back office under such a code. Reads the store once, for every code it is asked about.

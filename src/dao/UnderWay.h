@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace dao {
@@ -15,5 +16,7 @@ using Sending = std::shared_ptr<const void>;
 
 [[nodiscard]] Sending sending(Uploading kind, const QString &key);
 bool isBeingSent(Uploading kind, const QString &key);
+/// Runs at once when no record of that kind is on its way, and else from the event loop once none is.
+void whenNoneUnderWay(Uploading kind, std::function<void()> then);
 
 } // namespace dao

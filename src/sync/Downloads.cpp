@@ -16,6 +16,7 @@
 #include "dao/TamanhoDAO.h"
 #include "dao/TaxasIVADAO.h"
 #include "dao/Transaction.h"
+#include "dao/UnderWay.h"
 #include "sync/Acceptances.h"
 
 namespace synchronisation {
@@ -114,18 +115,26 @@ void fetch(Procedure &procedure, const Download &download, const std::function<v
 {
     const acceptances::Moment asked = acceptances::now();
     const auto call = std::invoke(download.request, procedure.service(), procedure.device());
-    procedure.await(call, [&download, onStored, asked](const Tables &result) {
-        if (!result) {
-            if (download.replaces)
-                download.store({});
-            return onStored({});
-        }
-        const formats::Table rows = services::tableOf(result);
-        if (!download.uploaded)
-            return onStored(Page{rows.size(), download.store(rows)});
-        // The rows of records accepted meanwhile are left out, yet count as the ones that came.
-        const formats::Table fresh = acceptances::withoutAcceptedSince(asked, *download.uploaded, rows);
-        onStored(Page{rows.size(), rows.size() - fresh.size() + download.store(fresh)});
+    procedure.await(call, [&procedure, &download, onStored, asked](const Tables &result) {
+        const auto store = [&download, onStored, asked, result] {
+            if (!result) {
+                if (download.replaces)
+                    download.store({});
+                return onStored({});
+            }
+            const formats::Table rows = services::tableOf(result);
+            if (!download.uploaded)
+                return onStored(Page{rows.size(), download.store(rows)});
+            // The rows of records accepted meanwhile are left out, yet count as the ones that came.
+            const formats::Table fresh = acceptances::withoutAcceptedSince(asked, *download.uploaded, rows);
+            onStored(Page{rows.size(), rows.size() - fresh.size() + download.store(fresh)});
+        };
+        if (download.uploaded != Uploaded::Clientes)
+            return store();
+        // Stored while the answer to a client upload is awaited, the back office's copy of a new client would
+        // show beside the device's own until that answer gives the device's the same code.
+        dao::whenNoneUnderWay(dao::Uploading::Cliente,
+                              [self = procedure.shared_from_this(), store] { self->attempt(store); });
     });
 }
 

@@ -178,11 +178,13 @@ bool needsKey(const dao::Marcacao &)
     return false;
 }
 
-/// The keys that the records of one kind had when their upload went.
+/// The keys that the records of one kind had when their upload went, which the back office cannot give to
+/// another. A client that the device holds just as the back office sent it, with no change of its own to
+/// send, is the back office's copy: the code that it has may well be the one that the back office means.
 QStringList heldKeys(const Batch &batch)
 {
     if (batch.kind == Uploaded::Clientes)
-        return dao::ClienteDAO::getTodosCodigos();
+        return dao::ClienteDAO::getCodigosPorEnviar();
     if (batch.kind == Uploaded::Moradas)
         return dao::MoradaDAO::getTodasChaves();
     return {};
@@ -312,16 +314,33 @@ Reading<Record> read(const Batch &batch, const QList<Record> &sent, const QStrin
     return reading;
 }
 
+/// The record as it was sent, under the key that the answer gave it.
+dao::Cliente withKey(dao::Cliente cliente, const QString &codigo)
+{
+    cliente.codigo = codigo;
+    return cliente;
+}
+
 template <typename Record>
 Outcome storeAnswer(const Batch &batch, const QList<Record> &sent, const QStringList &held,
                     const Table &answer)
 {
     const Reading<Record> reading = read(batch, sent, held, answer);
     storeOrOwe([=] {
-        for (const Record &record : reading.accepted)
-            markAccepted(record);
-        if (batch.renumber && !reading.renumberings.isEmpty())
-            batch.renumber(reading.renumberings);
+        if constexpr (std::is_same_v<Record, dao::Cliente>) {
+            // A client takes its new code while it still waits for its upload, so that it, its records and
+            // its values take the place of a copy that a download stored under that code; it is then accepted
+            // there.
+            if (!reading.renumberings.isEmpty())
+                batch.renumber(reading.renumberings);
+            for (const Record &record : reading.accepted)
+                markAccepted(withKey(record, reading.keys[keyOf(record)]));
+        } else {
+            for (const Record &record : reading.accepted)
+                markAccepted(record);
+            if (batch.renumber && !reading.renumberings.isEmpty())
+                batch.renumber(reading.renumberings);
+        }
     });
     for (const QString &key : reading.keys)
         acceptances::note(batch.kind, key);

@@ -238,7 +238,9 @@ struct Unusable
     QString operation;
     Table answer;
     const char *refusal;
-    int kind; ///< Of the `uploads`.
+    int kind;                     ///< Of the `uploads`.
+    const char *before = nullptr; ///< A change to the store first.
+    int othersSent = 0;           ///< Accepted in the same call.
 };
 
 /// Of each of the `uploads` with a key from the back office: its report line, and how the device still holds
@@ -268,11 +270,14 @@ TEST_P(UnusableKey, LeavesTheRecordUnsentUnderItsKeyAndItGoesAgain)
     query("INSERT INTO Moradas (chave, cliente, numero, nova, alterada) VALUES ('117', '17', 1, 0, 0)");
     dao::EncomendaDAO::create({.nEncomenda = 5, .nServidor = 123, .cliente = "17", .sincronizada = true}, {});
     const Unusable &unusable = GetParam();
+    if (unusable.before)
+        query(unusable.before);
     server.once(unusable.operation, Reply{TableResult{{"Table1", unusable.answer}}});
 
     const QString report = synchronise();
     const auto &[line, stillUnsent] = unsent[unusable.kind];
-    EXPECT_THAT(report, AllOf(HasLine(unusable.refusal, ":1"), HasLine(line, ":0")));
+    EXPECT_THAT(report, AllOf(HasLine(unusable.refusal, ":1"),
+                              HasLine(line, ':' + QString::number(unusable.othersSent))));
     EXPECT_THAT(query(stillUnsent), ElementsAre("1"));
     EXPECT_THAT(query("SELECT count(*) FROM clientes WHERE codigo = '17' AND nome = 'Other'"),
                 ElementsAre("1"));
@@ -310,8 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
            Unusable{"NoClientCode", "AdicionaClientes", clientAnswer({}), "trad.ClientesRecusados", 0},
            Unusable{"ClientCodeNotANumber", "AdicionaClientes", clientAnswer("C-1"), "trad.ClientesRecusados",
                     0},
-           Unusable{"AnotherClientsCode", "AdicionaClientes", clientAnswer("17"), "trad.ClientesRecusados",
-                    0},
+           Unusable{"CodeOfAClientWithAChangeToSend", "AdicionaClientes", clientAnswer("17"),
+                    "trad.ClientesRecusados", 0, "UPDATE clientes SET alterado = 1 WHERE codigo = '17'", 1},
            Unusable{"NoRowForANewClient", "AdicionaClientes",
                     Table({"CodigoAnt", "CodigoNovo"}, {{"True", ""}}), "trad.ClientesRecusados", 0},
            Unusable{"EmptyAddressKey", "AdicionaMoradas", addressAnswer("", 2LL), "trad.MoradasRecusadas", 1},
@@ -357,6 +362,51 @@ TEST_F(Upload, RecordsOfARefusedClientWaitForItAndGoUnderItsCode)
                       "Marcacoes WHERE cliente LIKE '-%' UNION ALL SELECT cliente FROM Encomendas"),
                 Each("90001"));
     EXPECT_EQ(dao::MoradaDAO::getCountMoradasCliente("90001"), 1);
+}
+
+TEST_F(Upload, ClientThatADownloadBroughtUnderTheCodeThatTheAnswerNamesIsHeldOnce)
+{
+    makeRecords();
+    // The back office takes the client without saying under which code, and its download brings it.
+    server.once("AdicionaClientes",
+                Reply{.answer = TableResult{{"Table1", clientAnswer("")}}, .takesEffect = true});
+    EXPECT_THAT(synchronise(), HasLine("trad.ClientesRecusados", ":1"));
+    query("UPDATE clientes SET nome = 'Lãs e Linhos' WHERE codigo = '-9999'");
+
+    // Its next answer names that code, and the device has nothing of its own to send under it.
+    server.once("AdicionaClientes", Reply{TableResult{{"Table1", clientAnswer("90001")}}});
+    EXPECT_THAT(synchronise(),
+                AllOf(HasLine("trad.ClientesEnviados", ":1"), HasLine("trad.MoradasEnviadas", ":1"),
+                      HasLine("trad.Encomendas", ":1")));
+    EXPECT_THAT(query("SELECT codigo, nome, novo, alterado FROM clientes WHERE nome LIKE 'Lãs%'"),
+                ElementsAre("90001|Lãs e Linhos|0|0"));
+    EXPECT_THAT(waiting(), Each(0));
+    EXPECT_EQ(server.office.orders[0].header["cliente"], "90001");
+}
+
+TEST_F(Upload, NewClientIsNeverHeldTwiceWhileItsAnswerIsSlow)
+{
+    makeRecords();
+    // The back office takes the client at once and answers slowly; meanwhile its copy goes out in the
+    // clients' download.
+    server.once("AdicionaClientes", Hold{});
+    server.once("AdicionaClientes", Trickle{.bytes = 8, .interval = 20ms});
+    server.once("SincronizadoClientes", Hold{.late = true});
+    sync->start(Mode::General);
+    waitUntilHeld("AdicionaClientes");
+    waitUntilHeld("SincronizadoClientes");
+    server.release("AdicionaClientes");
+    server.release("SincronizadoClientes");
+
+    int most = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        most = std::max(most, count("clientes WHERE nome = 'Lãs'"));
+        return !sync->isBusy();
+    }));
+    sync->answerDocuments(false);
+    EXPECT_EQ(most, 1);
+    EXPECT_THAT(query("SELECT codigo FROM clientes WHERE nome = 'Lãs'"), ElementsAre("90001"));
+    EXPECT_THAT(reports.value(0), HasLine("trad.ClientesEnviados", ":1"));
 }
 
 TEST_F(Upload, AnswerThatTricklesEndsAndTheNextSynchronisationSendsEverything)

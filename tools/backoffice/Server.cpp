@@ -134,9 +134,11 @@ std::optional<HttpResponse> Server::responseTo(const Call &call, const QString &
     QByteArray body;
     if (const Operation *operation = findOperation(call.operation); !operation)
         body = serviceDescription(endpoint);
-    else if (const auto *reply = std::get_if<Reply>(mishap))
+    else if (const auto *reply = std::get_if<Reply>(mishap)) {
+        if (reply->takesEffect)
+            operation->perform(office, call);
         body = answerEnvelope(call.operation, reply->answer);
-    else if (std::get_if<Refuse>(mishap))
+    } else if (std::get_if<Refuse>(mishap))
         body = answerEnvelope(call.operation, operation->refusal);
     else
         body = answerEnvelope(call.operation, operation->perform(office, call));

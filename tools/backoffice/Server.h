@@ -23,6 +23,9 @@ struct Fault
 struct Reply
 {
     Answer answer;
+    /// The call takes its effect in the office all the same, as in a back office that answers wrongly what it
+    /// has done.
+    bool takesEffect = false;
 };
 
 /// Answers with these bytes and this HTTP status.
@@ -55,8 +58,8 @@ struct Trickle
     std::chrono::milliseconds interval{20};
 };
 
-/// What can go wrong with a call. It still takes effect in the office with `Truncate`, `Hold`, `Trickle` and
-/// `Drop{.afterEffect = true}`, and with no other.
+/// What can go wrong with a call. It still takes effect in the office with `Truncate`, `Hold`, `Trickle`,
+/// `Drop{.afterEffect = true}` and `Reply{.takesEffect = true}`, and with no other.
 using Mishap = std::variant<Refuse, Fault, Reply, Raw, Drop, Truncate, Hold, Trickle>;
 
 /// The back office on a loopback port, served by the event loop of its thread. At any path, a GET gives the

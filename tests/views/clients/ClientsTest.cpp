@@ -136,6 +136,64 @@ TEST_F(Clients, RefusedNewClientKeepsItsAddressUntilItIsAcceptedAndTheAddressFol
     EXPECT_THAT(rowTexts("list", 0), Contains("Rua Um"));
 }
 
+TEST_F(Clients, ClientThatTheBackOfficeTookWithoutSayingSoIsOneClientOnceItNamesTheCode)
+{
+    tap("butNov");
+    type("txtNome", "Loja Muda");
+    tap("butGravar");
+    back();
+    const auto answer = [](const QString &codigo) {
+        return formats::TableResult{
+            {"Table1", formats::Table({"CodigoAnt", "CodigoNovo"}, {{"True", ""}, {"-9999", codigo}})}};
+    };
+    // The back office takes the client without its code in the answer, and the next time names that code.
+    server.once("AdicionaClientes", backoffice::Reply{.answer = answer(""), .takesEffect = true});
+    server.once("AdicionaClientes", backoffice::Reply{.answer = answer("90001")}, 2);
+    for (int synchronisation = 0; synchronisation < 2; ++synchronisation) {
+        tap("entradaSincronizar");
+        tap("butContinuar");
+        ASSERT_TRUE(waitUntil([this] { return popup() == "Alert"; })) << message().toStdString();
+        tap("butNao");
+        ASSERT_TRUE(waitUntil([this] { return message().contains(Traduz("trad.ClientesEnviados")); }));
+        back();
+    }
+    tap("entradaClientes");
+    type("key", "Loja Muda");
+    ASSERT_EQ(rowCount("list"), 1);
+    EXPECT_THAT(rowTexts("list", 0), Contains("90001"));
+}
+
+TEST_F(Clients, NewClientShowsOnceWhileTheBackOfficeIsSlowToAnswerItsUpload)
+{
+    using namespace std::chrono_literals;
+    tap("butNov");
+    type("txtNome", "Loja Renum");
+    tap("butGravar");
+    back();
+    // The back office takes the client at once and answers slowly; meanwhile its copy goes out in the
+    // clients' download.
+    server.once("AdicionaClientes", backoffice::Hold{});
+    server.once("AdicionaClientes", backoffice::Trickle{.bytes = 4, .interval = 20ms});
+    server.once("SincronizadoClientes", backoffice::Hold{.late = true});
+    tap("entradaSincronizar");
+    tap("butContinuar");
+    ASSERT_TRUE(waitUntil(
+        [this] { return server.held("AdicionaClientes") > 0 && server.held("SincronizadoClientes") > 0; }));
+    server.release("AdicionaClientes");
+    server.release("SincronizadoClientes");
+    back();
+
+    tap("entradaClientes");
+    type("key", "Loja Renum");
+    EXPECT_EQ(rowCount("list"), 1);
+    ASSERT_TRUE(waitUntil([] { return dao::ClienteDAO::existeCliente("90001"); }));
+    back();
+    tap("entradaClientes");
+    type("key", "Loja Renum");
+    ASSERT_EQ(rowCount("list"), 1);
+    EXPECT_THAT(rowTexts("list", 0), Contains("90001"));
+}
+
 TEST_P(Gallery, Clients)
 {
     setUpRepresentative();
