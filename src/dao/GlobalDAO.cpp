@@ -145,7 +145,7 @@ QString GlobalDAO::answerPath()
 void GlobalDAO::removeLeftovers()
 {
     for (const QString &path : {sendingPath(), answerPath(), receivedPath(), receivedPath() + "-journal",
-                                builtPath(), builtPath() + "-journal"})
+                                builtPath(), builtPath() + "-journal", replacedPath()})
         QFile::remove(path);
 }
 
@@ -197,17 +197,27 @@ void GlobalDAO::putReceivedInPlace()
     close();
     const auto tidyUp = qScopeGuard([] { QFile::remove(builtPath()); });
     removeJournal();
+    // The old file keeps a second name, so that the rename does not free its space, which takes a while for
+    // a large file. Without that name the rename is as sound, only slower.
+    const auto database = QFile(databasePath()).filesystemFileName();
     std::error_code error;
-    std::filesystem::rename(QFile(builtPath()).filesystemFileName(),
-                            QFile(databasePath()).filesystemFileName(), error);
+    QFile::remove(replacedPath());
+    std::filesystem::create_hard_link(database, QFile(replacedPath()).filesystemFileName(), error);
+    std::filesystem::rename(QFile(builtPath()).filesystemFileName(), database, error);
     if (error)
         throw StoreError(QString::fromStdString(error.message()));
+}
+
+QString GlobalDAO::replacedPath()
+{
+    return databasePath() + ".replaced";
 }
 
 void GlobalDAO::adoptReceived()
 {
     prepareReceived();
     putReceivedInPlace();
+    QFile::remove(replacedPath());
 }
 
 } // namespace dao

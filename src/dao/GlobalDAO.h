@@ -57,6 +57,9 @@ public:
     static void prepareReceived();
     static void putReceivedInPlace();
     static QString builtPath();
+    /// The file that a received one replaced keeps this name until it is removed, which for a large file
+    /// takes a while and is therefore left to the worker.
+    static QString replacedPath();
     /// The same with this content.
     static void replaceDatabase(const QByteArray &content);
 };

@@ -105,9 +105,10 @@ void sendDatabase(const Outcome &tell, const Progress &progress)
     const QString copy = dao::GlobalDAO::sendingPath();
     platform::beside([] { withWorkersConnection(dao::GlobalDAO::copyDatabase); },
                      [tell, progress, copy](std::exception_ptr failure) {
+                         // The copy is as large as the database, whose removal alone would be a pause.
                          const auto end = [tell, copy](const QString &message) {
-                             QFile::remove(copy);
-                             tell(message);
+                             platform::beside([copy] { QFile::remove(copy); },
+                                              [tell, message](std::exception_ptr) { tell(message); });
                          };
                          if (failure)
                              return end(Traduz("trad.msn19"));
@@ -126,59 +127,70 @@ void sendDatabase(const Outcome &tell, const Progress &progress)
 
 void receiveDatabase(const Outcome &tell, const Progress &progress)
 {
-    // The answer as it came, and the file that it holds.
+    // The answer as it came, and the file that it holds. Each may be of hundreds of megabytes, whose removal
+    // alone would be a pause: the worker removes them, and then the outcome is told.
     auto answer = std::make_shared<QFile>(dao::GlobalDAO::answerPath());
     auto file = std::make_shared<QFile>(dao::GlobalDAO::receivedPath());
-    const auto tidyUp = [answer, file] {
-        answer->remove();
-        file->remove();
+    const auto tidyUp = [tell](const QString &message) {
+        platform::beside(
+            [] {
+                QFile::remove(dao::GlobalDAO::answerPath());
+                QFile::remove(dao::GlobalDAO::receivedPath());
+            },
+            [tell, message](std::exception_ptr) { tell(message); });
     };
     const std::pair<QFile *, QIODevice::OpenMode> opened[] = {{answer.get(), QIODevice::ReadWrite},
                                                               {file.get(), QIODevice::WriteOnly}};
     for (const auto &[opening, mode] : opened) {
         if (!opening->open(mode | QIODevice::Truncate)) {
             const QString trouble = fileTrouble(*opening);
-            tidyUp();
-            return tell(Traduz("trad.BDNaoRecebida") + '\n' + trouble);
+            answer->close();
+            file->close();
+            return tidyUp(Traduz("trad.BDNaoRecebida") + '\n' + trouble);
         }
     }
 
     const auto onResult = [tell, progress, tidyUp, answer, file](const services::TablesCall::Result &result) {
-        answer->remove();
+        answer->close();
         const bool written = file->flush() && file->error() == QFile::NoError;
         const QString trouble = written ? "" : '\n' + fileTrouble(*file);
         file->close();
         const formats::Table rows = result ? result->value("Table") : formats::Table();
-        if (!written || rows.isEmpty() || rows[0]["BaseDados"].isNull()) {
-            tidyUp();
-            return tell(Traduz("trad.BDNaoRecebida") + trouble);
-        }
-        // The check reads the whole file, beside the window; putting it in place is one quick step.
+        if (!written || rows.isEmpty() || rows[0]["BaseDados"].isNull())
+            return tidyUp(Traduz("trad.BDNaoRecebida") + trouble);
+
+        // The check reads the whole file and the copy of its rows writes another, beside the window; putting
+        // that in place is one quick step.
         auto clock = std::make_shared<CheckClock>(progress);
-        platform::beside([] { withWorkersConnection(dao::GlobalDAO::prepareReceived); },
-                         [tell, clock](std::exception_ptr failure) mutable {
-                             clock.reset();
-                             try {
-                                 if (failure)
-                                     std::rethrow_exception(failure);
-                                 dao::GlobalDAO::putReceivedInPlace();
-                                 tell(Traduz("trad.msn20"));
-                             } catch (const dao::ForeignFile &) {
-                                 tell(Traduz("trad.BDIncompativel"));
-                             } catch (const std::exception &error) {
-                                 const QString trouble = storeTrouble(error);
-                                 tell(Traduz("trad.BDNaoRecebida")
-                                      + (trouble.isEmpty() ? "" : '\n' + trouble));
-                             }
-                         });
+        platform::beside(
+            [] {
+                QFile::remove(dao::GlobalDAO::answerPath());
+                withWorkersConnection(dao::GlobalDAO::prepareReceived);
+            },
+            [tell, clock](std::exception_ptr failure) mutable {
+                clock.reset();
+                try {
+                    if (failure)
+                        std::rethrow_exception(failure);
+                    dao::GlobalDAO::putReceivedInPlace();
+                    platform::beside([] { QFile::remove(dao::GlobalDAO::replacedPath()); },
+                                     [tell](std::exception_ptr) { tell(Traduz("trad.msn20")); });
+                } catch (const dao::ForeignFile &) {
+                    tell(Traduz("trad.BDIncompativel"));
+                } catch (const std::exception &error) {
+                    const QString trouble = storeTrouble(error);
+                    tell(Traduz("trad.BDNaoRecebida") + (trouble.isEmpty() ? "" : '\n' + trouble));
+                }
+            });
     };
     services::WebService1()
         .ReceberBaseDados(varGlobal().deviceIdentifier(), answer, *file,
                           asMegabytes(progress, "trad.RecebendoBD", 0),
                           fromWorker(progress, "trad.DescodificandoBD"))
-        .then(qApp, onResult, [tell, tidyUp](const soap::Fault &fault) {
-            tidyUp();
-            tell(fault.text());
+        .then(qApp, onResult, [answer, file, tidyUp](const soap::Fault &fault) {
+            answer->close();
+            file->close();
+            tidyUp(fault.text());
         });
 }
 
