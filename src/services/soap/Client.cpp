@@ -11,17 +11,30 @@ namespace soap {
 
 namespace {
 
-/// `service` is the namespace of the description, which the response is in.
-std::optional<Answer> answerIn(const Transport::Response &response, const Client::Streams &streams,
-                               const QString &service)
+/// The answer in `bytes`, or in the response's own body when it went to a stream. `service` is the namespace
+/// of the description, which the response is in.
+std::optional<Answer> answerIn(const Transport::Response &response, QByteArray bytes,
+                               const Client::Streams &streams, const QString &service)
 {
+    const auto read = [&](const QString &space) {
+        return streams.cell.out ? readAnswer(*response.body, streams.cell, space)
+               : streams.answer ? readAnswer(*response.body, space)
+                                : readAnswer(std::move(bytes), space);
+    };
     if (response.failure.isEmpty())
-        return streams.cell.out ? readAnswer(*response.body, streams.cell, service)
-                                : readAnswer(*response.body, service);
+        return read(service);
 
     // A SOAP fault comes as an HTTP error; the page of any other says nothing of use.
-    const auto fault = response.body ? attempt([&] { readAnswer(*response.body); }) : std::nullopt;
-    throw fault && fault->fromService ? *fault : Fault::connection(response.failure, response.detail);
+    try {
+        if (response.body)
+            read({});
+    } catch (const Fault &fault) {
+        if (fault.fromService)
+            throw;
+    } catch (const std::exception &) {
+        // Not a fault of the service's, so the connection's failure stands.
+    }
+    throw Fault::connection(response.failure, response.detail);
 }
 
 } // namespace
@@ -107,31 +120,33 @@ private:
         }
     }
 
+    /// The answer is read beside the window: a table of thousands of rows takes a while, and one that holds
+    /// a file may be of hundreds of megabytes. An answer in memory is taken from the network first; one that
+    /// went to a stream is read there, and nothing else touches that stream until then. Answers are read in
+    /// the order in which they came, and handled in that order.
     void deliver(const std::shared_ptr<Responder> &responder, const Streams &streams, const QString &service,
                  const Transport::Response &response)
     {
-        if (streams.cell.out) {
-            // An answer that holds a file may be of hundreds of megabytes: it is read beside the window. Its
-            // body is the stream it went to, which nothing else touches until it has been read.
-            auto answer = std::make_shared<std::optional<Answer>>();
-            platform::beside(
-                [answer, streams, service, response] { *answer = answerIn(response, streams, service); },
-                [session = QPointer(this), responder, answer](std::exception_ptr failure) {
-                    if (!session)
-                        return;
-                    session->end(*responder, attempt([&] {
-                        if (failure)
-                            std::rethrow_exception(failure);
-                        if (responder->context)
-                            responder->onAnswer(*answer);
-                    }));
-                });
-            return;
-        }
-        end(*responder, attempt([&] {
-            if (responder->context)
-                responder->onAnswer(answerIn(response, streams, service));
-        }));
+        if (!responder->context)
+            return end(*responder, {});
+        auto bytes = std::make_shared<QByteArray>();
+        if (response.body && !streams.answer)
+            *bytes = response.body->readAll();
+        auto answer = std::make_shared<std::optional<Answer>>();
+        platform::beside([answer, bytes, streams, service,
+                          response] { *answer = answerIn(response, std::move(*bytes), streams, service); },
+                         [session = QPointer(this), responder, answer](std::exception_ptr failure) {
+                             if (!session)
+                                 return;
+                             auto fault = attempt([&] {
+                                 if (failure)
+                                     std::rethrow_exception(failure);
+                                 if (responder->context)
+                                     responder->onAnswer(*answer);
+                             });
+                             session->end(*responder,
+                                          fault ? std::optional(fault->inOurWords()) : std::nullopt);
+                         });
     }
 
     void end(Responder &responder, const std::optional<Fault> &fault)

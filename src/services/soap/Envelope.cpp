@@ -483,7 +483,11 @@ std::unique_ptr<QIODevice> writeRequestBody(const Operation &operation, const QV
 std::optional<Answer> readAnswer(QIODevice &envelope, const QString &service)
 {
     // An answer is bounded by its operation's limit, so it can lie in memory, where it is read quickest.
-    QByteArray bytes = envelope.readAll();
+    return readAnswer(envelope.readAll(), service);
+}
+
+std::optional<Answer> readAnswer(QByteArray bytes, const QString &service)
+{
     if (std::optional<Answer> answer; readInPlace(bytes, answer, service))
         return answer;
     QBuffer strict(&bytes);

@@ -32,6 +32,8 @@ std::optional<Answer> readAnswer(QIODevice &envelope, const QString &service = {
 /// The same with the strict reader alone, which decides what is refused and reads any form that XML allows:
 /// `readAnswer` takes the quicker in-place reader's reading where that one vouches for it.
 std::optional<Answer> readAnswerStrictly(QIODevice &envelope, const QString &service = {});
+/// The same for an answer in memory.
+std::optional<Answer> readAnswer(QByteArray envelope, const QString &service = {});
 
 /// Where the bytes of one cell of an answer go in place of memory: the column's cell of the first row of the
 /// table. The cell of the answer then holds the number of bytes written, or null.

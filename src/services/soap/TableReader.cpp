@@ -121,8 +121,8 @@ void TableReader::checkLongText(qsizetype bytes) const
                             : type == ValueType::Base64 || type == ValueType::Hex ? bytes
                                                                                   : maxOtherBytes;
     if (bytes > bound)
-        throw Fault::badAnswer(message("trad.ValorDemasiadoLongo")
-                                   .arg(decodeName(QString::fromUtf8(m_table->columns[m_column]))));
+        throw Fault::badAnswer("trad.ValorDemasiadoLongo",
+                               decodeName(QString::fromUtf8(m_table->columns[m_column])));
 }
 
 void TableReader::addText(QByteArrayView text)
