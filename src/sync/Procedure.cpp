@@ -1,6 +1,9 @@
 #include "sync/Procedure.h"
 
+#include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
+
+#include <QTimer>
 
 namespace synchronisation {
 
@@ -18,15 +21,33 @@ void Procedure::attempt(const Step &step)
 void Procedure::whenFree(Lane lane, const std::function<void(const Turn &)> &work)
 {
     static QMap<Lane, QPointer<QObject>> turns;
+    static QMap<Lane, std::weak_ptr<const Procedure>> holders;
     if (m_abandoned)
         return;
     if (const QObject *taken = turns[lane]) {
-        const auto retry = [self = shared_from_this(), lane, work] { self->whenFree(lane, work); };
+        // Says each second what it waits for, and for how long at most: the calls of the procedure that holds
+        // the lane, each of which ends with its answer or once nothing has moved for the transport's
+        // patience.
+        auto *clock = new QTimer(this);
+        const auto tell = [this, holder = holders[lane]] {
+            const auto held = holder.lock();
+            const auto left = held ? held->service().longestWait() : std::chrono::milliseconds(0);
+            emit progressed(
+                Traduz("trad.AguardandoAnterior").arg(std::chrono::ceil<std::chrono::seconds>(left).count()));
+        };
+        connect(clock, &QTimer::timeout, this, tell);
+        clock->start(std::chrono::seconds(1));
+        tell();
+        const auto retry = [self = shared_from_this(), lane, work, clock] {
+            delete clock;
+            self->whenFree(lane, work);
+        };
         connect(taken, &QObject::destroyed, qApp, retry, Qt::QueuedConnection);
         return;
     }
     const Turn turn = std::make_shared<QObject>();
     turns[lane] = turn.get();
+    holders[lane] = shared_from_this();
     attempt([&] { work(turn); });
 }
 

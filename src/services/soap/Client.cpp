@@ -70,6 +70,8 @@ public:
                             std::bind_front(&Session::describe, this));
     }
 
+    const Transport &transport() const { return m_transport; }
+
     void release()
     {
         if (--m_users == 0)
@@ -173,6 +175,11 @@ Client::~Client()
 {
     if (m_session)
         m_session->release();
+}
+
+std::chrono::milliseconds Client::longestWait() const
+{
+    return m_session ? m_session->transport().longestWait() : std::chrono::milliseconds(0);
 }
 
 std::shared_ptr<Responder> Client::start(const QString &operation, const QVariantList &arguments,

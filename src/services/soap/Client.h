@@ -34,6 +34,9 @@ public:
         return Call<T>(start(operation, arguments, std::move(streams)));
     }
 
+    /// As `Transport::longestWait`, for the calls of this client that are under way.
+    std::chrono::milliseconds longestWait() const;
+
 private:
     class Session;
 

@@ -3,6 +3,7 @@
 #include "services/soap/Messages.h"
 
 #include <QNetworkReply>
+#include <QSet>
 #include <QTimer>
 
 namespace soap {
@@ -41,8 +42,12 @@ private:
 class Watchdog : public QTimer
 {
 public:
-    Watchdog(QNetworkReply *reply, const Limits &limits, qint64 maxSize)
-        : QTimer(reply), m_reply(reply), m_minimumProgress(limits.minimumProgress), m_maxSize(maxSize)
+    Watchdog(const Transport *transport, QNetworkReply *reply, const Limits &limits, qint64 maxSize)
+        : QTimer(reply),
+          transport(transport),
+          m_reply(reply),
+          m_minimumProgress(limits.minimumProgress),
+          m_maxSize(maxSize)
     {
         setSingleShot(true);
         connect(this, &QTimer::timeout, reply, [this] { fail("trad.ServidorNaoResponde"); });
@@ -67,6 +72,19 @@ public:
         });
         connect(reply, &QNetworkReply::finished, this, &QTimer::stop);
         start(limits.patience);
+        watching().insert(this);
+    }
+    ~Watchdog() override { watching().remove(this); }
+    Watchdog(const Watchdog &) = delete;
+    Watchdog &operator=(const Watchdog &) = delete;
+
+    const Transport *transport;
+
+    /// Of every exchange under way, in any transport.
+    static QSet<const Watchdog *> &watching()
+    {
+        static QSet<const Watchdog *> watchdogs;
+        return watchdogs;
     }
 
     qint64 maxSize() const { return m_maxSize; }
@@ -158,6 +176,16 @@ Transport::Response responseOf(QNetworkReply &reply, QIODevice *sink)
 
 } // namespace
 
+std::chrono::milliseconds Transport::longestWait() const
+{
+    int longest = 0;
+    for (const Watchdog *watchdog : Watchdog::watching()) {
+        if (watchdog->transport == this && watchdog->isActive())
+            longest = qMax(longest, watchdog->remainingTime());
+    }
+    return std::chrono::milliseconds(longest);
+}
+
 void Transport::get(const QUrl &url, qint64 maxSize, Handler onResponse)
 {
     enqueue({QNetworkRequest(url), {}, maxSize, std::move(onResponse)});
@@ -211,7 +239,7 @@ void Transport::start(Exchange exchange)
     // The reply reads the body up to its own end.
     connect(reply, &QObject::destroyed, [body = exchange.body] {});
 
-    auto *watchdog = new Watchdog(reply, m_limits, exchange.maxSize);
+    auto *watchdog = new Watchdog(this, reply, m_limits, exchange.maxSize);
     const Streams &streams = exchange.streams;
     if (streams.answer) {
         // Qt would otherwise read ahead into memory as fast as the network gives.

@@ -57,6 +57,10 @@ public:
 
     const Limits &limits() const { return m_limits; }
 
+    /// How long, at most, the exchanges under way go on unless something moves: each is given up once its
+    /// patience has run out. Not those that wait for their turn.
+    std::chrono::milliseconds longestWait() const;
+
     /// A response whose body would be longer than `maxSize` fails, also one that goes to a stream.
     void get(const QUrl &url, qint64 maxSize, Handler onResponse);
     void post(const QUrl &url, const QString &soapAction, QByteArray body, qint64 maxSize,

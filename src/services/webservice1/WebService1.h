@@ -73,6 +73,9 @@ public:
     TablesCall ReceberBaseDados(const QString &device, std::shared_ptr<QIODevice> answer, QIODevice &file,
                                 Progress progress = {}, Progress decoding = {});
 
+    /// How long, at most, the calls under way go on unless something moves.
+    std::chrono::milliseconds longestWait() const { return m_client.longestWait(); }
+
 private:
     soap::Client m_client;
 };

@@ -15,6 +15,7 @@
 #include "support/Gallery.h"
 #include "support/StandIn.h"
 #include "views/Routes.h"
+#include "views/sync/Sincronizar.h"
 
 #include <QScopeGuard>
 #include <QTextBoundaryFinder>
@@ -330,7 +331,17 @@ TEST_F(SyncScreens, UploadWhoseAnswerTricklesEndsAndTheOrderGoesNextTime)
     back();
     tap("entradaSincronizar");
     tap("butContinuar");
+    // The next one says what it waits for, and for how long at most.
+    const QString waiting = Traduz("trad.AguardandoAnterior");
+    QStringList statuses;
+    auto *screen = qobject_cast<views::Sincronizar *>(navigator().screen());
+    ASSERT_TRUE(screen);
+    QObject::connect(screen, &views::Sincronizar::changed, screen, [&] {
+        // Without what keeps a figure on its label's line.
+        statuses << screen->status().remove(QChar(0x2060)).replace(QChar(0xA0), ' ');
+    });
     EXPECT_EQ(nextMessage(), Traduz("trad.msn11"));
+    EXPECT_THAT(statuses, Contains(AnyOf(waiting.arg(0), waiting.arg(1))));
     tap("butNao");
     EXPECT_THAT(nextMessage().toStdString(), HasSubstr((Traduz("trad.Encomendas") + ":1;").toStdString()));
     EXPECT_THAT(server.office.orders, SizeIs(1));
