@@ -113,7 +113,21 @@ public:
         if (m_app.popup() == "Alert")
             tapAndWait("butSim");
     }
-    void synchronisePictures() { tapAndWait("butImagem"); }
+    /// After `synchronise`, whose report it closes first, which leaves the screen. The large book's pictures
+    /// take many minutes; their first half minute is as any other.
+    void synchronisePictures()
+    {
+        m_app.tap("butFechar");
+        m_app.tap("entradaSincronizar");
+        m_app.tap("butSincroImagens");
+        const QString done = Traduz("trad.SincronizacaoConcluida");
+        QElapsedTimer since;
+        since.start();
+        while (m_app.text("lblCodImagens") != done && m_app.popup().isEmpty() && !since.hasExpired(30'000)) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 
     Driver &app() { return m_app; }
 
@@ -158,8 +172,7 @@ void synchronisationPause(benchmark::State &state, bool pictures)
     withinAmount(state, pauseLimitInMs, "ms", [&] {
         return longestPauseMs([&] { pictures ? screen.synchronisePictures() : screen.synchronise(); });
     });
-    screen.app().settle();
-    if (!screen.app().message().isEmpty() && !screen.app().isShown("butImagem"))
+    if (!screen.app().popup().isEmpty() && !screen.app().isShown("butImagem"))
         state.SkipWithError(qPrintable(screen.app().message()));
 }
 BENCHMARK_CAPTURE(synchronisationPause, general, false)->Apply(runs<1>);
