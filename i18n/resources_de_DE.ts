@@ -5,7 +5,7 @@
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>Diese Information ist auf diesem Gerät nicht verfügbar.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Auf einen anderen Tag kopieren</translation></message>
-  <message id="trad.AguardandoAnterior"><source/><translation>Warten auf die letzte Antwort der vorigen Synchronisierung: höchstens %1 s</translation></message>
+  <message id="trad.AguardandoAnterior"><source/><translation>Warten auf die vorige Synchronisierung: höchstens %1 s</translation></message>
   <message id="trad.Aguarde"><source/><translation>Bitte warten</translation></message>
   <message id="trad.Alemao"><source/><translation>Deutsch</translation></message>
   <message id="trad.Alterar"><source/><translation>Ändern</translation></message>

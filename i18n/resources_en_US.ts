@@ -5,7 +5,7 @@
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>This information is not available on this device.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Copy to another date</translation></message>
-  <message id="trad.AguardandoAnterior"><source/><translation>Waiting for the last answer of the previous synchronisation: %1 s at most</translation></message>
+  <message id="trad.AguardandoAnterior"><source/><translation>Waiting for the previous synchronisation: %1 s at most</translation></message>
   <message id="trad.Aguarde"><source/><translation>Please wait</translation></message>
   <message id="trad.Alemao"><source/><translation>German</translation></message>
   <message id="trad.Alterar"><source/><translation>Change</translation></message>

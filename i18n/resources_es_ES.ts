@@ -5,7 +5,7 @@
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>Esta información no está disponible en este dispositivo.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Copiar a otra fecha</translation></message>
-  <message id="trad.AguardandoAnterior"><source/><translation>Esperando la última respuesta de la sincronización anterior: %1 s como máximo</translation></message>
+  <message id="trad.AguardandoAnterior"><source/><translation>Esperando la sincronización anterior: %1 s como máximo</translation></message>
   <message id="trad.Aguarde"><source/><translation>Espere</translation></message>
   <message id="trad.Alemao"><source/><translation>Alemán</translation></message>
   <message id="trad.Alterar"><source/><translation>Modificar</translation></message>

@@ -5,7 +5,7 @@
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>Cette information n’est pas disponible sur cet appareil.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Copier à une autre date</translation></message>
-  <message id="trad.AguardandoAnterior"><source/><translation>Attente de la dernière réponse de la synchronisation précédente : %1 s au plus</translation></message>
+  <message id="trad.AguardandoAnterior"><source/><translation>Attente de la synchronisation précédente : %1 s au plus</translation></message>
   <message id="trad.Aguarde"><source/><translation>Veuillez patienter</translation></message>
   <message id="trad.Alemao"><source/><translation>Allemand</translation></message>
   <message id="trad.Alterar"><source/><translation>Modifier</translation></message>

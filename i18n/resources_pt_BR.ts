@@ -5,7 +5,7 @@
   <name></name>
   <message id="InformacaoNaoDisponivel"><source/><translation>Esta informação não está disponível neste dispositivo.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Copiar para outra data</translation></message>
-  <message id="trad.AguardandoAnterior"><source/><translation>Aguardando a última resposta da sincronização anterior: no máximo %1 s</translation></message>
+  <message id="trad.AguardandoAnterior"><source/><translation>Aguardando a sincronização anterior: no máximo %1 s</translation></message>
   <message id="trad.Aguarde"><source/><translation>Aguarde</translation></message>
   <message id="trad.Alemao"><source/><translation>Alemão</translation></message>
   <message id="trad.Alterar"><source/><translation>Alterar</translation></message>
