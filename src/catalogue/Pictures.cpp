@@ -23,12 +23,17 @@ const QStringList pictureColumns = {"Imagem",  "Imagem2", "Imagem3", "Imagem4",
 
 /// The one folder in which the pictures are written, read and cleared, whether or not the folder's setting
 /// ends with a separator: the application storage directory on iOS, and elsewhere the images folder, which
-/// lies in the application storage directory when it is relative.
+/// lies inside the application storage directory when it is relative: a "../" that would climb out of it
+/// stays at its top, as clearing then finds the pictures where they were written.
 QString picturesFolder()
 {
     const QString storage = platform::device().storageDirectory;
-    return QDir::cleanPath(platform::isIos() ? storage
-                                             : QDir(storage).absoluteFilePath(varGlobal().Imagens()));
+    QString folder = QDir::cleanPath(platform::isIos() ? QString() : varGlobal().Imagens());
+    if (!QDir::isRelativePath(folder))
+        return folder;
+    while (folder == ".." || folder.startsWith("../"))
+        folder = folder.mid(3);
+    return QDir::cleanPath(storage + '/' + folder);
 }
 
 QString fileName(const QString &codigo, int index)

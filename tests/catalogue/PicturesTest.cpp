@@ -150,12 +150,13 @@ TEST_F(Pictures, ClearingRemovesOnlyArticlePicturesFromTheSavedFolderAndThenTheE
 TEST_F(Pictures, OneAndTheSameFolderIsCreatedWrittenReadAndCleared)
 {
     const QString storage = platform::device().storageDirectory;
-    // A relative folder lies in the application storage directory; iOS keeps its pictures there whatever the
-    // setting says.
+    // A relative folder lies inside the application storage directory, even one that climbs out of it; iOS
+    // keeps its pictures there whatever the setting says.
     const std::tuple<QString, QString, QString> cases[] = {
         {"Linux", "images/", storage + "/images"},
         {"Linux", "img/art", storage + "/img/art"},
-        {"Linux", "../", QFileInfo(storage).path()},
+        {"Linux", "../", storage},
+        {"Linux", "img/../../../art/", storage + "/art"},
         {"Linux", folder, home + "/pictures"},
         {"iPhone OS", "LOCAL", storage},
     };
