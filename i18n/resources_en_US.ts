@@ -93,7 +93,7 @@
   <message id="trad.Eliminar"><source/><translation>Delete</translation></message>
   <message id="trad.EliminarBD"><source/><translation>Delete database</translation></message>
   <message id="trad.EliminarCliente"><source/><translation>Delete this client from the device?</translation></message>
-  <message id="trad.EliminarClienteLeva"><source/><translation>Not sent yet, its delivery addresses (%1), appointments (%2) and visit reports (%3) are deleted with it.</translation></message>
+  <message id="trad.EliminarClienteLeva"><source/><translation>Its delivery addresses (%1), appointments (%2) and visit reports (%3), none of them sent yet, are deleted with it.</translation></message>
   <message id="trad.EmCurso"><source/><translation>In progress</translation></message>
   <message id="trad.EmEncomenda"><source/><translation>On order</translation></message>
   <message id="trad.EmPreparacao"><source/><translation>In preparation</translation></message>

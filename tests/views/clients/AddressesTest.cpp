@@ -116,6 +116,28 @@ TEST_F(Addresses, ChangeOpenWhenTheBackOfficeRenumbersTheAddressIsSavedOntoIt)
     EXPECT_EQ(saved->numero, 4);
 }
 
+TEST_F(Addresses, ChangeOfOneOnItsWayWaitsForItsAnswer)
+{
+    chooseAction(best, "Moradas");
+    change(0, "Sent");
+    back();
+    back();
+    server.once("AdicionaMoradas", backoffice::Hold{});
+    synchroniseInTheBackground("AdicionaMoradas");
+    tap("entradaClientes");
+    chooseAction(best, "Moradas");
+    change(0, "Typed while it was on its way");
+    EXPECT_EQ(message(), Traduz("trad.MoradaEmEnvio"));
+    back();
+    EXPECT_EQ(MoradaDAO::getAllMoradas(best).at(0).morada1, "Sent");
+
+    server.release();
+    ASSERT_TRUE(waitUntil([] { return MoradaDAO::getNovasMoradas().isEmpty(); }));
+    tap("butOk");
+    EXPECT_EQ(screen(), "ClienteMoradas");
+    EXPECT_EQ(MoradaDAO::getAllMoradas(best).at(0).morada1, "Typed while it was on its way");
+}
+
 TEST_F(Addresses, NewAddressIsNotSavedUnderACodeThatItsClientHasLost)
 {
     chooseAction(best, "Moradas");

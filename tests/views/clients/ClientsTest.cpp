@@ -52,6 +52,26 @@ QString Clients::orderingClient()
     return screen() == "Encomenda" ? varGlobal().clienteEnc().value().codigo : "";
 }
 
+QString Clients::synchronise()
+{
+    tap("entradaSincronizar");
+    tap("butContinuar");
+    EXPECT_TRUE(waitUntil([this] { return popup() == "Alert"; })) << message().toStdString();
+    tap("butNao");
+    EXPECT_TRUE(waitUntil([this] { return message().contains(Traduz("trad.ClientesEnviados")); }));
+    const QString report = message();
+    back();
+    return report;
+}
+
+void Clients::synchroniseInTheBackground(const QString &held)
+{
+    tap("entradaSincronizar");
+    tap("butContinuar");
+    EXPECT_TRUE(waitUntil([&] { return server.held(held) > 0; }));
+    back();
+}
+
 namespace {
 
 TEST_F(Clients, NewClientAndItsAddressReachTheBackOfficeOnceAndTakeItsKeys)
@@ -68,13 +88,8 @@ TEST_F(Clients, NewClientAndItsAddressReachTheBackOfficeOnceAndTakeItsKeys)
     back();
     back();
 
-    for (int synchronisation = 0; synchronisation < 2; ++synchronisation) {
-        tap("entradaSincronizar");
-        tap("butContinuar");
-        ASSERT_TRUE(waitUntil([this] { return popup() == "Alert"; })) << message().toStdString();
-        tap("butNao");
-        back();
-    }
+    synchronise();
+    synchronise();
 
     ASSERT_EQ(server.office.clients.size(), 1);
     ASSERT_EQ(server.office.addresses.size(), 1);
@@ -111,16 +126,7 @@ TEST_F(Clients, RefusedNewClientKeepsItsAddressUntilItIsAcceptedAndTheAddressFol
                 backoffice::Reply{formats::TableResult{
                     {"Table1", formats::Table({"CodigoAnt", "CodigoNovo"}, {{"True", ""}, {"-9999", ""}})}}});
 
-    QStringList reports;
-    for (int synchronisation = 0; synchronisation < 2; ++synchronisation) {
-        tap("entradaSincronizar");
-        tap("butContinuar");
-        ASSERT_TRUE(waitUntil([this] { return popup() == "Alert"; })) << message().toStdString();
-        tap("butNao");
-        ASSERT_TRUE(waitUntil([this] { return message().contains(Traduz("trad.ClientesEnviados")); }));
-        reports << message();
-        back();
-    }
+    const QStringList reports = {synchronise(), synchronise()};
     EXPECT_TRUE(reports[0].contains(Traduz("trad.ClientesRecusados") + ":1"));
     EXPECT_TRUE(reports[0].contains(Traduz("trad.MoradasEnviadas") + ":0"));
     EXPECT_TRUE(reports[1].contains(Traduz("trad.MoradasEnviadas") + ":1"));
@@ -149,14 +155,8 @@ TEST_F(Clients, ClientThatTheBackOfficeTookWithoutSayingSoIsOneClientOnceItNames
     // The back office takes the client without its code in the answer, and the next time names that code.
     server.once("AdicionaClientes", backoffice::Reply{.answer = answer(""), .takesEffect = true});
     server.once("AdicionaClientes", backoffice::Reply{.answer = answer("90001")}, 2);
-    for (int synchronisation = 0; synchronisation < 2; ++synchronisation) {
-        tap("entradaSincronizar");
-        tap("butContinuar");
-        ASSERT_TRUE(waitUntil([this] { return popup() == "Alert"; })) << message().toStdString();
-        tap("butNao");
-        ASSERT_TRUE(waitUntil([this] { return message().contains(Traduz("trad.ClientesEnviados")); }));
-        back();
-    }
+    synchronise();
+    synchronise();
     tap("entradaClientes");
     type("key", "Loja Muda");
     ASSERT_EQ(rowCount("list"), 1);
@@ -241,6 +241,17 @@ TEST_P(Gallery, Clients)
     tapRow("list", 0);
     tap("imgEditar");
     look("ClientesDetails-consult");
+
+    // A new client's deletion names what goes with it.
+    dao::ClienteDAO::create({.codigo = "-9999", .nome = "Loja Nova", .zona = "N"});
+    dao::MoradaDAO::create({.chave = "1-9999", .numero = 1, .cliente = "-9999", .nova = true});
+    back();
+    type("key", "Loja Nova");
+    tapRow("list", 0);
+    tap("imgEditar");
+    tap("myC");
+    tap("butEliminar");
+    look("ClientesDetails-delete");
 }
 
 } // namespace

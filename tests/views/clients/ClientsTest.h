@@ -27,6 +27,11 @@ protected:
     void reopenList();
     /// The client of the order in the editor; empty on any other screen.
     QString orderingClient();
+    /// A general synchronisation from the home menu, without the documents, and back to the menu; gives the
+    /// report.
+    QString synchronise();
+    /// Starts one from the home menu and goes back to the menu once the back office holds that call.
+    void synchroniseInTheBackground(const QString &held);
 
     StandIn server;
 };

@@ -237,10 +237,7 @@ TEST_F(ClientRecord, OneOnItsWayIsKeptAsItIsUntilItsAnswer)
     create("Fresh");
     server.once("AdicionaClientes", backoffice::Hold{});
     back();
-    tap("entradaSincronizar");
-    tap("butContinuar");
-    ASSERT_TRUE(waitUntil([this] { return server.held("AdicionaClientes") > 0; }));
-    back();
+    synchroniseInTheBackground("AdicionaClientes");
     tap("entradaClientes");
     chooseAction("Fresh", "Editar");
     chooseOption("butEliminar");
