@@ -1,10 +1,12 @@
 #include "Classes/Traducoes.h"
 #include "dao/EncomendaDAO.h"
+#include "dao/GlobalDAO.h"
 #include "dao/MarcacaoDAO.h"
 #include "dao/MoradaDAO.h"
 #include "dao/Renumbering.h"
 #include "dao/sql/Sql.h"
 #include "formats/Amounts.h"
+#include "platform/Device.h"
 #include "views/clients/ClientsTest.h"
 
 using namespace testing;
@@ -270,6 +272,20 @@ TEST_F(ClientRecord, FailedSaveOrDeletionSaysSoAndKeepsWhatWasTyped)
     chooseOption("butEliminar");
     tap("butSim");
     EXPECT_EQ(message(), Traduz("trad.ErroGravar"));
+    back();
+    EXPECT_EQ(text("txtNome"), "Typed");
+}
+
+TEST_F(ClientRecord, SaveOnAFileSystemThatTurnedReadOnlySaysSo)
+{
+    tap("butNov");
+    type("txtNome", "Typed");
+    // The system has made the storage read-only: SQLite can no longer open the file for writing.
+    dao::GlobalDAO::close();
+    platform::device().storageDirectory = platform::storagePath("Tamiro.db");
+    platform::device().isReadOnly = [](const QString &) { return true; };
+    tap("butGravar");
+    EXPECT_EQ(message().section('\n', 1), Traduz("trad.ArmazenamentoSoLeitura"));
     back();
     EXPECT_EQ(text("txtNome"), "Typed");
 }
