@@ -113,12 +113,16 @@ public:
         if (m_app.popup() == "Alert")
             tapAndWait("butSim");
     }
-    /// After `synchronise`, whose report it closes first, which leaves the screen. The large book's pictures
-    /// take many minutes; their first half minute is as any other.
-    void synchronisePictures()
+    /// After `synchronise`: closes its report, which leaves the screen, and comes back to it.
+    void returnFromReport()
     {
         m_app.tap("butFechar");
         m_app.tap("entradaSincronizar");
+        m_app.settle();
+    }
+    /// The large book's pictures take many minutes; their first half minute is as any other.
+    void synchronisePictures()
+    {
         m_app.tap("butSincroImagens");
         const QString done = Traduz("trad.SincronizacaoConcluida");
         QElapsedTimer since;
@@ -167,8 +171,10 @@ void synchronisationPause(benchmark::State &state, bool pictures)
         return state.SkipWithError("the stand-in did not start");
 
     SynchronisationScreen screen(standIn.address());
-    if (pictures)
+    if (pictures) {
         screen.synchronise();
+        screen.returnFromReport();
+    }
     withinAmount(state, pauseLimitInMs, "ms", [&] {
         return longestPauseMs([&] { pictures ? screen.synchronisePictures() : screen.synchronise(); });
     });
