@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -36,20 +35,15 @@ public:
                 qAddPostRoutine([] { instance().stop(); });
         }
         m_waiting.push_back(std::move(job));
-        ++m_unfinished;
         m_changed.notify_all();
     }
 
     void report(std::function<void()> step)
     {
         std::lock_guard lock(m_mutex);
-        ++m_unfinished;
         m_ended.push_back({{}, [step = std::move(step)](std::exception_ptr) { step(); }, {}});
-        m_changed.notify_all();
         wake();
     }
-
-    bool isCurrent() const { return std::this_thread::get_id() == m_id.load(); }
 
     /// Runs on the window's thread what follows the jobs that have ended.
     void deliver()
@@ -62,26 +56,11 @@ public:
         for (Job &job : ended) {
             if (job.then)
                 job.then(job.failure);
-            std::lock_guard lock(m_mutex);
-            --m_unfinished;
-            m_changed.notify_all();
-        }
-    }
-
-    void finish()
-    {
-        for (;;) {
-            deliver();
-            std::unique_lock lock(m_mutex);
-            if (m_unfinished == 0)
-                return;
-            m_changed.wait(lock, [this] { return !m_ended.empty() || m_unfinished == 0; });
         }
     }
 
     void stop()
     {
-        m_ending = true;
         {
             std::lock_guard lock(m_mutex);
             m_stopping = true;
@@ -92,11 +71,8 @@ public:
         std::lock_guard lock(m_mutex);
         m_waiting.clear();
         m_ended.clear();
-        m_unfinished = 0;
         m_stopping = false;
     }
-
-    bool isEnding() const { return m_ending; }
 
     int waiting()
     {
@@ -113,7 +89,6 @@ public:
 private:
     void serve()
     {
-        m_id = std::this_thread::get_id();
         std::unique_lock lock(m_mutex);
         for (;;) {
             m_changed.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
@@ -130,7 +105,6 @@ private:
             job.work = {};
             lock.lock();
             m_ended.push_back(std::move(job));
-            m_changed.notify_all();
             wake();
         }
     }
@@ -146,10 +120,7 @@ private:
     std::condition_variable m_changed;
     std::deque<Job> m_waiting;
     std::deque<Job> m_ended;
-    int m_unfinished = 0; ///< Given and not yet delivered.
     bool m_stopping = false;
-    std::atomic<bool> m_ending = false;
-    std::atomic<std::thread::id> m_id;
     std::thread m_thread;
 };
 
@@ -165,24 +136,9 @@ void toWindow(std::function<void()> step)
     Thread::instance().report(std::move(step));
 }
 
-bool onWorker()
-{
-    return Thread::instance().isCurrent();
-}
-
-bool ending()
-{
-    return Thread::instance().isEnding();
-}
-
 int workWaiting()
 {
     return Thread::instance().waiting();
-}
-
-void finishWork()
-{
-    Thread::instance().finish();
 }
 
 } // namespace platform
