@@ -27,13 +27,13 @@ void Procedure::whenFree(Lane lane, const std::function<void(const Turn &)> &wor
     if (const QObject *taken = turns[lane]) {
         // Says each second what it waits for, and for how long at most: the calls of the procedure that holds
         // the lane, each of which ends with its answer or once nothing has moved for the transport's
-        // patience.
+        // patience. To the nearest second, as a timer may go off a little after its time.
         auto *clock = new QTimer(this);
         const auto tell = [this, holder = holders[lane]] {
             const auto held = holder.lock();
             const auto left = held ? held->service().longestWait() : std::chrono::milliseconds(0);
-            emit progressed(
-                Traduz("trad.AguardandoAnterior").arg(std::chrono::ceil<std::chrono::seconds>(left).count()));
+            emit progressed(Traduz("trad.AguardandoAnterior")
+                                .arg(std::chrono::round<std::chrono::seconds>(left).count()));
         };
         connect(clock, &QTimer::timeout, this, tell);
         clock->start(std::chrono::seconds(1));
