@@ -17,7 +17,7 @@ void drawFirstPictures()
     const dao::ArtigoFilter all{.ordemCodigo = varGlobal().OrdemCodigo()};
     for (const QString &codigo : dao::ArtigoDAO::getCodigosArtigos(all).first(inView)) {
         if (catalogue::pictures(codigo).isEmpty())
-            catalogue::storePictures(backoffice::picturesOf(largeBook(), codigo));
+            catalogue::storePicturesNow(backoffice::picturesOf(largeBook(), codigo));
     }
 }
 

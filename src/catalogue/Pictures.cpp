@@ -6,6 +6,7 @@
 #include "formats/Texts.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Worker.h"
 
 #include <QDir>
 #include <QSet>
@@ -85,27 +86,75 @@ void createImagesFolder()
         QDir().mkpath(picturesFolder());
 }
 
-int storePictures(const formats::Table &answer)
+namespace {
+
+/// The files that an answer's pictures go to, read from it on the window's thread, which holds the
+/// settings that name the folder. A picture whose code leaves the folder has no path.
+struct PictureFiles
 {
+    QString codigo;
+    QList<std::pair<QString, QByteArray>> files;
+};
+
+PictureFiles filesOf(const formats::Table &answer)
+{
+    PictureFiles found;
     if (answer.isEmpty())
-        return 0;
-    const QString codigo = formats::cellText(answer[0]["Codigo"]);
-    bool written = false;
-    int unwritten = 0;
+        return found;
+    found.codigo = formats::cellText(answer[0]["Codigo"]);
     for (int index = 0; index < pictureColumns.size(); ++index) {
         const QByteArray bytes = answer[0][pictureColumns[index]].toByteArray();
-        if (bytes.isEmpty())
-            continue;
-        const QString path = picturePath(codigo, index);
-        const bool stored = !path.isEmpty() && platform::writeFile(path, bytes);
-        written |= stored;
-        unwritten += !stored;
+        if (!bytes.isEmpty())
+            found.files.append({picturePath(found.codigo, index), bytes});
     }
-    if (written) {
-        emit pictureEvents().stored(codigo);
-        dao::ArtigoDAO::UpdateImagem(true, codigo);
+    return found;
+}
+
+/// Touches nothing of the window's thread. Gives how many were written.
+int write(const PictureFiles &pictures)
+{
+    int written = 0;
+    for (const auto &[path, bytes] : pictures.files)
+        written += !path.isEmpty() && platform::writeFile(path, bytes);
+    return written;
+}
+
+/// On the window's thread, once the files are written. Gives how many could not be.
+int mark(const PictureFiles &pictures, int written)
+{
+    if (written > 0) {
+        emit pictureEvents().stored(pictures.codigo);
+        dao::ArtigoDAO::UpdateImagem(true, pictures.codigo);
     }
-    return unwritten;
+    return int(pictures.files.size()) - written;
+}
+
+} // namespace
+
+void storePictures(const formats::Table &answer,
+                   std::function<void(int unwritten, std::exception_ptr failure)> then)
+{
+    auto pictures = std::make_shared<const PictureFiles>(filesOf(answer));
+    auto written = std::make_shared<int>(0);
+    platform::beside([pictures, written] { *written = write(*pictures); },
+                     [pictures, written, then = std::move(then)](std::exception_ptr failure) {
+                         int unwritten = int(pictures->files.size());
+                         if (!failure) {
+                             try {
+                                 unwritten = mark(*pictures, *written);
+                             } catch (...) {
+                                 failure = std::current_exception();
+                             }
+                         }
+                         if (then)
+                             then(unwritten, failure);
+                     });
+}
+
+int storePicturesNow(const formats::Table &answer)
+{
+    const PictureFiles pictures = filesOf(answer);
+    return mark(pictures, write(pictures));
 }
 
 PictureEvents &pictureEvents()

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QUrl>
 
+#include <exception>
+#include <functional>
+
 /// An article's pictures are files named after its code: "AB_12.jpg", then "AB_12@1.jpg" to "AB_12@9.jpg".
 /// They lie in the application storage directory on iOS and in the images folder elsewhere. The file system
 /// is their only record, so nothing here is cached.
@@ -25,9 +28,15 @@ QList<QUrl> pictures(const QString &codigo);
 /// To be called before pictures are requested. Does nothing on iOS.
 void createImagesFolder();
 
-/// Writes the pictures of the first row of a `SincronizaImagens` answer, skipping those that cannot be
-/// written, and marks the row's article when at least one was. Gives how many could not be written.
-int storePictures(const formats::Table &answer);
+/// Writes the pictures of the first row of a `SincronizaImagens` answer beside the window, skipping those
+/// that cannot be written. Then, on the window's thread, marks the row's article when at least one was, and
+/// gives `then` how many could not be written, or what marking the article threw.
+void storePictures(const formats::Table &answer,
+                   std::function<void(int unwritten, std::exception_ptr failure)> then);
+
+/// The same on the calling thread, all at once, for a store that is being filled before it is shown. Gives
+/// how many could not be written.
+int storePicturesNow(const formats::Table &answer);
 
 /// Tells whoever shows an article's pictures that `storePictures` has written some.
 class PictureEvents : public QObject

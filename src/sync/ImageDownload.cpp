@@ -17,9 +17,21 @@ void requestFrom(Procedure &procedure, const QStringList &codigos, qsizetype ind
     progress.onRequest(codigos[index]);
     const auto call = procedure.service().SincronizaImagens(procedure.device(), codigos[index]);
     procedure.await(call, [&procedure, codigos, index, progress, unwritten](const Tables &result) {
-        const int more = result ? catalogue::storePictures(services::tableOf(result)) : 0;
-        if (!procedure.isAbandoned())
-            requestFrom(procedure, codigos, index + 1, progress, unwritten + more);
+        // The files are written beside the window, and the next article is asked for once they are. What
+        // marking the article throws fails the procedure, as it would have in the answer's handler.
+        const auto next = [self = procedure.shared_from_this(), codigos, index, progress,
+                           unwritten](int more, std::exception_ptr failure) {
+            self->attempt([&] {
+                if (failure)
+                    std::rethrow_exception(failure);
+                if (!self->isAbandoned())
+                    requestFrom(*self, codigos, index + 1, progress, unwritten + more);
+            });
+        };
+        if (result)
+            catalogue::storePictures(services::tableOf(result), next);
+        else
+            next(0, {});
     });
 }
 

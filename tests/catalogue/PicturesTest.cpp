@@ -4,8 +4,10 @@
 #include "dao/ArtigoDAO.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Worker.h"
 #include "support/Sandbox.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 
 using namespace catalogue;
@@ -29,10 +31,22 @@ protected:
         return QUrl::fromLocalFile(path);
     }
 
-    static void receive(const QString &codigo)
+    /// Gives how many pictures could not be written, once what follows the writing has run.
+    static std::optional<int> store(const Table &answer)
     {
-        storePictures(Table({"Codigo", "Imagem", "Imagem2", "Imagem8"},
-                            {{codigo, QByteArray("a"), {}, QByteArray("h")}}));
+        std::optional<int> unwritten;
+        storePictures(answer, [&](int count, std::exception_ptr failure) {
+            EXPECT_FALSE(failure);
+            unwritten = count;
+        });
+        EXPECT_TRUE(waitUntil([&] { return unwritten.has_value(); }));
+        return unwritten;
+    }
+
+    static std::optional<int> receive(const QString &codigo)
+    {
+        return store(Table({"Codigo", "Imagem", "Imagem2", "Imagem8"},
+                           {{codigo, QByteArray("a"), {}, QByteArray("h")}}));
     }
 
     static QStringList marked() { return dao::ArtigoDAO::getCodigosArtigos({.comImagem = true}); }
@@ -91,13 +105,44 @@ TEST_F(Pictures, AnswerReplacesTheFilesOfItsColumnsAndMarksTheArticle)
     EXPECT_THAT(marked(), ElementsAre("AB 12 X"));
 }
 
+TEST_F(Pictures, FilesAreWrittenBesideTheWindowWhichThenMarksTheArticleAndCountsWhatWasNotWritten)
+{
+    QObject listener;
+    QStringList told;
+    QObject::connect(&pictureEvents(), &PictureEvents::stored, &listener,
+                     [&](const QString &codigo) { told << codigo; });
+    // A folder where the second picture should go.
+    QDir().mkpath(folder + "AB_12 X@1.jpg");
+    std::optional<int> unwritten;
+    const auto held = holdWorker();
+    storePictures(Table({"Codigo", "Imagem", "Imagem2", "Imagem3"},
+                        {{"AB 12 X", QByteArray("a"), QByteArray("b"), QByteArray("c")}}),
+                  [&](int count, std::exception_ptr) { unwritten = count; });
+
+    // The window goes on while the worker is held, and nothing is written, marked or told meanwhile.
+    ASSERT_TRUE(waitUntil([] { return platform::workWaiting() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(folder + "AB_12 X.jpg"));
+    EXPECT_THAT(marked(), IsEmpty());
+    EXPECT_THAT(told, IsEmpty());
+    EXPECT_FALSE(unwritten);
+
+    held->set_value();
+    ASSERT_TRUE(waitUntil([&] { return unwritten.has_value(); }));
+    EXPECT_EQ(unwritten, 1);
+    EXPECT_EQ(platform::readFile(folder + "AB_12 X.jpg"), "a");
+    EXPECT_EQ(platform::readFile(folder + "AB_12 X@2.jpg"), "c");
+    EXPECT_THAT(marked(), ElementsAre("AB 12 X"));
+    EXPECT_THAT(told, ElementsAre("AB 12 X"));
+}
+
 TEST_F(Pictures, ArticleIsNotMarkedWhenNothingMayOrCanBeWritten)
 {
-    receive("../out");
-    receive("../pictures-2/out");
+    EXPECT_EQ(receive("../out"), 2);
+    EXPECT_EQ(receive("../pictures-2/out"), 2);
     put(home + "/file");
     varGlobal().Imagens = home + "/file/";
-    receive("AB 12 X");
+    EXPECT_EQ(receive("AB 12 X"), 2);
 
     EXPECT_THAT(files(), ElementsAre("file"));
     EXPECT_THAT(marked(), IsEmpty());

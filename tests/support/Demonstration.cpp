@@ -41,7 +41,7 @@ void drawAndStore(const backoffice::Book &book, const QStringList &artigos, int 
             std::async(std::launch::async, backoffice::picturesOf, std::cref(book), artigo, most));
     catalogue::createImagesFolder();
     for (auto &answer : answers)
-        catalogue::storePictures(answer.get());
+        catalogue::storePicturesNow(answer.get());
 }
 
 } // namespace

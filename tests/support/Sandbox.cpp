@@ -3,6 +3,7 @@
 #include "Classes/VariaveisGlobais.h"
 #include "dao/GlobalDAO.h"
 #include "platform/Device.h"
+#include "platform/Worker.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -75,4 +76,16 @@ void PrintTo(const QDate &date, std::ostream *out)
 void PrintTo(const QVariant &value, std::ostream *out)
 {
     *out << (value.isValid() ? value.typeName() : "null") << '(' << value.toString().toStdString() << ')';
+}
+
+std::shared_ptr<std::promise<void>> holdWorker()
+{
+    auto held = std::make_shared<std::promise<void>>();
+    std::promise<void> holding;
+    platform::beside([go = held->get_future().share(), &holding] {
+        holding.set_value();
+        go.wait();
+    });
+    holding.get_future().wait();
+    return held;
 }

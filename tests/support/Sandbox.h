@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <future>
+#include <memory>
 
 /// A device of the test's own: empty directories, a clock that stands still, and a process that has just
 /// started.
@@ -31,6 +33,10 @@ private:
 
 /// Runs the event loop until the condition holds. False when it still does not after a generous while.
 [[nodiscard]] bool waitUntil(const std::function<bool()> &condition);
+
+/// Holds the worker up, once it has begun to, until the promise given is kept: the work given to it meanwhile
+/// waits, and the window's thread goes on.
+[[nodiscard]] std::shared_ptr<std::promise<void>> holdWorker();
 
 void PrintTo(const QString &text, std::ostream *out);
 void PrintTo(const QByteArray &bytes, std::ostream *out);

@@ -133,17 +133,6 @@ TEST_F(DatabaseExchange, FileComesBackAsItWasSent)
 TEST_F(DatabaseExchange, WindowGoesOnWhileTheWorkerCopiesDecodesAndChecks)
 {
     dao::ClienteDAO::create({.codigo = "1"});
-    // Holds the worker up, once it has begun to, until the promise given is kept.
-    const auto holdWorker = [] {
-        auto held = std::make_shared<std::promise<void>>();
-        std::promise<void> holding;
-        platform::beside([go = held->get_future().share(), &holding] {
-            holding.set_value();
-            go.wait();
-        });
-        holding.get_future().wait();
-        return held;
-    };
     std::optional<QString> told;
     const auto tell = [&](const QString &message) { told = message; };
 

@@ -358,6 +358,19 @@ TEST_F(Download, PicturesThatCannotBeWrittenAreToldSo)
     EXPECT_THAT(catalogue::pictures(sample::shirt), IsEmpty());
 }
 
+TEST_F(Download, PicturesWhoseArticleCannotBeMarkedEndTheDownloadWithAMessage)
+{
+    dao::ArtigoDAO::populateDatabase(
+        Table({"Codigo", "Descricao", "Situacao"}, {{sample::shirt, "a", 0}, {sample::scarf, "b", 0}}));
+    failOn("UPDATE", "Artigos");
+
+    run(Mode::Images);
+    ASSERT_THAT(messages, SizeIs(1));
+    EXPECT_TRUE(messages[0].startsWith(Traduz("trad.RespostaNaoGravada"))) << qPrintable(messages[0]);
+    EXPECT_THAT(server.calls(), SizeIs(1));
+    EXPECT_THAT(catalogue::pictures(server.calls()[0].text(2)), Not(IsEmpty()));
+}
+
 TEST_F(Download, AnswerLargerThanItsTableTakesIsRefusedAndStoresNothing)
 {
     const qsizetype countries = count("paises");

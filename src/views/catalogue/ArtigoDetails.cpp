@@ -64,8 +64,16 @@ void ArtigoDetails::butSincro_clickHandler()
         .SincronizaImagens(varGlobal().deviceIdentifier(), codigo())
         .then(
             qApp,
-            [](const services::TablesCall::Result &result) {
-                catalogue::storePictures(services::tableOf(result));
+            [shown = QPointer(&shown)](const services::TablesCall::Result &result) {
+                // Written beside the window; what marking the article throws is told as a fault.
+                catalogue::storePictures(services::tableOf(result), [shown](int, std::exception_ptr failure) {
+                    const auto fault = soap::attempt([&] {
+                        if (failure)
+                            std::rethrow_exception(failure);
+                    });
+                    if (fault && shown)
+                        components::announce(*shown, fault->text());
+                });
             },
             [shown = QPointer(&shown)](const soap::Fault &fault) {
                 if (shown)
