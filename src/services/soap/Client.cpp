@@ -99,7 +99,7 @@ private:
         const auto fault = attempt([&] {
             const auto operation = m_description->operations.constFind(request.operation);
             if (operation == m_description->operations.cend())
-                throw Fault::badAnswer(message("trad.OperacaoDesconhecida").arg(request.operation));
+                throw Fault::badAnswer("trad.OperacaoDesconhecida", request.operation);
             const auto deliver = std::bind_front(&Session::deliver, this, request.responder, request.streams,
                                                  operation->request.space);
             const bool streamed = std::ranges::any_of(request.arguments, [](const QVariant &argument) {

@@ -88,7 +88,7 @@ Description Description::read(QIODevice &document, const QUrl &address, const QU
     const XmlNode *binding = follow(root, port, "binding", "binding");
     const XmlNode *portType = follow(root, binding, "type", "portType");
     if (!portType)
-        throw Fault::badAnswer(message("trad.DescricaoSemPorta"));
+        throw Fault::badAnswer("trad.DescricaoSemPorta");
 
     const QString location = port->child("address")->attribute("location").trimmed();
     Description description{endpointOf(address, found.isEmpty() ? address : found, location)};

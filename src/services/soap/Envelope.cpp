@@ -75,7 +75,7 @@ ValueType typeIn(const XmlNode &root, const CellSink &sink)
         }
     }
     if (type != ValueType::Base64 && type != ValueType::Hex)
-        throw Fault::badAnswer(message("trad.ColunaSemBytes").arg(sink.column));
+        throw Fault::badAnswer("trad.ColunaSemBytes", sink.column);
     return type;
 }
 
@@ -119,9 +119,9 @@ public:
                 m_sink->read(envelope.pos(), envelope.size());
         }
         if (m_state == State::BeforeRoot)
-            throw Fault::badAnswer(message("trad.ElementoEsperado").arg("Envelope"));
+            throw Fault::badAnswer("trad.ElementoEsperado", "Envelope");
         if (m_state < State::InBody || !m_sawBodyContent)
-            throw Fault::badAnswer(message("trad.EnvelopeVazio"));
+            throw Fault::badAnswer("trad.EnvelopeVazio");
         if (m_fault)
             throw *m_fault;
         if (!m_hasResult)
@@ -157,13 +157,13 @@ private:
     {
         if (m_error)
             std::rethrow_exception(m_error);
-        throw Fault::badAnswer(message("trad.XmlMalFormado").arg(XML_GetCurrentLineNumber(m_parser)));
+        throw Fault::badAnswer("trad.XmlMalFormado", QString::number(XML_GetCurrentLineNumber(m_parser)));
     }
 
     static void XMLCALL onDocumentType(void *data, const char *, const char *, const char *, int)
     {
         // SOAP forbids it, and its entities could blow a small answer up.
-        of(data).guarded([] { throw Fault::badAnswer(message("trad.XmlComTipoDocumento")); });
+        of(data).guarded([] { throw Fault::badAnswer("trad.XmlComTipoDocumento"); });
     }
 
     static void XMLCALL onPrefix(void *data, const char *prefix, const char *space)
@@ -171,10 +171,10 @@ private:
         AnswerReader &reader = of(data);
         reader.guarded([&] {
             if (qsizetype(reader.m_shadowed.size()) >= maxDeclarationsInScope)
-                throw Fault::badAnswer(message("trad.XmlDeclaracoesDemais"));
+                throw Fault::badAnswer("trad.XmlDeclaracoesDemais");
             // Expat joins a name's namespace and its local part with the separator.
             if (space && std::strchr(space, separator))
-                throw Fault::badAnswer(message("trad.EspacoInvalido"));
+                throw Fault::badAnswer("trad.EspacoInvalido");
             const QString key = prefix ? QString::fromUtf8(prefix) : QString();
             const auto previous = reader.m_prefixes.constFind(key);
             reader.m_shadowed.push_back(
@@ -214,12 +214,12 @@ private:
     void start(const char *qualified, const char **attributes)
     {
         if (++m_depth > maxDepth)
-            throw Fault::badAnswer(message("trad.XmlDemasiadoFundo"));
+            throw Fault::badAnswer("trad.XmlDemasiadoFundo");
         const Name name = split(qualified);
         switch (m_state) {
         case State::BeforeRoot:
             if (name.local != "Envelope" || name.space != envelopeSpace)
-                throw Fault::badAnswer(message("trad.ElementoEsperado").arg("Envelope"));
+                throw Fault::badAnswer("trad.ElementoEsperado", "Envelope");
             m_state = State::InEnvelope;
             return;
         case State::InEnvelope:
@@ -273,7 +273,7 @@ private:
     void checkService(const Name &name) const
     {
         if (m_checksService && name.space != m_service)
-            throw Fault::badAnswer(message("trad.RespostaDeOutroEspaco"));
+            throw Fault::badAnswer("trad.RespostaDeOutroEspaco");
     }
 
     /// Only the sink's column of the first row of its table is read, the first time it comes.
@@ -443,7 +443,7 @@ private:
 QList<RequestBody::Piece> requestPieces(const Operation &operation, const QVariantList &arguments)
 {
     if (arguments.size() > operation.parameters.size())
-        throw Fault::badAnswer(message("trad.ParametrosEmFalta").arg(operation.request.local));
+        throw Fault::badAnswer("trad.ParametrosEmFalta", operation.request.local);
 
     QList<RequestBody::Piece> pieces;
     QByteArray request =

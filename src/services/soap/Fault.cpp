@@ -31,7 +31,8 @@ Fault Fault::badAnswer(const QString &detail)
 
 Fault Fault::badAnswer(const char *detailKey, const QString &argument)
 {
-    Fault fault = badAnswer(QString());
+    Fault fault;
+    fault.stringKey = "trad.RespostaInvalida";
     fault.detailKey = detailKey;
     fault.detailArgument = argument;
     return onWindowThread() ? fault.inOurWords() : fault;
@@ -41,8 +42,10 @@ Fault &Fault::inOurWords()
 {
     if (stringKey)
         faultString = message(std::exchange(stringKey, nullptr));
-    if (detailKey)
-        faultDetail = message(std::exchange(detailKey, nullptr)).arg(detailArgument);
+    if (detailKey) {
+        const QString detail = message(std::exchange(detailKey, nullptr));
+        faultDetail = detailArgument.isNull() ? detail : detail.arg(detailArgument);
+    }
     return *this;
 }
 

@@ -15,8 +15,9 @@ struct Fault
     static Fault connection(const QString &failure, const QString &detail = {});
     /// What came is not what was asked for.
     static Fault badAnswer(const QString &detail);
-    /// The same with a detail in our words: the text of that key with the argument.
-    static Fault badAnswer(const char *detailKey, const QString &argument);
+    /// The same with a detail in our words: the text of that key, with the argument when there is one. Made
+    /// beside the window, its words are looked up once it is back on the window's thread.
+    static Fault badAnswer(const char *detailKey, const QString &argument = {});
 
     /// Looks up the words of a fault that was made beside the window, where they are not looked up. Does
     /// nothing to any other.

@@ -98,7 +98,7 @@ void BytesDecoder::add(QByteArrayView text)
         if (uchar(character) <= ' ')
             continue;
         if (uchar(character) > 127 || m_ended)
-            throw Fault::badAnswer(message("trad.BytesInvalidos"));
+            throw Fault::badAnswer("trad.BytesInvalidos");
         m_pending += character;
     }
     if (m_pending.size() >= pieceSize)
@@ -108,7 +108,7 @@ void BytesDecoder::add(QByteArrayView text)
 void BytesDecoder::finish()
 {
     if (m_type == ValueType::Hex && m_pending.size() % 2 != 0)
-        throw Fault::badAnswer(message("trad.BytesInvalidos"));
+        throw Fault::badAnswer("trad.BytesInvalidos");
     decode(m_pending.size());
 }
 
@@ -121,7 +121,7 @@ void BytesDecoder::decode(qsizetype length)
     QByteArray bytes;
     if (m_type == ValueType::Hex) {
         if (!std::ranges::all_of(encoded, isHexDigit))
-            throw Fault::badAnswer(message("trad.BytesInvalidos"));
+            throw Fault::badAnswer("trad.BytesInvalidos");
         bytes = QByteArray::fromHex(encoded);
     } else {
         // Padding ends the bytes: it may stand only at the end of the last piece.
@@ -129,7 +129,7 @@ void BytesDecoder::decode(qsizetype length)
         m_ended = padding >= 0;
         const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded || (m_ended && (padding < length - 2 || !m_pending.isEmpty())))
-            throw Fault::badAnswer(message("trad.BytesInvalidos"));
+            throw Fault::badAnswer("trad.BytesInvalidos");
         bytes = *decoded;
     }
     if (m_out.write(bytes) != bytes.size())

@@ -50,7 +50,7 @@ qsizetype TableReader::Table::column(QByteArrayView name, qsizetype expected)
             return index;
     }
     if (columns.size() == maxColumns)
-        throw Fault::badAnswer(message("trad.ColunasDemais"));
+        throw Fault::badAnswer("trad.ColunasDemais");
     columns << name.toByteArray();
     types << ValueType::Text;
     plain << isPlainLocalName(name);
@@ -59,7 +59,7 @@ qsizetype TableReader::Table::column(QByteArrayView name, qsizetype expected)
 
 void TableReader::refuseCell(QByteArrayView local)
 {
-    throw Fault::badAnswer(message("trad.NomeDeOutroEspaco").arg(QString::fromUtf8(local)));
+    throw Fault::badAnswer("trad.NomeDeOutroEspaco", QString::fromUtf8(local));
 }
 
 void TableReader::readSchema(const XmlNode &root)

@@ -298,7 +298,7 @@ QVariant readValue(ValueType type, QStringView text)
     constexpr qsizetype quotedLength = 40;
     Parsed value = parse(type, text);
     if (!value)
-        throw Fault::badAnswer(message("trad.ValorDeOutroTipo").arg(text.left(quotedLength)));
+        throw Fault::badAnswer("trad.ValorDeOutroTipo", text.left(quotedLength).toString());
     return std::move(*value);
 }
 
@@ -311,8 +311,8 @@ void readValue(formats::Table &table, formats::Table::Cell &cell, ValueType type
     }
     constexpr qsizetype quotedLength = 40;
     if (!parse(table, cell, type, text))
-        throw Fault::badAnswer(message("trad.ValorDeOutroTipo")
-                                   .arg(QString::fromUtf8(text.first(qMin(text.size(), quotedLength)))));
+        throw Fault::badAnswer("trad.ValorDeOutroTipo",
+                               QString::fromUtf8(text.first(qMin(text.size(), quotedLength))));
 }
 
 QVariant readBytes(ValueType type, QByteArray encoded)
@@ -325,7 +325,7 @@ QVariant readBytes(ValueType type, QByteArray encoded)
     const auto bytes =
         QByteArray::fromBase64Encoding(std::move(encoded), QByteArray::AbortOnBase64DecodingErrors);
     if (!bytes)
-        throw Fault::badAnswer(message("trad.BytesInvalidos"));
+        throw Fault::badAnswer("trad.BytesInvalidos");
     return *bytes;
 }
 

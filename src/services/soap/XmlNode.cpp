@@ -68,7 +68,7 @@ void enterRoot(QXmlStreamReader &xml, const QString &expected)
     while (!xml.atEnd() && !xml.isStartElement() && !xml.isDTD())
         xml.readNext();
     if (!xml.isStartElement() || xml.name() != expected)
-        throw Fault::badAnswer(message("trad.ElementoEsperado").arg(expected));
+        throw Fault::badAnswer("trad.ElementoEsperado", expected);
 }
 
 void finishDocument(QXmlStreamReader &xml)
@@ -76,7 +76,7 @@ void finishDocument(QXmlStreamReader &xml)
     while (!xml.atEnd())
         xml.readNext();
     if (xml.hasError())
-        throw Fault::badAnswer(message("trad.XmlMalFormado").arg(xml.lineNumber()));
+        throw Fault::badAnswer("trad.XmlMalFormado", QString::number(xml.lineNumber()));
 }
 
 } // namespace soap
