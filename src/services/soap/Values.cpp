@@ -37,11 +37,12 @@ Parsed readReal(QStringView text)
     return QVariant(*number);
 }
 
-/// A whole number too large for 64 bits is one that no column holds.
-bool isWholeOutOfRange(QStringView text)
+/// A whole number too large for 64 bits is one that no column holds. Of texts and of bytes alike.
+template <typename View>
+bool isWholeOutOfRange(View text)
 {
-    const QStringView digits = text.startsWith('-') || text.startsWith('+') ? text.mid(1) : text;
-    return !digits.isEmpty() && std::ranges::all_of(digits, [](QChar c) { return c >= '0' && c <= '9'; });
+    const View digits = text.startsWith('-') || text.startsWith('+') ? text.sliced(1) : text;
+    return !digits.isEmpty() && std::ranges::all_of(digits, [](auto c) { return c >= '0' && c <= '9'; });
 }
 
 Parsed readWhole(QStringView text)
@@ -150,7 +151,7 @@ std::optional<double> readPlainDecimal(QByteArrayView text)
             return std::nullopt;
         }
     }
-    if (count == 0 || count > maxDigits || decimals == 0)
+    if (count == 0 || decimals == 0)
         return std::nullopt;
     const double number = double(digits) / powersOfTen[qMax(decimals, 0)];
     return negative ? -number : number;
@@ -168,11 +169,6 @@ std::optional<Number> readNumber(QByteArrayView text)
     Number number{};
     const auto [end, error] = std::from_chars(text.cbegin(), text.cend(), number);
     return error == std::errc() && end == text.cend() ? std::optional(number) : std::nullopt;
-}
-
-bool isWholeOutOfRange(QByteArrayView text)
-{
-    return isWholeOutOfRange(QStringView(QString::fromLatin1(text)));
 }
 
 int digit(char character)

@@ -12,10 +12,6 @@
 
 namespace views {
 
-namespace {
-
-} // namespace
-
 Configuracoes::Configuracoes(components::Navigator &navigator) : Screen(navigator)
 {
     conf::loadForSettingsScreen();

@@ -55,9 +55,9 @@ private:
     bool addSubject(const QString &descricao);
     bool changeSubject(const QString &descricao);
 
-    /// The appointment as it was stored; nothing when that failed.
     /// Says so when the appointment is on its way to the back office.
     [[nodiscard]] bool isBeingSent();
+    /// The appointment as it was stored; nothing when that failed.
     std::optional<dao::Marcacao> Gravar();
     void clone();
     void remove();

@@ -26,10 +26,11 @@ void ClienteMorada::butOk_clickHandler()
     // A late answer of the back office may have given the client or the address another key meanwhile. The
     // store moves a new address on to its client's new code, and a change goes onto the address under the key
     // that it has by now; but an address whose client is gone has nowhere to go.
-    if (!isNew() && dao::isBeingSent(Uploading::Morada, m_morada.chave))
-        return alert(Traduz("trad.MoradaEmEnvio"));
-    if (!isNew())
+    if (!isNew()) {
+        if (dao::isBeingSent(Uploading::Morada, m_morada.chave))
+            return alert(Traduz("trad.MoradaEmEnvio"));
         m_morada.chave = currentAddressKey(m_morada.chave);
+    }
     const bool gone = isNew() ? !ClienteDAO::existeCliente(currentClientCode(m_morada.cliente))
                               : !MoradaDAO::getMorada(m_morada.chave);
     if (gone)
