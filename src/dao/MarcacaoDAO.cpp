@@ -36,14 +36,14 @@ bool MarcacaoDAO::existeMarcacao(int id)
     return tables::marcacoes.contains(id);
 }
 
-int MarcacaoDAO::GetMinIDMarcacao()
+double MarcacaoDAO::GetMinIDMarcacao()
 {
-    return Sql("SELECT min(id) FROM Marcacoes").toInt();
+    return Sql("SELECT min(id) FROM Marcacoes").value().toDouble();
 }
 
 int MarcacaoDAO::proximoID()
 {
-    return countedKey(std::min(0.0, Sql("SELECT min(id) FROM Marcacoes").value().toDouble()) - 1);
+    return countedKey(std::min(0.0, GetMinIDMarcacao()) - 1);
 }
 
 void MarcacaoDAO::create(const Marcacao &marcacao)

@@ -17,8 +17,8 @@ public:
     static std::optional<Marcacao> getMarcacao(int id);
     static bool existeMarcacao(int id);
 
-    /// 0 without appointments.
-    static int GetMinIDMarcacao();
+    /// 0 without appointments; as it is stored, so that one beyond any key is seen as such.
+    static double GetMinIDMarcacao();
     /// The identifier for a new appointment: below every stored one, and below 0, where no download reaches.
     static int proximoID();
 

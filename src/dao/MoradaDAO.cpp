@@ -43,17 +43,15 @@ int MoradaDAO::GetNumeroMorada(const QString &chave)
     return whole(tables::moradas.value("numero", chave));
 }
 
-int MoradaDAO::MaxNumber(const QString &cliente)
+double MoradaDAO::MaxNumber(const QString &cliente)
 {
-    return Sql("SELECT max(numero) FROM Moradas WHERE cliente = ?", cliente).toInt();
+    return Sql("SELECT max(numero) FROM Moradas WHERE cliente = ?", cliente).value().toDouble();
 }
 
 int MoradaDAO::proximoNumero(const QString &cliente)
 {
     // Address 12 of client 3 and address 1 of client 23 would share a key.
-    int numero = countedKey(
-        std::max(0.0, Sql("SELECT max(numero) FROM Moradas WHERE cliente = ?", cliente).value().toDouble())
-        + 1);
+    int numero = countedKey(std::max(0.0, MaxNumber(cliente)) + 1);
     while (tables::moradas.contains(chave(numero, cliente)))
         ++numero;
     return numero;

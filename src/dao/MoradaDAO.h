@@ -21,8 +21,9 @@ public:
     static QString GetClienteMorada(const QString &chave);
     static int GetNumeroMorada(const QString &chave);
 
-    /// The client's highest address number, 0 without addresses.
-    static int MaxNumber(const QString &cliente);
+    /// The client's highest address number, 0 without addresses; as it is stored, so that one beyond any key
+    /// is seen as such.
+    static double MaxNumber(const QString &cliente);
     /// The number for a new address: the first above `MaxNumber` whose key is free.
     static int proximoNumero(const QString &cliente);
     /// The key for a new address. A stored address keeps the key it has.

@@ -33,17 +33,16 @@ bool VisitaDAO::existeVisita(int id)
     return tables::visitas.contains(id);
 }
 
-int VisitaDAO::GetMinIDVisita()
+double VisitaDAO::GetMinIDVisita()
 {
-    return Sql("SELECT min(id) FROM Visitas").toInt();
+    return Sql("SELECT min(id) FROM Visitas").value().toDouble();
 }
 
 int VisitaDAO::proximoID()
 {
-    const auto smallest = [](const char *query) { return Sql(query).value().toDouble(); };
-    return countedKey(std::min({0.0, smallest("SELECT min(id) FROM Visitas"),
-                                smallest("SELECT min(idVisita) FROM Encomendas")})
-                      - 1);
+    return countedKey(
+        std::min({0.0, GetMinIDVisita(), Sql("SELECT min(idVisita) FROM Encomendas").value().toDouble()})
+        - 1);
 }
 
 void VisitaDAO::create(const Visita &visita)

@@ -15,8 +15,8 @@ public:
     static int getCountVisitas();
     static bool existeVisita(int id);
 
-    /// 0 without visits.
-    static int GetMinIDVisita();
+    /// 0 without visits; as it is stored, so that one beyond any key is seen as such.
+    static double GetMinIDVisita();
     /// The identifier for a new visit: below 0, and below every one that a visit or an order holds.
     static int proximoID();
 
