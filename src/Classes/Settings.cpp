@@ -166,7 +166,7 @@ Saved saveSettingsScreen(const ScreenSettings &settings)
 
 bool saveRepresentative(const QString &nome, const QString &email)
 {
-    if (!change({{"nome", nome}, {"email", email}}).value_or(false))
+    if (!ConfFile::update({{"nome", nome}, {"email", email}}))
         return false;
     varGlobal().Nome = nome;
     varGlobal().Email = email;
@@ -185,7 +185,7 @@ bool saveBackOfficeSettings(const QList<settings::Setting> &settings)
 void savePresentation(bool catalogo)
 {
     varGlobal().catalogo = catalogo;
-    change({{"tipoApresentacaoArt", catalogo ? "1" : "0"}});
+    ConfFile::update({{"tipoApresentacaoArt", catalogo ? "1" : "0"}});
 }
 
 QString ownDeviceIdentifier()
@@ -193,7 +193,7 @@ QString ownDeviceIdentifier()
     auto &global = varGlobal();
     if (!settings::identifiesDevice(global.MAC())) {
         global.MAC = settings::momentIdentifier();
-        change({{"proxNumEnc", global.MAC()}});
+        ConfFile::update({{"proxNumEnc", global.MAC()}});
     }
     return global.MAC();
 }
