@@ -26,34 +26,44 @@ QString inMegabytes(double bytes, double fileSize)
     return Traducoes::locale().toString(bytes / megabyte, 'f', fileSize < small ? 1 : 0);
 }
 
-/// Turns the bytes of a request or an answer into megabytes of the file, which travels as base64.
+/// Whether a measure of the work is due to be shown: a few times a second, and always at its end.
+bool dueToShow(QElapsedTimer &shown, qint64 done, qint64 total)
+{
+    constexpr qint64 interval = 250; // Milliseconds.
+    if (total <= 0 || (shown.isValid() && !shown.hasExpired(interval) && done < total))
+        return false;
+    shown.start();
+    return true;
+}
+
+/// Shows the bytes of a request or an answer as megabytes of the file, which travels as base64.
+void showMegabytes(const Progress &progress, const char *key, qint64 fileSize, qint64 done, qint64 total)
+{
+    const double size = fileSize > 0 ? double(fileSize) : total * 3.0 / 4;
+    progress(
+        Traduz(key).arg(inMegabytes(size * double(done) / double(total), size), inMegabytes(size, size)));
+}
+
+/// Turns the bytes of a request or an answer into megabytes of the file, a few times a second.
 services::WebService1::Progress asMegabytes(const Progress &progress, const char *key, qint64 fileSize)
 {
     if (!progress)
         return {};
     return [progress, key, fileSize, shown = std::make_shared<QElapsedTimer>()](qint64 done, qint64 total) {
-        constexpr qint64 interval = 250; // Milliseconds.
-        if (total <= 0 || (shown->isValid() && !shown->hasExpired(interval) && done < total))
-            return;
-        shown->start();
-        const double size = fileSize > 0 ? double(fileSize) : total * 3.0 / 4;
-        progress(
-            Traduz(key).arg(inMegabytes(size * double(done) / double(total), size), inMegabytes(size, size)));
+        if (dueToShow(*shown, done, total))
+            showMegabytes(progress, key, fileSize, done, total);
     };
 }
 
-/// The same for what the worker reads, told on the window's thread.
+/// The same for what the worker reads, told on the window's thread, where the texts are looked up.
 services::WebService1::Progress fromWorker(const Progress &progress, const char *key)
 {
     if (!progress)
         return {};
-    const auto shown = asMegabytes(progress, key, 0);
-    return [shown, told = std::make_shared<QElapsedTimer>()](qint64 done, qint64 total) {
-        constexpr qint64 interval = 250; // Milliseconds.
-        if (told->isValid() && !told->hasExpired(interval) && done < total)
-            return;
-        told->start();
-        platform::toWindow([shown, done, total] { shown(done, total); });
+    return [progress, key, told = std::make_shared<QElapsedTimer>()](qint64 done, qint64 total) {
+        if (dueToShow(*told, done, total))
+            platform::toWindow(
+                [progress, key, done, total] { showMegabytes(progress, key, 0, done, total); });
     };
 }
 
@@ -96,6 +106,18 @@ void withWorkersConnection(const std::function<void()> &work)
     work();
 }
 
+/// Removes the files beside the window, as each may be as large as the database and its removal alone would
+/// be a pause, and then tells the outcome.
+void removeThenTell(const QStringList &paths, const Outcome &tell, const QString &message)
+{
+    platform::beside(
+        [paths] {
+            for (const QString &path : paths)
+                QFile::remove(path);
+        },
+        [tell, message](std::exception_ptr) { tell(message); });
+}
+
 } // namespace
 
 void sendDatabase(const Outcome &tell, const Progress &progress)
@@ -103,41 +125,31 @@ void sendDatabase(const Outcome &tell, const Progress &progress)
     if (progress)
         progress(Traduz("trad.CopiandoBD"));
     const QString copy = dao::GlobalDAO::sendingPath();
-    platform::beside([] { withWorkersConnection(dao::GlobalDAO::copyDatabase); },
-                     [tell, progress, copy](std::exception_ptr failure) {
-                         // The copy is as large as the database, whose removal alone would be a pause.
-                         const auto end = [tell, copy](const QString &message) {
-                             platform::beside([copy] { QFile::remove(copy); },
-                                              [tell, message](std::exception_ptr) { tell(message); });
-                         };
-                         if (failure)
-                             return end(Traduz("trad.msn19"));
-                         services::WebService1()
-                             .EnviarBaseDados(
-                                 varGlobal().deviceIdentifier(), copy,
+    platform::beside(
+        [] { withWorkersConnection(dao::GlobalDAO::copyDatabase); },
+        [tell, progress, copy](std::exception_ptr failure) {
+            const auto end = [tell, copy](const QString &message) { removeThenTell({copy}, tell, message); };
+            if (failure)
+                return end(Traduz("trad.msn19"));
+            services::WebService1()
+                .EnviarBaseDados(varGlobal().deviceIdentifier(), copy,
                                  asMegabytes(progress, "trad.EnviandoBD", QFileInfo(copy).size()))
-                             .then(
-                                 qApp,
-                                 [end](std::optional<bool> sent) {
-                                     end(sent.value_or(false) ? Traduz("trad.msn18") : Traduz("trad.msn19"));
-                                 },
-                                 [end](const soap::Fault &fault) { end(fault.text()); });
-                     });
+                .then(
+                    qApp,
+                    [end](std::optional<bool> sent) {
+                        end(sent.value_or(false) ? Traduz("trad.msn18") : Traduz("trad.msn19"));
+                    },
+                    [end](const soap::Fault &fault) { end(fault.text()); });
+        });
 }
 
 void receiveDatabase(const Outcome &tell, const Progress &progress)
 {
-    // The answer as it came, and the file that it holds. Each may be of hundreds of megabytes, whose removal
-    // alone would be a pause: the worker removes them, and then the outcome is told.
+    // The answer as it came, and the file that it holds, each of hundreds of megabytes maybe.
     auto answer = std::make_shared<QFile>(dao::GlobalDAO::answerPath());
     auto file = std::make_shared<QFile>(dao::GlobalDAO::receivedPath());
     const auto tidyUp = [tell](const QString &message) {
-        platform::beside(
-            [] {
-                QFile::remove(dao::GlobalDAO::answerPath());
-                QFile::remove(dao::GlobalDAO::receivedPath());
-            },
-            [tell, message](std::exception_ptr) { tell(message); });
+        removeThenTell({dao::GlobalDAO::answerPath(), dao::GlobalDAO::receivedPath()}, tell, message);
     };
     const std::pair<QFile *, QIODevice::OpenMode> opened[] = {{answer.get(), QIODevice::ReadWrite},
                                                               {file.get(), QIODevice::WriteOnly}};
@@ -173,8 +185,7 @@ void receiveDatabase(const Outcome &tell, const Progress &progress)
                     if (failure)
                         std::rethrow_exception(failure);
                     dao::GlobalDAO::putReceivedInPlace();
-                    platform::beside([] { QFile::remove(dao::GlobalDAO::replacedPath()); },
-                                     [tell](std::exception_ptr) { tell(Traduz("trad.msn20")); });
+                    removeThenTell({dao::GlobalDAO::replacedPath()}, tell, Traduz("trad.msn20"));
                 } catch (const dao::ForeignFile &) {
                     tell(Traduz("trad.BDIncompativel"));
                 } catch (const std::exception &error) {
