@@ -190,13 +190,16 @@ TEST_F(DatabaseExchange, LocalFileStaysUnlessASoundOneComes)
                   "</ReceberBaseDadosResponse></soap:Body></soap:Envelope>"};
     };
     const QByteArray base64 = before.toBase64();
+    Raw inAnotherNamespace = answerWith(base64);
+    inAnotherNamespace.body.replace("<BaseDados>", "<c:BaseDados xmlns:c='urn:other'>")
+        .replace("</BaseDados>", "</c:BaseDados>");
 
     for (const Mishap &answer :
          {Mishap(Reply{Answer()}), Mishap(Reply{TableResult{{"Table", Table({"BaseDados"})}}}),
           Mishap(Reply{holding({})}), Mishap(Reply{holding(QByteArray("<html>"))}),
           Mishap(Reply{holding(before.left(before.size() / 2))}),
           Mishap(answerWith(base64.left(80) + "*" + base64)), Mishap(answerWith("QUJD=" + base64)),
-          Mishap(Truncate{})}) {
+          Mishap(inAnotherNamespace), Mishap(Truncate{})}) {
         server.once("ReceberBaseDados", answer);
         EXPECT_NE(received(), Traduz("trad.msn20"));
         EXPECT_TRUE(localFile() == before);

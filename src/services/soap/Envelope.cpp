@@ -90,7 +90,9 @@ public:
         : m_parser(XML_ParserCreateNS(nullptr, separator)),
           m_checksService(!service.isNull()),
           m_service(service.toUtf8()),
-          m_sink(sink)
+          m_sink(sink),
+          m_sinkTable(sink ? sink->table.toUtf8() : QByteArray()),
+          m_sinkColumn(sink ? sink->column.toUtf8() : QByteArray())
     {
         if (!m_parser)
             throw std::bad_alloc();
@@ -276,18 +278,21 @@ private:
             throw Fault::badAnswer("trad.RespostaDeOutroEspaco");
     }
 
-    /// Only the sink's column of the first row of its table is read, the first time it comes.
+    /// Only the sink's column of the first row of its table is read, the first time it comes. A cell is in
+    /// its row's namespace, as in any other answer.
     void startInSinkRows(const Name &name, const char **attributes)
     {
-        const bool wanted = m_parts.back() == Part::Rows
-                                ? m_sinkRows.isEmpty() && name.local == m_sink->table.toUtf8()
-                                : m_inSinkRow && !m_sinkCellRead && name.local == m_sink->column.toUtf8();
+        const bool inRow = m_parts.back() == Part::Row;
+        if (inRow && name.space != m_sinkRowSpace)
+            TableReader::refuseCell(name.local);
+        const bool wanted = inRow ? !m_sinkCellRead && name.local == m_sinkColumn
+                                  : m_sinkRows.isEmpty() && name.local == m_sinkTable;
         if (!wanted) {
             m_parts.push_back(Part::Skipped);
             return;
         }
-        if (m_parts.back() == Part::Rows) {
-            m_inSinkRow = true;
+        if (!inRow) {
+            m_sinkRowSpace = name.space.toByteArray();
             m_parts.push_back(Part::Row);
             return;
         }
@@ -301,7 +306,6 @@ private:
     {
         if (part == Part::Row) {
             m_sinkRows << QVariantList{m_sinkValue};
-            m_inSinkRow = false;
         } else if (part == Part::Cell && m_decoder) {
             m_decoder->finish();
             if (m_decoder->written() > 0)
@@ -432,9 +436,11 @@ private:
     QByteArray m_service;
 
     const CellSink *m_sink;
+    QByteArray m_sinkTable;
+    QByteArray m_sinkColumn;
     ValueType m_sinkType = ValueType::Base64;
+    QByteArray m_sinkRowSpace;
     std::optional<BytesDecoder> m_decoder; ///< While the sink's cell is read.
-    bool m_inSinkRow = false;
     bool m_sinkCellRead = false;
     QVariant m_sinkValue; ///< The bytes written, or null.
     QList<QVariantList> m_sinkRows;

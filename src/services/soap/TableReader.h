@@ -91,6 +91,9 @@ public:
 
     formats::TableResult result() const;
 
+    /// Refuses a cell that is not in its row's namespace, and so not of this table.
+    [[noreturn]] static void refuseCell(QByteArrayView local);
+
 private:
     /// A number, a date or a flag, with room for the blanks around it; any other value may be longer.
     static constexpr qsizetype maxOtherBytes = 256;
@@ -101,7 +104,6 @@ private:
             checkLongText(bytes);
     }
     void checkLongText(qsizetype bytes) const;
-    [[noreturn]] static void refuseCell(QByteArrayView local);
 
     std::map<QByteArray, Table, std::less<>> m_tables;
 
