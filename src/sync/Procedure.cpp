@@ -20,16 +20,22 @@ void Procedure::attempt(const Step &step)
 
 void Procedure::whenFree(Lane lane, const std::function<void(const Turn &)> &work)
 {
-    static QMap<Lane, QPointer<QObject>> turns;
-    static QMap<Lane, std::weak_ptr<const Procedure>> holders;
+    /// Who holds each lane: the turn, which goes with the holder's last call, and the procedure it belongs
+    /// to.
+    struct Holder
+    {
+        QPointer<QObject> turn;
+        std::weak_ptr<const Procedure> procedure;
+    };
+    static QMap<Lane, Holder> holders;
     if (m_abandoned)
         return;
-    if (const QObject *taken = turns[lane]) {
+    if (const QObject *taken = holders[lane].turn) {
         // Says each second what it waits for, and for how long at most: the calls of the procedure that holds
         // the lane, each of which ends with its answer or once nothing has moved for the transport's
         // patience. To the nearest second, as a timer may go off a little after its time.
         auto *clock = new QTimer(this);
-        const auto tell = [this, holder = holders[lane]] {
+        const auto tell = [this, holder = holders[lane].procedure] {
             const auto held = holder.lock();
             const auto left = held ? held->service().longestWait() : std::chrono::milliseconds(0);
             emit progressed(Traduz("trad.AguardandoAnterior")
@@ -46,8 +52,7 @@ void Procedure::whenFree(Lane lane, const std::function<void(const Turn &)> &wor
         return;
     }
     const Turn turn = std::make_shared<QObject>();
-    turns[lane] = turn.get();
-    holders[lane] = shared_from_this();
+    holders[lane] = {turn.get(), shared_from_this()};
     attempt([&] { work(turn); });
 }
 
