@@ -77,7 +77,10 @@ private:
             std::printf("%10.1f", floor);
         else
             std::printf("%10s", "");
-        std::printf(" %10.1f %7.2f", limit, figure / (floor > 0 ? floor : limit));
+        if (limit == noLimit)
+            std::printf(" %10s %7s", "none", "");
+        else
+            std::printf(" %10.1f %7.2f", limit, figure / (floor > 0 ? floor : limit));
         if (part > 0)
             std::printf(" %5.2f of %4.2f", figure / part, partLimit / part);
         else if (standIn > 0)

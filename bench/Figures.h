@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 
 /// Every benchmark yields one figure and holds it to a limit: a fixed one, or a multiple of the floor, which
 /// is the least that the same work can cost on this machine at this moment.
@@ -27,6 +28,9 @@ void withinFloor(benchmark::State &state, double times, const Work &work, const 
 /// the table shows that second ratio beside the first.
 void withinFloor(benchmark::State &state, double times, const Work &work, const std::vector<Work> &floor,
                  double timesTheLast);
+
+/// The limit of a figure that is shown beside the others and held to none.
+inline constexpr double noLimit = std::numeric_limits<double>::infinity();
 
 /// For a figure that is no time. `measure` is called once for every run, and the greatest result counts.
 void withinAmount(benchmark::State &state, double limit, const char *unit,

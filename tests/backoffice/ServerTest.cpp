@@ -6,6 +6,7 @@
 
 #include <QDomDocument>
 #include <QTcpSocket>
+#include <QtEndian>
 
 using namespace backoffice;
 using namespace testing;
@@ -188,6 +189,32 @@ TEST_F(Serving, HandsOutTheDatabaseThatWasSent)
     EXPECT_THAT(texts(call("ReceberBaseDados"), "BaseDados"), IsEmpty());
     call("EnviarBaseDados", {"D", "", "AP8A"});
     EXPECT_THAT(texts(call("ReceberBaseDados"), "BaseDados"), ElementsAre("AP8A"));
+}
+
+TEST_F(Serving, GrownDatabaseFillsItsAnswerAsFarAsItsSizeAllows)
+{
+    // The header of an empty database of pages of 512 bytes.
+    QByteArray file(512, '\0');
+    file.replace(0, 18, QByteArray("SQLite format 3\0\x02\x00", 18));
+    constexpr qint64 size = 100'000;
+    for (const CellForm form : {CellForm::OneLine, CellForm::OneSection, CellForm::Pieces}) {
+        SCOPED_TRACE(int(form));
+        server.office.database = file;
+        server.once("ReceberBaseDados", Grown{.size = size, .form = form});
+        const QString response = call("ReceberBaseDados");
+        const QByteArray body = response.section("\r\n\r\n", 1).toUtf8();
+        EXPECT_THAT(response.toStdString(), HasSubstr("Content-Length: " + std::to_string(body.size())));
+        // One page more would not fit.
+        EXPECT_LE(body.size(), size);
+        EXPECT_GT(body.size(), size - 1000);
+
+        const QByteArray grown = QByteArray::fromBase64(texts(response, "BaseDados").value(0).toLatin1());
+        ASSERT_EQ(grown.size() % 512, 0);
+        const qint64 pages = grown.size() / 512;
+        EXPECT_GT(pages, 100);
+        EXPECT_EQ(qFromBigEndian<quint32>(grown.constData() + 28), pages);
+        EXPECT_EQ(qFromBigEndian<quint32>(grown.constData() + 36), pages - 1);
+    }
 }
 
 TEST_F(Serving, AMalformedCallIsTheClientsFault)

@@ -432,4 +432,18 @@ TEST_F(DatabaseExchange, OlderFileIsUpgradedOnceItHasComeIn)
                 ElementsAre("nome"));
 }
 
+TEST_F(DatabaseExchange, FileGrownWithFreePagesComesInInEachForm)
+{
+    // The benchmark's answers at their bound are made so, from the file sent.
+    dao::ClienteDAO::create({.codigo = "1"});
+    ASSERT_EQ(sent(), Traduz("trad.msn18"));
+    for (const CellForm form : {CellForm::OneLine, CellForm::OneSection, CellForm::Pieces}) {
+        SCOPED_TRACE(int(form));
+        server.once("ReceberBaseDados", Grown{.size = 3 << 20, .form = form});
+        EXPECT_EQ(received(), Traduz("trad.msn20"));
+        EXPECT_THAT(query("SELECT codigo FROM clientes"), ElementsAre("1"));
+        EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
+    }
+}
+
 } // namespace

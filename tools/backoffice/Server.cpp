@@ -17,6 +17,21 @@ HttpResponse faultResponse(const QString &code, const QString &text, const QStri
     return {.status = 500, .body = faultEnvelope(code, text, detail)};
 }
 
+/// The whole database's answer, with the file that the office holds grown as the mishap says.
+HttpResponse grownResponse(const Office &office, const QString &operation, const Grown &grown)
+{
+    if (office.database.isEmpty())
+        throw BadRequest{"No database has been sent"};
+    // The envelope of a cell whose base64 the envelope holds nowhere else, which then gives way to the file.
+    const QByteArray marker(12, '\xff');
+    const QByteArray envelope =
+        answerEnvelope(operation, formats::TableResult{{"Table", formats::Table({"BaseDados"}, {{marker}})}});
+    const QByteArray encoded = marker.toBase64();
+    const qsizetype at = envelope.indexOf(encoded);
+    return {.stream = grownAnswer(envelope.first(at), office.database, envelope.sliced(at + encoded.size()),
+                                  grown.size, grown.form)};
+}
+
 } // namespace
 
 Server::Server(Book book) : office(std::move(book)), m_http(std::bind_front(&Server::serve, this)) {}
@@ -130,6 +145,8 @@ std::optional<HttpResponse> Server::responseTo(const Call &call, const QString &
         return *raw;
     if (const auto *fault = std::get_if<Fault>(mishap))
         return faultResponse("soap:Server", fault->text, fault->detail);
+    if (const auto *grown = std::get_if<Grown>(mishap))
+        return grownResponse(office, call.operation, *grown);
 
     QByteArray body;
     if (const Operation *operation = findOperation(call.operation); !operation)

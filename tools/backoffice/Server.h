@@ -2,6 +2,7 @@
 
 #include "backoffice/Call.h"
 #include "backoffice/Office.h"
+#include "backoffice/wire/GrownAnswer.h"
 #include "backoffice/wire/Http.h"
 
 namespace backoffice {
@@ -58,9 +59,17 @@ struct Trickle
     std::chrono::milliseconds interval{20};
 };
 
+/// Answers the call for the whole database with the file last sent, grown with free pages so that the answer
+/// is as long as `size` allows, its cell in `form`. The answer is made as it goes out, never whole in memory.
+struct Grown
+{
+    qint64 size = 0;
+    CellForm form = CellForm::OneLine;
+};
+
 /// What can go wrong with a call. It still takes effect in the office with `Truncate`, `Hold`, `Trickle`,
 /// `Drop{.afterEffect = true}` and `Reply{.takesEffect = true}`, and with no other.
-using Mishap = std::variant<Refuse, Fault, Reply, Raw, Drop, Truncate, Hold, Trickle>;
+using Mishap = std::variant<Refuse, Fault, Reply, Raw, Drop, Truncate, Hold, Trickle, Grown>;
 
 /// The back office on a loopback port, served by the event loop of its thread. At any path, a GET gives the
 /// service description and a POST is a call.

@@ -39,15 +39,36 @@ QByteArray reasonPhrase(int status)
     return phrases.value(status, "Error");
 }
 
+/// Writes the next pieces of the stream whenever the connection has taken most of what was written before.
+void stream(QTcpSocket *socket, const HttpResponse::Stream &body)
+{
+    constexpr qint64 ahead = 4 << 20;
+    auto *feeding = new QObject(socket);
+    // Shared, as the stream keeps its place between calls.
+    const auto feed = [socket, feeding, next = std::make_shared<std::function<QByteArray()>>(body.next)] {
+        while (socket->bytesToWrite() < ahead) {
+            const QByteArray piece = (*next)();
+            if (piece.isEmpty())
+                return feeding->deleteLater();
+            socket->write(piece);
+        }
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, feeding, feed);
+    feed();
+}
+
 void respond(const QPointer<QTcpSocket> &socket, const std::optional<HttpResponse> &response)
 {
     if (!socket || !socket->isOpen())
         return;
     if (!response)
         return socket->disconnectFromHost();
+    const qint64 length = response->stream ? response->stream->length : response->body.size();
     socket->write("HTTP/1.1 " + QByteArray::number(response->status) + ' ' + reasonPhrase(response->status)
                   + "\r\nContent-Type: " + response->contentType
-                  + "\r\nContent-Length: " + QByteArray::number(response->body.size()) + "\r\n\r\n");
+                  + "\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n");
+    if (response->stream)
+        return stream(socket, *response->stream);
     if (response->pace.bytes == 0) {
         socket->write(response->body);
         socket->flush();

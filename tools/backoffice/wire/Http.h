@@ -28,6 +28,14 @@ struct HttpResponse
         qsizetype bytes = 0;
         std::chrono::milliseconds interval{};
     } pace;
+    /// In place of `body`, one too large to hold: `length` bytes, made a piece at a time as the connection
+    /// takes them, each call of `next` giving the next piece and an empty one once all are given.
+    struct Stream
+    {
+        qint64 length = 0;
+        std::function<QByteArray()> next;
+    };
+    std::optional<Stream> stream;
 };
 
 /// Just enough HTTP/1.1, on loopback only: kept-alive connections and bodies of a stated length.
