@@ -2,11 +2,11 @@
 
 #include "Classes/VariaveisGlobais.h"
 #include "dao/ArtigoDAO.h"
+#include "dao/Beside.h"
 #include "formats/Cells.h"
 #include "formats/Texts.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
-#include "platform/Worker.h"
 
 #include <QDir>
 #include <QSet>
@@ -119,14 +119,19 @@ int write(const PictureFiles &pictures)
     return written;
 }
 
-/// On the window's thread, once the files are written. Gives how many could not be.
+/// Marks the article once at least one of its pictures is written. Gives how many could not be.
 int mark(const PictureFiles &pictures, int written)
 {
-    if (written > 0) {
-        emit pictureEvents().stored(pictures.codigo);
+    if (written > 0)
         dao::ArtigoDAO::UpdateImagem(true, pictures.codigo);
-    }
     return int(pictures.files.size()) - written;
+}
+
+/// On the window's thread, once the article is marked.
+void tell(const PictureFiles &pictures, int unwritten)
+{
+    if (unwritten < pictures.files.size())
+        emit pictureEvents().stored(pictures.codigo);
 }
 
 } // namespace
@@ -135,26 +140,22 @@ void storePictures(const formats::Table &answer,
                    std::function<void(int unwritten, std::exception_ptr failure)> then)
 {
     auto pictures = std::make_shared<const PictureFiles>(filesOf(answer));
-    auto written = std::make_shared<int>(0);
-    platform::beside([pictures, written] { *written = write(*pictures); },
-                     [pictures, written, then = std::move(then)](std::exception_ptr failure) {
-                         int unwritten = int(pictures->files.size());
-                         if (!failure) {
-                             try {
-                                 unwritten = mark(*pictures, *written);
-                             } catch (...) {
-                                 failure = std::current_exception();
-                             }
-                         }
+    auto unwritten = std::make_shared<int>(int(pictures->files.size()));
+    dao::storeBeside([pictures, unwritten] { *unwritten = mark(*pictures, write(*pictures)); },
+                     [pictures, unwritten, then = std::move(then)](std::exception_ptr failure) {
+                         if (!failure)
+                             tell(*pictures, *unwritten);
                          if (then)
-                             then(unwritten, failure);
+                             then(*unwritten, failure);
                      });
 }
 
 int storePicturesNow(const formats::Table &answer)
 {
     const PictureFiles pictures = filesOf(answer);
-    return mark(pictures, write(pictures));
+    const int unwritten = mark(pictures, write(pictures));
+    tell(pictures, unwritten);
+    return unwritten;
 }
 
 PictureEvents &pictureEvents()

@@ -29,8 +29,9 @@ QList<QUrl> pictures(const QString &codigo);
 void createImagesFolder();
 
 /// Writes the pictures of the first row of a `SincronizaImagens` answer beside the window, skipping those
-/// that cannot be written. Then, on the window's thread, marks the row's article when at least one was, and
-/// gives `then` how many could not be written, or what marking the article threw.
+/// that cannot be written, and marks the row's article there when at least one was. Then, on the window's
+/// thread, tells the article's screens and gives `then` how many could not be written, or what marking the
+/// article threw.
 void storePictures(const formats::Table &answer,
                    std::function<void(int unwritten, std::exception_ptr failure)> then);
 

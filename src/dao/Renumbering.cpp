@@ -55,6 +55,12 @@ private:
 
 void renumberClient(const QString &previous, const QString &codigo)
 {
+    storeClientCode(previous, codigo);
+    followClient(previous, codigo);
+}
+
+void storeClientCode(const QString &previous, const QString &codigo)
+{
     if (previous.isEmpty() || codigo.isEmpty())
         return;
 
@@ -65,7 +71,12 @@ void renumberClient(const QString &previous, const QString &codigo)
     VisitaDAO::UpdateCodigoCliente(previous, codigo);
     MarcacaoDAO::UpdateCodigoCliente(previous, codigo);
     transaction.commit();
+}
 
+void followClient(const QString &previous, const QString &codigo)
+{
+    if (previous.isEmpty() || codigo.isEmpty())
+        return;
     newClientCodes[previous] = codigo;
     GlobalDAO::whenClosed([previous] { forgetRenumbering(previous); });
 }
@@ -88,6 +99,11 @@ QString currentAddressKey(const QString &chave)
 }
 
 void renumberAddresses(const QList<AddressRenumbering> &renumberings)
+{
+    followAddresses(storeAddressKeys(renumberings));
+}
+
+QHash<QString, QString> storeAddressKeys(const QList<AddressRenumbering> &renumberings)
 {
     QHash<QString, QString> moved;
     Transaction transaction;
@@ -119,7 +135,13 @@ void renumberAddresses(const QList<AddressRenumbering> &renumberings)
         move(morada, moved[previous], numero);
     }
     transaction.commit();
+    return moved;
+}
 
+void followAddresses(const QHash<QString, QString> &moved)
+{
+    if (moved.isEmpty())
+        return;
     if (newAddressKeys.isEmpty())
         GlobalDAO::whenClosed([] { newAddressKeys.clear(); });
     newAddressKeys.insert(moved);

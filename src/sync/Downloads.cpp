@@ -116,18 +116,22 @@ void fetch(Procedure &procedure, const Download &download, const std::function<v
     const acceptances::Moment asked = acceptances::now();
     const auto call = std::invoke(download.request, procedure.service(), procedure.device());
     procedure.await(call, [&procedure, &download, onStored, asked](const Tables &result) {
-        const auto store = [&download, onStored, asked, result] {
+        // Every answer passes through the worker, even one that stores nothing, so that what follows the
+        // answers runs in the order in which they came.
+        const auto store = [self = procedure.shared_from_this(), &download, onStored, asked, result] {
             if (!result) {
-                if (download.replaces)
-                    download.store({});
-                return onStored({});
+                return self->store([&download] { return download.replaces ? download.store({}) : 0; },
+                                   [onStored](qsizetype) { onStored({}); });
             }
             const formats::Table rows = services::tableOf(result);
-            if (!download.uploaded)
-                return onStored(Page{rows.size(), download.store(rows)});
             // The rows of records accepted meanwhile are left out, yet count as the ones that came.
-            const formats::Table fresh = acceptances::withoutAcceptedSince(asked, *download.uploaded, rows);
-            onStored(Page{rows.size(), rows.size() - fresh.size() + download.store(fresh)});
+            const formats::Table fresh =
+                download.uploaded ? acceptances::withoutAcceptedSince(asked, *download.uploaded, rows) : rows;
+            self->store(
+                [&download, fresh] { return download.store(fresh); },
+                [onStored, received = rows.size(), left = rows.size() - fresh.size()](qsizetype stored) {
+                    onStored(Page{received, left + stored});
+                });
         };
         if (download.uploaded != Uploaded::Clientes)
             return store();

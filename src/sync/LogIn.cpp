@@ -4,6 +4,7 @@
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
 #include "dao/ArtigoDAO.h"
+#include "dao/Beside.h"
 #include "dao/ClienteDAO.h"
 #include "dao/EncomendaDAO.h"
 #include "dao/GlobalDAO.h"
@@ -126,8 +127,12 @@ void LogInAnswer::enforce()
     m_deletion = Traduz("trad.DadosEliminados") + (unsent.isEmpty() ? "" : ' ' + unsent);
 }
 
-void LogInAnswer::store() const
+void LogInAnswer::store(const std::function<void()> &then) const
 {
+    const auto done = [then](std::exception_ptr) {
+        if (then)
+            then();
+    };
     QList<settings::Setting> settings;
     for (const auto &[position, key, form] : codeSettings) {
         const QString character = m_code.mid(position, 1);
@@ -135,13 +140,19 @@ void LogInAnswer::store() const
         settings.append({key, isDigit || form == Character ? character : "NaN"});
     }
     settings.append({"unidadeMedida", m_unit});
-    if (!conf::saveBackOfficeSettings(settings))
-        return;
+    if (!conf::saveBackOfficeSettings(settings) || m_seasons.isEmpty())
+        return done({});
 
-    // The next log-in brings the seasons again, so a failure here is no reason to stop.
-    if (!m_seasons.isEmpty())
-        soap::attempt(
-            [this] { dao::ArtigoDAO::UpdateStatusArtigoEpoca(dao::Artigo::outOfSeason, m_seasons); });
+    // Before whatever the synchronisation stores next. The next log-in brings the seasons again, so a failure
+    // here is no reason to stop.
+    dao::storeBeside(
+        [seasons = m_seasons] {
+            try {
+                dao::ArtigoDAO::UpdateStatusArtigoEpoca(dao::Artigo::outOfSeason, seasons);
+            } catch (const dao::StoreError &) {
+            }
+        },
+        done);
 }
 
 void validate(const QString &nome, const QString &email, const QString &imagens, const Outcome &tell)
@@ -151,8 +162,7 @@ void validate(const QString &nome, const QString &email, const QString &imagens,
             return tell(Traduz("trad.RespostaInvalida"));
         LogInAnswer answer(*text);
         answer.enforce();
-        answer.store();
-        tell(answer.validationMessage());
+        answer.store([tell, message = answer.validationMessage()] { tell(message); });
     };
     services::WebService1()
         .VerificaLogin(varGlobal().deviceIdentifier(), nome, email, imagens)

@@ -23,8 +23,9 @@ public:
     /// sent.
     void enforce();
     /// Puts the settings into conf.xml and the global state, and takes the articles of the listed seasons out
-    /// of the lists. Does nothing without conf.xml.
-    void store() const;
+    /// of the lists beside the window; `then` runs on the window's thread once they are out, or could not be
+    /// taken. Does nothing but `then` without conf.xml.
+    void store(const std::function<void()> &then = {}) const;
 
 private:
     enum class Status : char16_t {

@@ -2,6 +2,7 @@
 
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
+#include "dao/Beside.h"
 
 #include <QTimer>
 
@@ -16,6 +17,23 @@ void Procedure::attempt(const Step &step)
 {
     if (const auto fault = soap::attempt(step))
         fail(fault->text());
+}
+
+void Procedure::storeThen(Step work, Step next, FaultText shown)
+{
+    dao::storeBeside(std::move(work),
+                     [self = shared_from_this(), next = std::move(next), shown](std::exception_ptr failure) {
+                         auto fault = soap::attempt([&] {
+                             if (failure)
+                                 std::rethrow_exception(failure);
+                             next();
+                         });
+                         // A fault made on the worker names its words, which are looked up here.
+                         if (fault) {
+                             fault->inOurWords();
+                             self->fail(shown == FaultText::Whole ? fault->text() : fault->faultString);
+                         }
+                     });
 }
 
 void Procedure::whenFree(Lane lane, const std::function<void(const Turn &)> &work)

@@ -41,6 +41,24 @@ public:
         });
     }
 
+    /// Runs `work`, which writes an answer to the store, on the worker, after the work given to it before,
+    /// and then `next` on the window's thread with what `work` gave, even once the procedure is abandoned:
+    /// the answers under way are stored. What either throws fails the procedure as an answer's handler does,
+    /// and `next` does not run when `work` throws. So a screen that reads meanwhile sees the answer whole or
+    /// not at all, and what depends on it reads it in `next`. The work holds nothing of the window's thread.
+    template <typename Work, typename Next>
+    void store(Work work, Next next, FaultText shown = FaultText::Whole)
+    {
+        using Result = std::invoke_result_t<Work>;
+        if constexpr (std::is_void_v<Result>) {
+            storeThen(std::move(work), std::move(next), shown);
+        } else {
+            auto result = std::make_shared<std::optional<Result>>();
+            storeThen([work = std::move(work), result] { result->emplace(work()); },
+                      [next = std::move(next), result] { next(std::move(**result)); }, shown);
+        }
+    }
+
     /// Runs a step, failing the procedure when it throws.
     void attempt(const Step &step);
     /// Runs the work once the calls that earlier procedures have in that lane are answered.
@@ -73,6 +91,8 @@ signals:
     void failed(const QString &message);
 
 private:
+    void storeThen(Step work, Step next, FaultText shown);
+
     std::shared_ptr<services::WebService1> m_service;
     QString m_device;
     QStringList m_lines;

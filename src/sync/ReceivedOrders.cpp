@@ -122,9 +122,14 @@ void receiveNext(Procedure &procedure, const Procedure::Turn &turn, int received
         if (headers.isEmpty())
             return procedure.report(QString::number(received) + ' ' + Traduz("trad.encomendasSincronizadas"));
 
-        const int number = storeOrder(headers[0], services::tableOf(result, "EncomendasLinhas"));
-        procedure.acknowledge("ENCV", cellText(headers[0]["Enc"]) + ';' + QString::number(number),
-                              [&procedure, turn, received] { receiveNext(procedure, turn, received + 1); });
+        // Acknowledged once it is stored, with the number that it is stored under.
+        procedure.store([headers, lines = services::tableOf(
+                                      result, "EncomendasLinhas")] { return storeOrder(headers[0], lines); },
+                        [&procedure, turn, received, enc = cellText(headers[0]["Enc"])](int number) {
+                            procedure.acknowledge(
+                                "ENCV", enc + ';' + QString::number(number),
+                                [&procedure, turn, received] { receiveNext(procedure, turn, received + 1); });
+                        });
     });
 }
 

@@ -74,9 +74,10 @@ void Synchroniser::logIn(Mode mode)
         answer.enforce();
         if (!answer.isAccepted())
             return procedure.fail(answer.refusalMessage());
-        answer.store();
-        if (!procedure.isAbandoned()) // Or this object may be gone.
-            proceed(mode);
+        answer.store([this, self = procedure.shared_from_this(), mode] {
+            if (!self->isAbandoned()) // Or this object may be gone.
+                self->attempt([&] { proceed(mode); });
+        });
     });
 }
 

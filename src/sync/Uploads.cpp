@@ -46,19 +46,27 @@ bool isTrue(const QVariant &cell)
     return cell.typeId() == QMetaType::Bool ? cell.toBool() : cellText(cell) == "True";
 }
 
-void renumberClients(const Table &answer)
+/// Both give the key that each record that moved has now, by the one that it had.
+QHash<QString, QString> renumberClients(const Table &answer)
 {
-    for (const Table::Row row : answer)
-        dao::renumberClient(cellText(row["CodigoAnt"]), cellText(row["CodigoNovo"]));
+    QHash<QString, QString> moved;
+    for (const Table::Row row : answer) {
+        const QString previous = cellText(row["CodigoAnt"]);
+        const QString codigo = cellText(row["CodigoNovo"]);
+        dao::storeClientCode(previous, codigo);
+        if (!previous.isEmpty() && !codigo.isEmpty())
+            moved[previous] = codigo;
+    }
+    return moved;
 }
 
-void renumberAddresses(const Table &answer)
+QHash<QString, QString> renumberAddresses(const Table &answer)
 {
     QList<dao::AddressRenumbering> renumberings;
     for (const Table::Row row : answer)
         renumberings.append(
             {cellText(row["ChaveAnt"]), cellText(row["ChaveNova"]), cellWhole(row["Numero"])});
-    dao::renumberAddresses(renumberings);
+    return dao::storeAddressKeys(renumberings);
 }
 
 /// A code that the back office gives a client: a whole number, as the device's own temporary codes are not.
@@ -90,10 +98,10 @@ struct Batch
     const char *label;
     Uploaded kind;
     /// For records that the back office gives keys of its own: the column of the new key, what checks it, and
-    /// what applies it.
+    /// what writes it to the store.
     const char *newColumn = nullptr;
     bool (*isSound)(const Table::Row &row) = nullptr;
-    void (*renumber)(const Table &answer) = nullptr;
+    QHash<QString, QString> (*renumber)(const Table &answer) = nullptr;
     const char *refusedLabel = nullptr;
 };
 
@@ -213,34 +221,6 @@ void rehearseAcceptance(const QList<Record> &records)
         markAccepted(record);
 }
 
-/// The answers that the store could not take when they came. Their records still look unsent.
-QList<Procedure::Step> owed;
-
-/// Applies an answer to the store, all or nothing, or else throws and keeps it for `storeOwedAnswers`.
-void storeOrOwe(const Procedure::Step &apply)
-{
-    const auto store = [apply] {
-        dao::Transaction transaction;
-        apply();
-        transaction.commit();
-    };
-    try {
-        store();
-    } catch (const dao::StoreError &) {
-        owed << store;
-        dao::GlobalDAO::whenClosed([] { owed.clear(); });
-        throw;
-    }
-}
-
-void storeOwedAnswers()
-{
-    while (!owed.isEmpty()) {
-        owed.first()();
-        owed.removeFirst();
-    }
-}
-
 /// How an answer took the records that went.
 struct Outcome
 {
@@ -249,6 +229,93 @@ struct Outcome
     /// again next time.
     qsizetype refused = 0;
 };
+
+/// What storing an answer did: how it took the records, and the key that each record that it moved has now,
+/// by the one that it had.
+struct Effect
+{
+    Outcome outcome;
+    Uploaded kind = Uploaded::Marcacoes;
+    QHash<QString, QString> moved;
+};
+
+/// Writes an answer to the store, on the worker.
+using Apply = std::function<Effect()>;
+
+Effect inOneTransaction(const Apply &apply)
+{
+    dao::Transaction transaction;
+    Effect effect = apply();
+    transaction.commit();
+    return effect;
+}
+
+/// On the window's thread, once the answer is stored: the editors opened before it follow the records that it
+/// gave keys.
+void follow(const Effect &effect)
+{
+    if (effect.kind == Uploaded::Clientes) {
+        for (const auto &[previous, codigo] : effect.moved.asKeyValueRange())
+            dao::followClient(previous, codigo);
+    } else if (effect.kind == Uploaded::Moradas) {
+        dao::followAddresses(effect.moved);
+    }
+}
+
+/// The answers that the store could not take when they came, the oldest first. Their records still look
+/// unsent. Of the window's thread, as what applies them holds only copies.
+QList<Apply> owed;
+
+/// What the worker made of answers: the effect of each that it stored, and the store's failure at the first
+/// that it could not.
+struct Applied
+{
+    QList<Effect> effects;
+    std::exception_ptr failure;
+};
+
+Applied applyInTurn(const QList<Apply> &answers)
+{
+    Applied applied;
+    try {
+        for (const Apply &apply : answers)
+            applied.effects << inOneTransaction(apply);
+    } catch (const dao::StoreError &) {
+        applied.failure = std::current_exception();
+    }
+    return applied;
+}
+
+/// Applies the answers to the store beside the window, each all or nothing; then, on the window's thread,
+/// lets the editors follow their keys and gives the effects to `next`. From the first that the store cannot
+/// take on, they are kept for the next upload, and the procedure fails with what the store said.
+void storeOrOwe(Procedure &procedure, const QList<Apply> &answers,
+                const std::function<void(const QList<Effect> &)> &next,
+                Procedure::FaultText shown = Procedure::FaultText::Whole)
+{
+    procedure.store([answers] { return applyInTurn(answers); },
+                    [answers, next](const Applied &applied) {
+                        for (const Effect &effect : applied.effects)
+                            follow(effect);
+                        if (applied.failure) {
+                            if (owed.isEmpty())
+                                dao::GlobalDAO::whenClosed([] { owed.clear(); });
+                            owed << answers.mid(applied.effects.size());
+                            std::rethrow_exception(applied.failure);
+                        }
+                        next(applied.effects);
+                    },
+                    shown);
+}
+
+/// Stores the answers owed, the oldest first, before anything new goes; those that the store still cannot
+/// take stay owed, and the procedure fails.
+void storeOwedAnswers(Procedure &procedure, const Procedure::Step &next)
+{
+    if (owed.isEmpty())
+        return next();
+    storeOrOwe(procedure, std::exchange(owed, {}), [next](const QList<Effect> &) { next(); });
+}
 
 /// What an answer does to each record that went: which of them it accepts, and the rows that give them keys.
 template <typename Record>
@@ -321,48 +388,47 @@ dao::Cliente withKey(dao::Cliente cliente, const QString &codigo)
     return cliente;
 }
 
+/// What an answer to records of a batch writes, in one transaction.
 template <typename Record>
-Outcome storeAnswer(const Batch &batch, const QList<Record> &sent, const QStringList &held,
-                    const Table &answer)
+Apply applyAnswer(const Batch &batch, const Reading<Record> &reading)
 {
-    const Reading<Record> reading = read(batch, sent, held, answer);
-    storeOrOwe([=] {
+    return [&batch, reading] {
+        Effect effect{{reading.accepted.size(), reading.refused}, batch.kind, {}};
         if constexpr (std::is_same_v<Record, dao::Cliente>) {
             // A client takes its new code while it still waits for its upload, so that it, its records and
             // its values take the place of a copy that a download stored under that code; it is then accepted
             // there.
             if (!reading.renumberings.isEmpty())
-                batch.renumber(reading.renumberings);
+                effect.moved = batch.renumber(reading.renumberings);
             for (const Record &record : reading.accepted)
                 markAccepted(withKey(record, reading.keys[keyOf(record)]));
         } else {
             for (const Record &record : reading.accepted)
                 markAccepted(record);
             if (batch.renumber && !reading.renumberings.isEmpty())
-                batch.renumber(reading.renumberings);
+                effect.moved = batch.renumber(reading.renumberings);
         }
-    });
-    for (const QString &key : reading.keys)
-        acceptances::note(batch.kind, key);
-    return {reading.accepted.size(), reading.refused};
+        return effect;
+    };
 }
 
 /// Whether the answer accepts the order. It does only with a first row of 0 and a second that names the order
 /// and gives it the back office's number: a whole number that no other order has. Any other answer refuses
 /// it, and it goes again next time.
-Outcome storeAnswer(const dao::Encomenda &sent, const Table &answer)
+Apply applyAnswer(const dao::Encomenda &sent, const Table &answer)
 {
-    const bool numbered =
-        answer.size() > 1 && isRecordNumber(answer[1]["NumServidor"])
-        && !dao::EncomendaDAO::existeNumServidor(cellWhole(answer[1]["NumServidor"]), sent.nEncomenda);
-    const bool namesAnother = answer.size() > 1 && cellWhole(answer[1]["NumEncomenda"]) != sent.nEncomenda;
-    const bool verdict = formats::cellNumber(answer[0]["NumEncomenda"]) == 0 && !namesAnother;
-    const bool accepted = verdict && numbered;
-    storeOrOwe([=] {
+    return [sent, answer] {
+        const bool numbered =
+            answer.size() > 1 && isRecordNumber(answer[1]["NumServidor"])
+            && !dao::EncomendaDAO::existeNumServidor(cellWhole(answer[1]["NumServidor"]), sent.nEncomenda);
+        const bool namesAnother =
+            answer.size() > 1 && cellWhole(answer[1]["NumEncomenda"]) != sent.nEncomenda;
+        const bool verdict = formats::cellNumber(answer[0]["NumEncomenda"]) == 0 && !namesAnother;
+        const bool accepted = verdict && numbered;
         if (accepted && markAccepted(sent))
             dao::EncomendaDAO::UpdateNumServidor(sent.nEncomenda, cellWhole(answer[1]["NumServidor"]));
-    });
-    return {accepted, !accepted};
+        return Effect{.outcome = {accepted, !accepted}};
+    };
 }
 
 class UploadChain : public std::enable_shared_from_this<UploadChain>
@@ -393,54 +459,84 @@ private:
         send(marcacoes, withKnownClient(dao::MarcacaoDAO::getNovasMarcacoes()));
     }
 
+    /// The store is first shown able to take the answer, beside the window, and the records go once it is,
+    /// unless the procedure is abandoned by then.
     template <typename Record>
     void send(const Batch &batch, const QList<Record> &records, Step next = nullptr)
     {
-        rehearseAcceptance(records);
-        const QStringList held = heldKeys(batch);
-        const auto call =
-            std::invoke(batch.request, m_procedure.service(), m_procedure.device(), uploadDocument(records));
-        m_procedure.await(call, [this, self = shared_from_this(), &batch, records, held, next,
-                                 sending = markSending(records)](const Tables &result) {
-            const Outcome outcome = storeAnswer(batch, records, held, answerOf(result));
-            if (next && !m_procedure.isAbandoned())
-                (this->*next)();
-            if (outcome.refused > 0)
-                report(batch.refusedLabel, outcome.refused, &Procedure::note);
-            report(batch.label, outcome.accepted);
-        });
+        // The editors keep their hands off the records from now until the answer is stored.
+        const QList<dao::Sending> sending = markSending(records);
+        m_procedure.store(
+            [records] {
+                rehearseAcceptance(records);
+                return uploadDocument(records);
+            },
+            [this, self = shared_from_this(), &batch, records, next, sending](const QString &document) {
+                if (m_procedure.isAbandoned())
+                    return;
+                const QStringList held = heldKeys(batch);
+                const auto call =
+                    std::invoke(batch.request, m_procedure.service(), m_procedure.device(), document);
+                m_procedure.await(
+                    call, [this, self, &batch, records, held, next, sending](const Tables &result) {
+                        const Reading<Record> reading = read(batch, records, held, answerOf(result));
+                        // Noted as the answer comes, so that a download whose answer comes after it leaves
+                        // out the rows that the back office had before it, even while this one waits to be
+                        // stored.
+                        for (const QString &key : reading.keys)
+                            acceptances::note(batch.kind, key);
+                        storeOrOwe(m_procedure, {applyAnswer(batch, reading)},
+                                   [this, self, &batch, next, sending](const QList<Effect> &effects) {
+                                       const Outcome &outcome = effects.first().outcome;
+                                       if (next && !m_procedure.isAbandoned())
+                                           (this->*next)();
+                                       if (outcome.refused > 0)
+                                           report(batch.refusedLabel, outcome.refused, &Procedure::note);
+                                       report(batch.label, outcome.accepted);
+                                   });
+                    });
+            });
     }
 
     /// The call is made even when there is nothing to send.
     void sendNoOrder()
     {
-        sendOrder({"", ""}, [](const Table &) { return Outcome{}; });
+        sendOrder({"", ""}, [](const Table &) { return Apply([] { return Effect{}; }); });
     }
 
     void sendNextOrder()
     {
         const dao::Encomenda order = m_orders.takeFirst();
-        rehearseAcceptance(QList{order});
         const auto lines = dao::EncomendaLinhaDAO::getAllLinhasEncomendas(order.nEncomenda);
-        // The editor keeps its hands off the order until the call has its outcome, whatever it is.
+        // The editor keeps its hands off the order until its answer is stored.
         const orders::Sending sending = orders::sending(order.nEncomenda);
-        sendOrder(orders::uploadXml(order, lines),
-                  [order, sending](const Table &answer) { return storeAnswer(order, answer); });
+        m_procedure.store(
+            [order] { rehearseAcceptance(QList{order}); },
+            [this, self = shared_from_this(), xml = orders::uploadXml(order, lines), order, sending] {
+                if (!m_procedure.isAbandoned())
+                    sendOrder(xml,
+                              [order, sending](const Table &answer) { return applyAnswer(order, answer); });
+            });
     }
 
-    void sendOrder(const orders::OrderXml &xml, const std::function<Outcome(const Table &)> &store)
+    void sendOrder(const orders::OrderXml &xml, const std::function<Apply(const Table &)> &applyOf)
     {
-        const auto onResult = [this, self = shared_from_this(), store](const Tables &result) {
-            const Outcome outcome = store(answerOf(result));
-            m_acceptedOrders += outcome.accepted;
-            m_refusedOrders += outcome.refused;
-            if (m_orders.isEmpty()) {
-                if (m_refusedOrders > 0)
-                    report("trad.EncomendasRecusadas", m_refusedOrders, &Procedure::note);
-                report("trad.Encomendas", m_acceptedOrders);
-            } else if (!m_procedure.isAbandoned()) {
-                sendNextOrder();
-            }
+        const auto onResult = [this, self = shared_from_this(), applyOf](const Tables &result) {
+            storeOrOwe(
+                m_procedure, {applyOf(answerOf(result))},
+                [this, self, applyOf](const QList<Effect> &effects) {
+                    const Outcome &outcome = effects.first().outcome;
+                    m_acceptedOrders += outcome.accepted;
+                    m_refusedOrders += outcome.refused;
+                    if (m_orders.isEmpty()) {
+                        if (m_refusedOrders > 0)
+                            report("trad.EncomendasRecusadas", m_refusedOrders, &Procedure::note);
+                        report("trad.Encomendas", m_acceptedOrders);
+                    } else if (!m_procedure.isAbandoned()) {
+                        sendNextOrder();
+                    }
+                },
+                Procedure::FaultText::WithoutDetail);
         };
         m_procedure.await(
             m_procedure.service().AdicionaEncomendas(m_procedure.device(), xml.encomenda, xml.linhas),
@@ -465,8 +561,10 @@ private:
 void upload(Procedure &procedure)
 {
     procedure.whenFree(Procedure::Lane::Uploads, [&procedure](const Procedure::Turn &turn) {
-        storeOwedAnswers();
-        std::make_shared<UploadChain>(procedure, turn)->sendClients();
+        storeOwedAnswers(procedure, [&procedure, turn] {
+            if (!procedure.isAbandoned())
+                std::make_shared<UploadChain>(procedure, turn)->sendClients();
+        });
     });
 }
 

@@ -38,10 +38,9 @@ QStringList query(const QString &statement)
 
 void failOn(const QString &statement, const QString &table, const QString &condition)
 {
-    query(
-        QString(
-            "CREATE TEMP TRIGGER fail%1%2 BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-            .arg(statement, table, condition));
+    // In the file, so that the worker's connection meets it too.
+    query(QString("CREATE TRIGGER fail%1%2 BEFORE %1 ON %2 WHEN %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+              .arg(statement, table, condition));
 }
 
 QByteArray madeWith(const QStringList &statements, const QByteArray &start)

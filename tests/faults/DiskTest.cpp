@@ -6,6 +6,8 @@
 #include "services/soap/Fault.h"
 #include "settings/ConfFile.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 /// Keeps the store from being written for as long as what it gives lives.
@@ -16,18 +18,35 @@ std::shared_ptr<void> noRoomAtAll()
     return std::make_shared<WriteLimit>(0);
 }
 
+/// Runs the statement on the store's own connection now, and on every connection opened while what it gives
+/// lives, such as the worker's, which it opens for each work; and then the undoing one on the store's own.
+std::shared_ptr<void> onEveryConnection(const QString &statement, const QString &undoing)
+{
+    static QByteArray current; // Read as a connection opens, on whatever thread.
+    current = statement.toUtf8();
+    using Entry = int (*)(sqlite3 *, char **, const sqlite3_api_routines *);
+    static const Entry entry = [](sqlite3 *connection, char **, const sqlite3_api_routines *) {
+        return sqlite3_exec(connection, current.constData(), nullptr, nullptr, nullptr);
+    };
+    query(statement);
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(entry));
+    return {nullptr, [undoing](void *) {
+                sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(entry));
+                query(undoing);
+            }};
+}
+
 std::shared_ptr<void> noRoomToGrow()
 {
-    const QString unlimited = query("PRAGMA max_page_count").first();
-    query("PRAGMA max_page_count = 1"); // SQLite raises it to the pages that there are.
-    return {nullptr, [unlimited](void *) { query("PRAGMA max_page_count = " + unlimited); }};
+    // SQLite raises it to the pages that there are.
+    return onEveryConnection("PRAGMA max_page_count = 1",
+                             "PRAGMA max_page_count = " + query("PRAGMA max_page_count").first());
 }
 
 /// File modes would not stop an administrator's process.
 std::shared_ptr<void> readOnly()
 {
-    query("PRAGMA query_only = ON");
-    return {nullptr, [](void *) { query("PRAGMA query_only = OFF"); }};
+    return onEveryConnection("PRAGMA query_only = ON", "PRAGMA query_only = OFF");
 }
 
 using Disk = FaultTest;

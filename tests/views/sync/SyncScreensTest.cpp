@@ -120,6 +120,31 @@ TEST_F(SyncScreens, QuestionDecidesOnTheDocumentsAndTheReportLeavesTheScreen)
     }
 }
 
+// Cancel answers while an answer is being stored beside the window: the screen goes at once, the answer is
+// stored all the same, and nothing further goes.
+TEST_F(SyncScreens, CancelLeavesAtOnceWhileAnAnswerIsStoredAndNothingFurtherGoes)
+{
+    const auto clients = [] { return dao::Sql("SELECT count(*) FROM clientes").toInt(); };
+    const int before = clients();
+    server.once("SincronizadoClientes", Hold{});
+    tap("entradaSincronizar");
+    tap("butContinuar");
+    auto held = holdAfterReading(server, "SincronizadoClientes");
+    // The upload, which went beside the download, has reached the back office.
+    ASSERT_TRUE(waitUntil([this] { return !server.calls("AdicionaClientes").isEmpty(); }));
+
+    const qsizetype calls = server.calls().size();
+    tap("butCancelar");
+    EXPECT_EQ(screen(), "TamiroHomeView");
+    EXPECT_EQ(clients(), before);
+
+    held->set_value();
+    EXPECT_TRUE(waitUntil([&] { return clients() > before; }));
+    waitForCallsToEnd();
+    EXPECT_EQ(server.calls().size(), calls);
+    EXPECT_THAT(server.calls("SincronizadoRecebido"), IsEmpty());
+}
+
 TEST_F(SyncScreens, FaultLeavesTheScreenReadyForAnotherProcedure)
 {
     server.once("SincronizadoEncomendas", Fault{"Down", "for lunch"});
