@@ -91,8 +91,9 @@ void Synchroniser::proceed(Mode mode)
             enter(State::Asking, "");
             emit documentsOffered();
         });
-        upload(procedure);
-        return downloadGeneralData(procedure);
+        // The back office takes the new clients before it sends the clients back, so that it sends them
+        // with what it gave them.
+        return upload(procedure, [&procedure] { downloadGeneralData(procedure); });
     case Mode::Articles:
         procedure.expectLines(articleDataLines, finish);
         return downloadArticleData(procedure);

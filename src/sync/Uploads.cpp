@@ -438,7 +438,10 @@ public:
     {
     }
 
-    void sendClients() { send(clientes, dao::ClienteDAO::getNovosClientes(), &UploadChain::sendAddresses); }
+    void sendClients(const Procedure::Step &sent)
+    {
+        send(clientes, dao::ClienteDAO::getNovosClientes(), &UploadChain::sendAddresses, sent);
+    }
 
 private:
     using Step = void (UploadChain::*)();
@@ -462,7 +465,8 @@ private:
     /// The store is first shown able to take the answer, beside the window, and the records go once it is,
     /// unless the procedure is abandoned by then.
     template <typename Record>
-    void send(const Batch &batch, const QList<Record> &records, Step next = nullptr)
+    void send(const Batch &batch, const QList<Record> &records, Step next = nullptr,
+              const Procedure::Step &sent = {})
     {
         // The editors keep their hands off the records from now until the answer is stored.
         const QList<dao::Sending> sending = markSending(records);
@@ -471,7 +475,7 @@ private:
                 rehearseAcceptance(records);
                 return uploadDocument(records);
             },
-            [this, self = shared_from_this(), &batch, records, next, sending](const QString &document) {
+            [this, self = shared_from_this(), &batch, records, next, sending, sent](const QString &document) {
                 if (m_procedure.isAbandoned())
                     return;
                 const QStringList held = heldKeys(batch);
@@ -495,6 +499,8 @@ private:
                                        report(batch.label, outcome.accepted);
                                    });
                     });
+                if (sent)
+                    sent();
             });
     }
 
@@ -558,14 +564,24 @@ private:
 
 } // namespace
 
-void upload(Procedure &procedure)
+void upload(Procedure &procedure, const Procedure::Step &afterClients)
 {
-    procedure.whenFree(Procedure::Lane::Uploads, [&procedure](const Procedure::Turn &turn) {
-        storeOwedAnswers(procedure, [&procedure, turn] {
+    // Runs once: after the clients have gone, or at once while the lane is held.
+    const auto once = [pending = std::make_shared<Procedure::Step>(afterClients)] {
+        if (const Procedure::Step step = std::exchange(*pending, {}))
+            step();
+    };
+    // The work runs now when the lane is free, and else once an earlier procedure's upload lets it go.
+    const auto started = std::make_shared<bool>(false);
+    procedure.whenFree(Procedure::Lane::Uploads, [&procedure, started, once](const Procedure::Turn &turn) {
+        *started = true;
+        storeOwedAnswers(procedure, [&procedure, turn, once] {
             if (!procedure.isAbandoned())
-                std::make_shared<UploadChain>(procedure, turn)->sendClients();
+                std::make_shared<UploadChain>(procedure, turn)->sendClients(once);
         });
     });
+    if (!*started && !procedure.isAbandoned())
+        once();
 }
 
 } // namespace synchronisation

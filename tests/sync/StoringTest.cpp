@@ -66,4 +66,17 @@ TEST_F(Storing, AnswerIsStoredBesideTheWindowAndWhatFollowsItWaitsForIt)
     }
 }
 
+// The clients' upload waits for the store to show that it can take the answer, and the downloads wait for the
+// upload: the back office has the new client before it sends the clients, and sends it back with what it gave
+// it.
+TEST_F(Storing, NewClientComesBackInTheSynchronisationThatSendsIt)
+{
+    makeRecords();
+    const qsizetype clients = server.office.book.clientes.size();
+    EXPECT_THAT(synchronise(), HasLine("trad.ClientesSincronizados", ":" + QString::number(clients + 1)));
+    const QStringList called = server.operationsCalled();
+    EXPECT_LT(called.indexOf("AdicionaClientes"), called.indexOf("SincronizadoClientes"));
+    EXPECT_EQ(count("clientes"), clients + 1);
+}
+
 } // namespace
