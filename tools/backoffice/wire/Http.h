@@ -28,8 +28,9 @@ struct HttpResponse
         qsizetype bytes = 0;
         std::chrono::milliseconds interval{};
     } pace;
-    /// In place of `body`, one too large to hold: `length` bytes, made a piece at a time as the connection
-    /// takes them, each call of `next` giving the next piece and an empty one once all are given.
+    /// In place of `body`, one too large to hold: `length` bytes, made a piece at a time as fast as the
+    /// connection takes them, whatever the pace, each call of `next` giving the next piece and an empty one
+    /// once all are given.
     struct Stream
     {
         qint64 length = 0;
