@@ -7,8 +7,10 @@
 #include "formats/Cells.h"
 #include "formats/Dates.h"
 #include "platform/Device.h"
+#include "platform/Worker.h"
 #include "support/Demonstration.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 using namespace dao;
@@ -68,8 +70,15 @@ void useLargeStore()
 {
     static const QTemporaryDir directory;
     useDirectory(directory);
-    if (!QFile::exists(GlobalDAO::databasePath()))
+    if (!QFile::exists(GlobalDAO::databasePath())) {
         fill(largeBook());
+        // The file alone then holds the book, once the worker has copied the log into it, after the copy
+        // that the commit asked it for.
+        bool copied = false;
+        platform::beside(GlobalDAO::checkpoint, [&](std::exception_ptr) { copied = true; });
+        while (!copied)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void useEmptyStore()

@@ -2,16 +2,19 @@
 
 #include "dao/schema/Schema.h"
 #include "dao/sql/Connection.h"
+#include "dao/sql/NativeStatement.h"
 #include "dao/sql/Sql.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Worker.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QScopeGuard>
+#include <QThread>
 #include <sqlite3.h>
 
-#include <filesystem>
+#include <atomic>
 
 namespace dao {
 namespace {
@@ -27,10 +30,60 @@ thread_local QList<std::function<void()>> forgetters;
 /// share, and the worker opens its own for the long work, which it closes when that is done.
 thread_local sqlite3 *connection = nullptr;
 
+/// Counts the removals of the file, so that a connection that another thread still holds to a removed one
+/// is closed at its next access and does not go on in a file that nobody sees.
+std::atomic<unsigned> removals = 0;
+thread_local unsigned removalsSeen = 0;
+
+/// Frames of the log, of a page each, beyond which the window's connection asks the worker to copy them
+/// into the file: as many as SQLite itself lets a log grow to before it does so.
+constexpr int checkpointFrames = 1000;
+/// What is left of the log's file once it starts again from its beginning, so that a large transaction
+/// does not leave a log of its size behind.
+constexpr qint64 logBytesKept = 4 << 20;
+
+std::atomic<bool> checkpointAsked = false;
+
+int askForCheckpoint(void *, sqlite3 *, const char *, int frames)
+{
+    if (frames >= checkpointFrames && !checkpointAsked.exchange(true)) {
+        platform::beside([] {
+            checkpointAsked = false;
+            GlobalDAO::checkpoint();
+        });
+    }
+    return SQLITE_OK;
+}
+
+bool onWindowsThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+/// The store's file keeps its log, so that the screens read while the worker writes, and the worker writes
+/// while the screens read. A commit reaches the disk before it is taken for done: the mark of an order sent
+/// must survive a power cut, or it would be sent again. The log's file stays when a connection closes, so
+/// that SQLite never removes it by its name: a connection left on a removed file would remove the log of
+/// the file that took its place. The window's connection never copies the log into the file, which for a
+/// large log would be a pause, not even as it closes; it asks the worker to.
+void useLog()
+{
+    Sql("PRAGMA synchronous = FULL").run();
+    Sql(QString("PRAGMA journal_size_limit = %1").arg(logBytesKept)).run();
+    int persist = 1;
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    if (onWindowsThread()) {
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // In place of SQLite's own hook, which copies the log on the connection that committed.
+        sqlite3_wal_hook(connection, askForCheckpoint, nullptr);
+    }
+}
+
 void open(const QString &path)
 {
     [[maybe_unused]] static const bool closesAtExit = (qAddPostRoutine(GlobalDAO::close), true);
     connection = openConnection(path, Access::ReadWrite);
+    removalsSeen = removals;
 }
 
 void remove(const QString &path)
@@ -39,15 +92,16 @@ void remove(const QString &path)
         throw StoreError(file.errorString());
 }
 
-QString journalPath()
+/// The file, and what SQLite keeps beside it while it is written or leaves there when a kill cut that short.
+QStringList withWhatLiesBeside(const QString &path)
 {
-    return GlobalDAO::databasePath() + "-journal";
+    return {path, path + "-wal", path + "-shm", path + "-journal"};
 }
 
-/// A journal left behind by a kill would be played back into the next file of that name.
-void removeJournal()
+void removeWithWhatLiesBeside(const QString &path)
 {
-    remove(journalPath());
+    for (const QString &each : withWhatLiesBeside(path))
+        remove(each);
 }
 
 void checkSoundness(const QString &path)
@@ -56,17 +110,9 @@ void checkSoundness(const QString &path)
     open(path);
     if (const QString finding = Sql("PRAGMA integrity_check(1)").toText(); finding != "ok")
         throw StoreError(finding);
+    // A file that came with a log gives it up, so that it is only ever attached as one file.
+    Sql("PRAGMA journal_mode = DELETE").run();
     checkReceived();
-}
-
-/// The received file's rows in a file of this application's own making, at `path`.
-void rebuild(const QString &path, const QString &received)
-{
-    const auto closeAgain = qScopeGuard(GlobalDAO::close);
-    remove(path);
-    remove(path + "-journal");
-    open(path);
-    copyReceived(received);
 }
 
 } // namespace
@@ -78,12 +124,15 @@ QString GlobalDAO::databasePath()
 
 sqlite3 *GlobalDAO::sqlConnection()
 {
+    if (connection && removalsSeen != removals)
+        close();
     if (!connection) {
         close();
         auto closeOnFailure = qScopeGuard(close);
         QDir().mkpath(platform::device().storageDirectory);
         open(databasePath());
         prepareSchema();
+        useLog();
         Sql(QString("PRAGMA cache_size = -%1").arg(cacheKilobytes)).run();
         closeOnFailure.dismiss();
     }
@@ -93,8 +142,7 @@ sqlite3 *GlobalDAO::sqlConnection()
 void GlobalDAO::close()
 {
     // Before the connection goes, which it cannot while a statement prepared on it is kept.
-    for (const auto &forget : std::exchange(forgetters, {}))
-        forget();
+    forgetOldRows();
     forgetPreparedStatements();
     // A statement that is still running somewhere keeps the connection until it is finalised.
     sqlite3_close_v2(std::exchange(connection, nullptr));
@@ -107,28 +155,37 @@ void GlobalDAO::whenClosed(std::function<void()> forget)
 
 QString GlobalDAO::copyDatabase()
 {
-    // On this thread's own connection, in a read transaction: no other connection commits while the bytes are
-    // copied, and what a killed process left half written is played back first. There is nothing to send
-    // before a database exists.
+    // Through SQLite, in one read of the store, so that the copy holds every committed row, also what the log
+    // holds, and nothing half written. Others commit meanwhile. There is nothing to send before a database
+    // exists.
     if (!QFile::exists(databasePath()))
         throw StoreError("there is no " + databasePath());
-    sqlConnection();
-    Sql("BEGIN").run();
-    const auto endReading = qScopeGuard([] {
-        try {
-            Sql("ROLLBACK").run();
-        } catch (const StoreError &) {
-            // A read transaction ends with its connection anyway.
-        }
-    });
-    Sql("SELECT count(*) FROM sqlite_master").run();
-
     const QString copy = sendingPath();
-    QFile::remove(copy);
-    if (!QFile::copy(databasePath(), copy)) {
-        QFile::remove(copy);
-        throw StoreError("cannot copy " + databasePath());
-    }
+    removeWithWhatLiesBeside(copy);
+    auto removeCopy = qScopeGuard([&] { QFile::remove(copy); });
+    // The file is one of ours, and upgraded; the copy reads it on a connection of its own, with SQLite's
+    // small cache rather than the store's large one, which it would only fill.
+    sqlConnection();
+    sqlite3 *source = openConnection(databasePath(), Access::ReadOnly);
+    sqlite3 *target = nullptr;
+    const auto closeBoth = qScopeGuard([&] {
+        sqlite3_close_v2(target);
+        sqlite3_close_v2(source);
+    });
+    target = openConnection(copy, Access::ReadWrite);
+    const auto fail = [&] {
+        throw StoreError(QString::fromUtf8(sqlite3_errmsg(target)),
+                         StoreError::causeOf(sqlite3_extended_errcode(target)));
+    };
+    sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
+    if (!backup)
+        fail();
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK)
+        fail();
+    // The copy has the store's header, which calls for a log; the file that is sent stands alone.
+    NativeStatement(target, "PRAGMA journal_mode = DELETE").run();
+    removeCopy.dismiss();
     return copy;
 }
 
@@ -144,26 +201,24 @@ QString GlobalDAO::answerPath()
 
 void GlobalDAO::removeLeftovers()
 {
-    for (const QString &path : {sendingPath(), answerPath(), receivedPath(), receivedPath() + "-journal",
-                                builtPath(), builtPath() + "-journal", replacedPath()})
-        QFile::remove(path);
+    // With what earlier versions put together beside the database.
+    for (const QString &path : {sendingPath(), answerPath(), receivedPath(), databasePath() + ".built",
+                                databasePath() + ".replaced"}) {
+        for (const QString &each : withWhatLiesBeside(path))
+            QFile::remove(each);
+    }
 }
 
 void GlobalDAO::deleteDatabase()
 {
     close();
-    remove(databasePath());
-    removeJournal();
+    ++removals;
+    removeWithWhatLiesBeside(databasePath());
 }
 
 QString GlobalDAO::receivedPath()
 {
     return databasePath() + ".received";
-}
-
-QString GlobalDAO::builtPath()
-{
-    return databasePath() + ".built";
 }
 
 void GlobalDAO::replaceDatabase(const QByteArray &content)
@@ -175,49 +230,53 @@ void GlobalDAO::replaceDatabase(const QByteArray &content)
     adoptReceived();
 }
 
-void GlobalDAO::prepareReceived()
+void GlobalDAO::takeInReceived()
 {
     close();
+    const auto closeAgain = qScopeGuard(close);
     const QString received = receivedPath();
     const auto removeReceived = qScopeGuard([&] {
-        for (const QString &path : {received, received + "-journal"})
-            QFile::remove(path);
-    });
-    auto removeBuilt = qScopeGuard([] {
-        for (const QString &path : {builtPath(), builtPath() + "-journal"})
+        for (const QString &path : withWhatLiesBeside(received))
             QFile::remove(path);
     });
     checkSoundness(received);
-    rebuild(builtPath(), received);
-    removeBuilt.dismiss();
+    sqlConnection();
+    // SQLite's own cache: the copy reads and writes each page once, and the store's large one would only
+    // fill.
+    Sql("PRAGMA cache_size = -2000").run();
+    copyReceived(received);
+    checkpoint();
 }
 
-void GlobalDAO::putReceivedInPlace()
+void GlobalDAO::forgetOldRows()
 {
-    close();
-    const auto tidyUp = qScopeGuard([] { QFile::remove(builtPath()); });
-    removeJournal();
-    // The old file keeps a second name, so that the rename does not free its space, which takes a while for
-    // a large file. Without that name the rename is as sound, only slower.
-    const auto database = QFile(databasePath()).filesystemFileName();
-    std::error_code error;
-    QFile::remove(replacedPath());
-    std::filesystem::create_hard_link(database, QFile(replacedPath()).filesystemFileName(), error);
-    std::filesystem::rename(QFile(builtPath()).filesystemFileName(), database, error);
-    if (error)
-        throw StoreError(QString::fromStdString(error.message()));
+    // The connection stays: it reads the new rows once they are committed.
+    for (const auto &forget : std::exchange(forgetters, {}))
+        forget();
 }
 
-QString GlobalDAO::replacedPath()
+void GlobalDAO::checkpoint()
 {
-    return databasePath() + ".replaced";
+    // On a connection of its own, so that it serves whatever the worker has open.
+    if (!QFile::exists(databasePath()))
+        return;
+    sqlite3 *own = openConnection(databasePath(), Access::ReadWrite);
+    const auto closeAgain = qScopeGuard([&] { sqlite3_close_v2(own); });
+    int persist = 1;
+    sqlite3_file_control(own, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    // The connection takes up the log as it first reads.
+    NativeStatement(own, "PRAGMA schema_version").run();
+    // Neither waits: the first copies what no reader holds back, and the second empties the log only when
+    // all of it is in the file and no connection is in it.
+    sqlite3_busy_timeout(own, 0);
+    sqlite3_wal_checkpoint_v2(own, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_wal_checkpoint_v2(own, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void GlobalDAO::adoptReceived()
 {
-    prepareReceived();
-    putReceivedInPlace();
-    QFile::remove(replacedPath());
+    takeInReceived();
+    forgetOldRows();
 }
 
 } // namespace dao

@@ -27,13 +27,14 @@ public:
     static sqlite3 *sqlConnection();
     /// The next access opens the file again.
     static void close();
-    /// Runs once, at the next `close` and before the connection goes: for what is remembered of the open
-    /// file, which another may then replace.
+    /// Runs once, at the next `close` and before the connection goes, or once received rows have replaced
+    /// the old ones: for what is remembered of the rows.
     static void whenClosed(std::function<void()> forget);
 
-    /// A copy of the file as it stands, without what a killed process left half written, beside it: it can be
-    /// sent while the store goes on. Gives its path; throws when it cannot be made. It reads the whole file
-    /// on the calling thread's connection, so it is for the worker; no connection commits meanwhile.
+    /// A copy of the file as it stands, with every committed row, also those that only the log holds so far,
+    /// in one file of its own that needs no log beside it: it can be sent while the store goes on. Gives its
+    /// path; throws when it cannot be made. It reads the whole store, so it is for the worker; the other
+    /// connections read and commit meanwhile.
     static QString copyDatabase();
     /// Where that copy is made.
     static QString sendingPath();
@@ -41,25 +42,27 @@ public:
     static QString answerPath();
     /// Removes what an exchange that was killed midway left beside the database; for the start.
     static void removeLeftovers();
-    /// Closes the connection and removes the file; the next access starts an empty one.
+    /// Closes the connection and removes the file and its log; the next access starts an empty one, and any
+    /// other thread's connection to the removed file is closed at that thread's next access.
     static void deleteDatabase();
-    /// Where a file that is to replace the database is put together.
+    /// Where a received file is put together.
     static QString receivedPath();
-    /// Makes the rows of the file at `receivedPath`, upgraded when it is older, the database in one step: in
-    /// a file made anew with this application's schema, whatever the received one declares. Throws, removing
-    /// the received file and keeping the old one, unless it is a sound database with this application's
-    /// tables and columns and values that fit them (`ForeignFile` when it is sound but not that).
+    /// Makes the rows of the file at `receivedPath`, upgraded when it is older, the rows of the store, in one
+    /// transaction on the store itself: its tables stay this application's, whatever the received file
+    /// declares. Throws, removing the received file and keeping the old rows, unless it is a sound database
+    /// with this application's tables and columns and values that fit them (`ForeignFile` when it is sound
+    /// but not that).
     static void adoptReceived();
-    /// Its two halves. The first checks the received file and makes the new one beside the database, at
-    /// `builtPath`, on the calling thread's own connection: it reads and writes the whole file, so it is for
-    /// the worker, and throws as `adoptReceived` does. The second puts that file in place and closes the
-    /// calling thread's connection, so it is for the window's thread; it is one quick step.
-    static void prepareReceived();
-    static void putReceivedInPlace();
-    static QString builtPath();
-    /// The file that a received one replaced keeps this name until it is removed, which for a large file
-    /// takes a while and is therefore left to the worker.
-    static QString replacedPath();
+    /// Its two halves. The first checks the received file and copies its rows into the store, on the calling
+    /// thread's own connection, which it then closes: it reads the whole file and writes as much, so it is
+    /// for the worker, and throws as `adoptReceived` does. The second forgets on the calling thread what was
+    /// remembered of the old rows, so it is for the window's thread; it is one quick step.
+    static void takeInReceived();
+    static void forgetOldRows();
+    /// Copies what the log holds into the file, as far as no reader holds it back, without waiting for any
+    /// other connection, and empties the log when all of it is copied. For the worker: the window's
+    /// connection never copies the log, and asks the worker for this when the log has grown.
+    static void checkpoint();
     /// The same with this content.
     static void replaceDatabase(const QByteArray &content);
 };

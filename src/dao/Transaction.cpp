@@ -1,7 +1,10 @@
 #include "dao/Transaction.h"
 
+#include "dao/GlobalDAO.h"
 #include "dao/StoreError.h"
 #include "dao/sql/Sql.h"
+
+#include <sqlite3.h>
 
 namespace dao {
 namespace {
@@ -35,6 +38,13 @@ void Transaction::commit()
     Sql(m_outermost ? "COMMIT" : "RELEASE nested").run();
     --openTransactions;
     m_committed = true;
+}
+
+void Transaction::writeOut()
+{
+    sqlite3 *connection = GlobalDAO::sqlConnection();
+    if (const int status = sqlite3_db_cacheflush(connection); status != SQLITE_OK)
+        throw StoreError(sqlite3_errstr(status), StoreError::causeOf(status));
 }
 
 } // namespace dao

@@ -14,6 +14,10 @@ public:
     ~Transaction();
 
     void commit();
+    /// Writes what the transaction has changed so far to the disk, without committing it, so that a commit
+    /// that the disk would refuse is known beforehand: changes may otherwise stay in memory until the commit.
+    /// Throws as the commit would.
+    static void writeOut();
 
 private:
     Q_DISABLE_COPY_MOVE(Transaction)

@@ -99,7 +99,8 @@ private:
     QElapsedTimer m_started;
 };
 
-/// Closes the worker's own connection when its work is done, so that it holds no file that is to be replaced.
+/// Closes the worker's own connection when its work is done: an exchange is seldom, and the connection holds
+/// a large cache.
 void withWorkersConnection(const std::function<void()> &work)
 {
     const auto closeAgain = qScopeGuard(dao::GlobalDAO::close);
@@ -171,21 +172,21 @@ void receiveDatabase(const Outcome &tell, const Progress &progress)
         if (!written || rows.isEmpty() || rows[0]["BaseDados"].isNull())
             return tidyUp(Traduz("trad.BDNaoRecebida") + trouble);
 
-        // The check reads the whole file and the copy of its rows writes another, beside the window; putting
-        // that in place is one quick step.
+        // The check reads the whole file, and its rows are copied into the store in one transaction, beside
+        // the window: the screens read the old rows until it commits, and then the new ones.
         auto clock = std::make_shared<CheckClock>(progress);
         platform::beside(
             [] {
                 QFile::remove(dao::GlobalDAO::answerPath());
-                withWorkersConnection(dao::GlobalDAO::prepareReceived);
+                dao::GlobalDAO::takeInReceived();
             },
             [tell, clock](std::exception_ptr failure) mutable {
                 clock.reset();
                 try {
                     if (failure)
                         std::rethrow_exception(failure);
-                    dao::GlobalDAO::putReceivedInPlace();
-                    removeThenTell({dao::GlobalDAO::replacedPath()}, tell, Traduz("trad.msn20"));
+                    dao::GlobalDAO::forgetOldRows();
+                    tell(Traduz("trad.msn20"));
                 } catch (const dao::ForeignFile &) {
                     tell(Traduz("trad.BDIncompativel"));
                 } catch (const std::exception &error) {

@@ -219,6 +219,7 @@ void rehearseAcceptance(const QList<Record> &records)
     const dao::Transaction undone;
     for (const Record &record : records)
         markAccepted(record);
+    dao::Transaction::writeOut();
 }
 
 /// How an answer took the records that went.

@@ -22,8 +22,12 @@ TEST_F(Program, DrawsItsFirstScreenWithoutComplaintInTheGivenStorage)
 
 TEST_F(Program, RemovesWhatAnExchangeKilledMidwayLeft)
 {
-    const QStringList leftovers = {dao::GlobalDAO::sendingPath(), dao::GlobalDAO::answerPath(),
-                                   dao::GlobalDAO::receivedPath()};
+    QStringList leftovers = {dao::GlobalDAO::answerPath()};
+    // With what SQLite keeps beside them, and what earlier versions put together beside the database.
+    for (const QString &path : {dao::GlobalDAO::sendingPath(), dao::GlobalDAO::receivedPath(),
+                                dao::GlobalDAO::databasePath() + ".built"})
+        leftovers << path << path + "-wal" << path + "-shm" << path + "-journal";
+    leftovers << dao::GlobalDAO::databasePath() + ".replaced";
     for (const QString &path : leftovers)
         ASSERT_TRUE(platform::writeFile(path, "half"));
     QProcess process;

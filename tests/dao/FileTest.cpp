@@ -4,10 +4,17 @@
 #include "dao/StoreTest.h"
 #include "dao/Transaction.h"
 #include "dao/sql/Sql.h"
+
 #include "platform/Device.h"
 #include "platform/Files.h"
+#include "platform/Worker.h"
+#include <QScopeGuard>
+
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <future>
+#include <thread>
 
 using namespace dao;
 
@@ -16,10 +23,12 @@ namespace {
 class StoreFile : public Sandbox
 {
 protected:
+    /// The file as it lies, without its log.
     static QByteArray bytes() { return platform::readFile(GlobalDAO::databasePath()).value(); }
+    /// In place of the store, as another program might put it there.
     static void put(const QByteArray &content)
     {
-        GlobalDAO::close();
+        GlobalDAO::deleteDatabase();
         ASSERT_TRUE(platform::writeFile(GlobalDAO::databasePath(), content));
     }
 
@@ -28,10 +37,6 @@ protected:
         return query("SELECT name FROM pragma_table_info('" + table + "')");
     }
     static QStringList clients() { return query("SELECT codigo FROM clientes ORDER BY codigo"); }
-    static QStringList storageFiles()
-    {
-        return QDir(platform::device().storageDirectory).entryList(QDir::Files);
-    }
 };
 
 TEST_F(StoreFile, NewFileHasTheSchemaThatTheBackOfficeReads)
@@ -104,7 +109,7 @@ TEST_F(StoreFile, FileWithoutAVersionIsGivenOneAndUpgradedAtTheNextOpening)
 TEST_F(StoreFile, VersionTableWithoutItsVersionIsRecoveredAndTheFileUsable)
 {
     ClienteDAO::create({.codigo = "1"});
-    put(madeWith({"ALTER TABLE Empresa DROP COLUMN versao"}, bytes()));
+    put(madeWith({"ALTER TABLE Empresa DROP COLUMN versao"}, storeAsOneFile()));
     ClienteDAO::create({.codigo = "2"});
     restartProcess();
     ClienteDAO::create({.codigo = "3"});
@@ -114,7 +119,7 @@ TEST_F(StoreFile, VersionTableWithoutItsVersionIsRecoveredAndTheFileUsable)
 TEST_F(StoreFile, DamagedOrForeignFileIsAnErrorEveryTimeAndStaysAsItIs)
 {
     ClienteDAO::create({.codigo = "1"});
-    for (const QByteArray &content : {QByteArray("<html>Not found</html>"), bytes().first(5000),
+    for (const QByteArray &content : {QByteArray("<html>Not found</html>"), storeAsOneFile().first(5000),
                                       madeWith({"CREATE TABLE songs (title)"})}) {
         put(content);
         EXPECT_THROW(ClienteDAO::getAllClientes(), StoreError);
@@ -123,7 +128,7 @@ TEST_F(StoreFile, DamagedOrForeignFileIsAnErrorEveryTimeAndStaysAsItIs)
     }
 
     GlobalDAO::deleteDatabase();
-    EXPECT_THAT(storageFiles(), IsEmpty());
+    EXPECT_THAT(QDir(platform::device().storageDirectory).entryList(QDir::Files), IsEmpty());
     EXPECT_THAT(clients(), IsEmpty());
 }
 
@@ -161,7 +166,7 @@ TEST_F(StoreFile, FolderThatTakesNoWritesIsToldAsReadOnly)
 TEST_F(StoreFile, OnlyASoundDatabaseReplacesTheFile)
 {
     ClienteDAO::create({.codigo = "1"});
-    const QByteArray sound = bytes();
+    const QByteArray sound = storeAsOneFile();
     ClienteDAO::create({.codigo = "2"});
 
     QByteArray holed = sound;
@@ -177,12 +182,172 @@ TEST_F(StoreFile, OnlyASoundDatabaseReplacesTheFile)
     EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
 }
 
-TEST_F(StoreFile, ReceivedFileWithAWriteAheadLogBecomesOneFile)
+TEST_F(StoreFile, ReceivedFileThatCallsForALogComesInAndLeavesNoneOfItsOwn)
 {
     ClienteDAO::create({.codigo = "1"});
-    GlobalDAO::replaceDatabase(madeWith({"PRAGMA journal_mode = WAL"}, bytes()));
-    query("INSERT INTO clientes (codigo) VALUES ('2')");
+    const QByteArray received = madeWith({"PRAGMA journal_mode = WAL"}, storeAsOneFile());
+    ClienteDAO::create({.codigo = "2"});
+    GlobalDAO::replaceDatabase(received);
+    query("INSERT INTO clientes (codigo) VALUES ('3')");
+    EXPECT_THAT(clients(), ElementsAre("1", "3"));
     EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
+}
+
+/// The worker in the middle of its work on the store, until `finish` is called; what it began is then ended
+/// and its connection closed.
+class Worker
+{
+public:
+    enum Work { Writing, Reading };
+
+    explicit Worker(Work work)
+    {
+        std::promise<void> begun;
+        platform::beside(
+            [work, &begun, go = m_go.get_future().share()] {
+                const auto closeAgain = qScopeGuard(GlobalDAO::close);
+                std::optional<Transaction> transaction;
+                if (work == Writing) {
+                    // Changes beyond what its cache holds, which go to the disk before the commit.
+                    Sql("PRAGMA cache_size = 10").run();
+                    transaction.emplace();
+                    Sql("WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 2000) "
+                        "INSERT INTO clientes (codigo, nome) SELECT 'W' || v, hex(randomblob(500)) FROM n")
+                        .run();
+                } else {
+                    Sql("BEGIN").run();
+                    Sql("SELECT count(*) FROM clientes").run();
+                }
+                begun.set_value();
+                go.wait();
+                if (transaction)
+                    transaction->commit();
+                else
+                    Sql("COMMIT").run();
+            },
+            [this](std::exception_ptr failure) {
+                EXPECT_FALSE(failure);
+                m_done = true;
+            });
+        begun.get_future().wait();
+    }
+    ~Worker() { finish(); }
+    Worker(const Worker &) = delete;
+    Worker &operator=(const Worker &) = delete;
+
+    /// Lets it end what it began.
+    void go()
+    {
+        if (!std::exchange(m_going, true))
+            m_go.set_value();
+    }
+    /// The same, and waits until it has.
+    void finish()
+    {
+        go();
+        EXPECT_TRUE(waitUntil([this] { return m_done; }));
+    }
+
+private:
+    std::promise<void> m_go;
+    bool m_going = false;
+    bool m_done = false;
+};
+
+QStringList workersRows()
+{
+    return query("SELECT count(*) FROM clientes WHERE codigo LIKE 'W%'");
+}
+
+TEST_F(StoreFile, WindowReadsAndSavesWhileTheWorkerWrites)
+{
+    ClienteDAO::create({.codigo = "1"});
+    sqlite3 *window = GlobalDAO::sqlConnection();
+    {
+        Worker writing(Worker::Writing);
+        // A read that had to wait would fail at once.
+        sqlite3_busy_timeout(window, 0);
+        EXPECT_THAT(clients(), ElementsAre("1"));
+        EXPECT_THAT(workersRows(), ElementsAre("0"));
+
+        // A save waits for the worker's commit, and no longer: the worker commits once the save waits.
+        struct Waiting
+        {
+            Worker *worker;
+            int times = 0;
+        } waiting{&writing};
+        sqlite3_busy_handler(
+            window,
+            [](void *data, int) {
+                auto *waiting = static_cast<Waiting *>(data);
+                if (waiting->times++ == 0)
+                    waiting->worker->go();
+                std::this_thread::yield();
+                return 1;
+            },
+            &waiting);
+        ClienteDAO::create({.codigo = "2"});
+        EXPECT_GT(waiting.times, 0);
+        sqlite3_busy_timeout(window, 0);
+        writing.finish();
+    }
+    EXPECT_THAT(workersRows(), ElementsAre("2000"));
+    EXPECT_EQ(clients().mid(0, 2), QStringList({"1", "2"}));
+
+    // Nor does a save wait while the worker reads, as it does when it copies the store.
+    Worker reading(Worker::Reading);
+    ClienteDAO::create({.codigo = "3"});
+    reading.finish();
+    EXPECT_THAT(query("SELECT count(*) FROM clientes WHERE codigo IN ('1', '2', '3')"), ElementsAre("3"));
+}
+
+// A statement left stepped would keep its read of the store: its connection would see the old rows for ever,
+// and the log could not be copied past them.
+TEST_F(StoreFile, ReadCutShortLeavesNoStatementRunning)
+{
+    ClienteDAO::create({.codigo = "1"});
+    ClienteDAO::create({.codigo = "2"});
+    EXPECT_THROW(
+        Sql("SELECT codigo FROM clientes").forEachRow([](const Row &) { throw StoreError("enough"); }),
+        StoreError);
+    EXPECT_THROW(Sql("SELECT codigo FROM clientes WHERE codigo / 0 > nothing").toTexts(), StoreError);
+    EXPECT_EQ(Sql("SELECT codigo FROM clientes ORDER BY codigo").toText(), "1");
+
+    sqlite3 *window = GlobalDAO::sqlConnection();
+    for (sqlite3_stmt *kept = sqlite3_next_stmt(window, nullptr); kept;
+         kept = sqlite3_next_stmt(window, kept))
+        EXPECT_FALSE(sqlite3_stmt_busy(kept)) << sqlite3_sql(kept);
+    EXPECT_TRUE(sqlite3_get_autocommit(window));
+    {
+        Worker writing(Worker::Writing);
+    }
+    EXPECT_THAT(workersRows(), ElementsAre("2000"));
+}
+
+TEST_F(StoreFile, DeletedStoreIsLeftByTheConnectionOfEveryThread)
+{
+    ClienteDAO::create({.codigo = "1"});
+    std::promise<void> opened;
+    platform::beside([&opened] {
+        GlobalDAO::sqlConnection();
+        opened.set_value();
+    });
+    opened.get_future().wait();
+
+    GlobalDAO::deleteDatabase();
+    bool written = false;
+    platform::beside(
+        [] {
+            const auto closeAgain = qScopeGuard(GlobalDAO::close);
+            ClienteDAO::create({.codigo = "2"});
+        },
+        [&](std::exception_ptr failure) {
+            EXPECT_FALSE(failure);
+            written = true;
+        });
+    ASSERT_TRUE(waitUntil([&] { return written; }));
+
+    EXPECT_THAT(clients(), ElementsAre("2"));
 }
 
 TEST_F(StoreFile, TransactionsNestAndUndoWhatWasNotCommitted)

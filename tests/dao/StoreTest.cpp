@@ -56,3 +56,21 @@ QByteArray madeWith(const QStringList &statements, const QByteArray &start)
     sqlite3_close_v2(other);
     return platform::readFile(path).value();
 }
+
+QByteArray storeAsOneFile()
+{
+    if (!QFile::exists(dao::GlobalDAO::databasePath()))
+        return "missing";
+    const QString copy = dao::GlobalDAO::copyDatabase();
+    const QByteArray content = platform::readFile(copy).value();
+    QFile::remove(copy);
+    return content;
+}
+
+QStringList storageFiles()
+{
+    QStringList files = QDir(platform::device().storageDirectory).entryList({"Tamiro*"}, QDir::Files);
+    files.removeOne("Tamiro.db-shm");
+    files.removeOne("Tamiro.db-wal");
+    return files;
+}

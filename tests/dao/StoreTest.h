@@ -13,6 +13,14 @@ void failOn(const QString &statement, const QString &table, const QString &condi
 /// from nothing or from that content.
 QByteArray madeWith(const QStringList &statements, const QByteArray &start = {});
 
+/// The store as one file with every committed row, as it would be sent: the log beside the file holds rows
+/// too. "missing" when there is no store.
+QByteArray storeAsOneFile();
+
+/// The files of the storage directory that the store and an exchange make, but for the log that SQLite keeps
+/// beside the store's file.
+QStringList storageFiles();
+
 /// One field of every record.
 template <typename Record, typename Value, typename Owner>
 QList<Value> each(const QList<Record> &records, Value Owner::*field)

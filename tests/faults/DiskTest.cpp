@@ -15,6 +15,8 @@ using Trouble = std::shared_ptr<void> (*)();
 
 std::shared_ptr<void> noRoomAtAll()
 {
+    // Opening the store writes beside its file, to share its log; a connection that is open reads on.
+    dao::GlobalDAO::sqlConnection();
     return std::make_shared<WriteLimit>(0);
 }
 
@@ -38,6 +40,7 @@ std::shared_ptr<void> onEveryConnection(const QString &statement, const QString 
 
 std::shared_ptr<void> noRoomToGrow()
 {
+    query("VACUUM"); // Or the pages that rows left free would give room.
     // SQLite raises it to the pages that there are.
     return onEveryConnection("PRAGMA max_page_count = 1",
                              "PRAGMA max_page_count = " + query("PRAGMA max_page_count").first());
@@ -57,6 +60,7 @@ TEST_F(Disk, SynchronisationFailsAndSendsNothingThatItCouldNotMarkAsSent)
                                                          {noRoomToGrow, "trad.ArmazenamentoCheio"},
                                                          {readOnly, "trad.ArmazenamentoSoLeitura"}};
     for (const auto &[trouble, cause] : troubles) {
+        SCOPED_TRACE(cause);
         server.office.book.artigos = demonstrationBook().artigos; // More than the file has room for.
         {
             const auto lasting = trouble();
@@ -111,7 +115,7 @@ TEST_F(Disk, OrderThatCannotBeSavedStaysAsItWas)
 TEST_F(Disk, FilesThatCannotBeReplacedStayAsTheyWere)
 {
     const QByteArray settings = platform::readFile(settings::ConfFile::path()).value();
-    const QByteArray database = platform::readFile(dao::GlobalDAO::databasePath()).value();
+    const QByteArray database = storeAsOneFile();
     {
         const WriteLimit limit(100);
         EXPECT_FALSE(settings::ConfFile::update({{"nome", "Ana"}}));

@@ -35,7 +35,7 @@ void FaultTest::startOver()
         makeOrder(2);
         dao::GlobalDAO::close();
         count("clientes"); // The second opening upgrades a new file.
-        m_file = platform::readFile(dao::GlobalDAO::databasePath()).value();
+        m_file = storeAsOneFile();
     }
     dao::GlobalDAO::replaceDatabase(m_file);
 }

@@ -32,20 +32,11 @@ protected:
         return outcomeOf([](const auto &tell) { synchronisation::receiveDatabase(tell); });
     }
 
-    static QByteArray localFile()
-    {
-        return platform::readFile(dao::GlobalDAO::databasePath()).value_or("missing");
-    }
-    /// Only the database is left in the storage directory, whatever became of an exchange.
-    static QStringList storageFiles()
-    {
-        return QDir(platform::device().storageDirectory).entryList({"Tamiro*"}, QDir::Files);
-    }
+    static QByteArray localFile() { return storeAsOneFile(); }
 
     /// The local file as the back office might send it back, after these statements.
     static QByteArray localFileAfter(const QStringList &statements)
     {
-        dao::GlobalDAO::close();
         return madeWith(statements, localFile());
     }
 
@@ -127,6 +118,29 @@ TEST_F(DatabaseExchange, FileComesBackAsItWasSent)
     EXPECT_EQ(received(), Traduz("trad.msn20"));
 
     EXPECT_THAT(query("SELECT codigo, length(foto) FROM clientes"), ElementsAre("1|3000001"));
+    EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
+    // The received rows are in the file, and the log is emptied.
+    EXPECT_GT(QFileInfo(dao::GlobalDAO::databasePath()).size(), 3000001);
+    EXPECT_EQ(QFileInfo(dao::GlobalDAO::databasePath() + "-wal").size(), 0);
+}
+
+TEST_F(DatabaseExchange, FileThatIsSentStandsAloneWithEveryCommittedRowAlsoThoseOnlyTheLogHolds)
+{
+    dao::ClienteDAO::create({.codigo = "1"});
+    dao::GlobalDAO::checkpoint();
+    dao::ClienteDAO::create({.codigo = "2"});
+    ASSERT_GT(QFileInfo(dao::GlobalDAO::databasePath() + "-wal").size(), 0);
+
+    EXPECT_EQ(sent(), Traduz("trad.msn18"));
+
+    const QByteArray &file = server.office.database;
+    // The header's versions for reading and writing: 1 calls for no log beside the file.
+    ASSERT_GT(file.size(), 20);
+    EXPECT_EQ(file.mid(18, 2), QByteArray("\x01\x01"));
+    EXPECT_THAT(rowsOf(file, "PRAGMA integrity_check"), ElementsAre("ok"));
+    EXPECT_THAT(rowsOf(file, "SELECT codigo FROM clientes ORDER BY codigo"), ElementsAre("1", "2"));
+    EXPECT_THAT(QDir(platform::device().userDirectory).entryList({"inspected*"}, QDir::Files),
+                ElementsAre("inspected.db"));
     EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Device.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 
 namespace dao {
@@ -385,31 +386,40 @@ void checkReceived()
 
 void copyReceived(const QString &path)
 {
-    createDatabase();
-    VerificaActualizacoes();
     Sql(QString("ATTACH DATABASE ? AS %1").arg(receivedSchema), path).run();
-    {
-        Transaction transaction;
-        for (const TableSchema *table : allTables()) {
-            if (table != &tables::empresa)
-                copyRows(*table);
+    const auto detach = qScopeGuard([] {
+        forgetPreparedStatements();
+        try {
+            Sql(QString("DETACH DATABASE %1").arg(receivedSchema)).run();
+        } catch (const StoreError &) {
+            // The file stays attached until the connection closes.
         }
-        copySequences();
-        transaction.commit();
+    });
+    Transaction transaction;
+    for (const TableSchema *table : allTables()) {
+        if (table == &tables::empresa)
+            continue;
+        Sql("DELETE FROM main." + table->name()).run();
+        copyRows(*table);
     }
-    forgetPreparedStatements();
-    Sql(QString("DETACH DATABASE %1").arg(receivedSchema)).run();
-    createIndexes();
+    // The keys that the store gave are those of the file that goes.
+    if (Sql("SELECT 1 FROM main.sqlite_master WHERE name = 'sqlite_sequence'").value().isValid())
+        Sql("DELETE FROM main.sqlite_sequence").run();
+    copySequences();
+    transaction.commit();
 }
 
 void prepareSchema()
 {
+    // A file that is not ours stays as it is, and one that is ours keeps a log from now on, as an empty one
+    // does from its start.
+    const auto useLog = [] { Sql("PRAGMA journal_mode = WAL").run(); };
     if (storedTables().isEmpty()) {
+        useLog();
         createDatabase();
     } else {
         checkIsOurs();
-        // The database travels as one file, so one that came with a write-ahead log gives it up.
-        attempt({Sql("PRAGMA journal_mode = DELETE")});
+        useLog();
         VerificaActualizacoes();
     }
     createIndexes();

@@ -16,10 +16,10 @@ void checkIsOurs();
 /// no other table or index, and no column that fills or computes itself or refuses a null.
 void checkReceived();
 
-/// Makes this application's schema in the empty file that is open, and copies into it the rows of the
-/// received file at `path`, once it passed `checkReceived`: each value is converted to its column's type, and
-/// nothing else of that file comes along. Throws `ForeignFile` when a value does not convert, or a key is
-/// missing, repeated or beyond its range.
+/// Replaces the rows of the store that is open with those of the received file at `path`, once it passed
+/// `checkReceived`, in one transaction: each value is converted to its column's type, and nothing else of
+/// that file comes along. Throws `ForeignFile` when a value does not convert, or a key is missing, repeated
+/// or beyond its range, and leaves the old rows.
 void copyReceived(const QString &path);
 
 } // namespace dao

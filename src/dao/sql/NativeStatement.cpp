@@ -54,10 +54,15 @@ NativeStatement::NativeStatement(sqlite3 *connection, QString text)
 {
     const QByteArray utf8 = m_text.toUtf8();
     const char *rest = nullptr;
-    if (sqlite3_prepare_v2(m_connection, utf8.constData(), int(utf8.size()), &m_statement, &rest)
-        != SQLITE_OK) {
+    if (const int status =
+            sqlite3_prepare_v2(m_connection, utf8.constData(), int(utf8.size()), &m_statement, &rest);
+        status != SQLITE_OK) {
         const QString error = sqlite3_errmsg(m_connection);
+        const int code = sqlite3_extended_errcode(m_connection);
         sqlite3_finalize(m_statement);
+        // Preparing reads the file's schema, and with it the log, which may fail as any read or write does.
+        if ((status & 0xff) != SQLITE_ERROR)
+            throw StoreError(error, StoreError::causeOf(code));
         throw SchemaMismatch(error);
     }
     // SQLite prepares the first statement of a text and leaves the rest, which would then never run.

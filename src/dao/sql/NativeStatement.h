@@ -18,7 +18,8 @@ class NativeStatement
 {
 public:
     /// The statement of that text kept from an earlier use, or else a new one. Throws `SchemaMismatch` when
-    /// it cannot be prepared, or when the text holds more or less than one statement.
+    /// it does not fit the schema, or when the text holds more or less than one statement, and `StoreError`
+    /// when the file cannot be read to prepare it.
     static std::unique_ptr<NativeStatement> take(const QString &text);
     /// Keeps it for the next use of its text. A statement that failed is not given back, so that it holds no
     /// lock on the file.

@@ -322,7 +322,7 @@ TEST_F(SyncScreens, DatabaseExchangeShowsHowFarItHasCome)
     tap("butEnviarBD");
     ASSERT_TRUE(waitUntil([this] { return server.held() > 0; }));
     const QString megabytes =
-        QString::number(double(QFileInfo(dao::GlobalDAO::databasePath()).size()) / (1 << 20), 'f', 1);
+        QString::number(double(QFileInfo(dao::GlobalDAO::sendingPath()).size()) / (1 << 20), 'f', 1);
     EXPECT_TRUE(waitUntil(
         [&] { return text("lblProgresso") == Traduz("trad.EnviandoBD").arg(megabytes, megabytes); }));
     server.release();
