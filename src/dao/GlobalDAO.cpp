@@ -240,7 +240,15 @@ void GlobalDAO::takeInReceived()
             QFile::remove(path);
     });
     checkSoundness(received);
-    sqlConnection();
+    try {
+        sqlConnection();
+    } catch (const StoreError &error) {
+        if (error.cause() != StoreError::Cause::Damaged && !dynamic_cast<const ForeignFile *>(&error))
+            throw;
+        // A store that cannot be read has no rows to keep: the received ones go into a new one.
+        deleteDatabase();
+        sqlConnection();
+    }
     // SQLite's own cache: the copy reads and writes each page once, and the store's large one would only
     // fill.
     Sql("PRAGMA cache_size = -2000").run();

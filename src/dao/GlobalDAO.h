@@ -49,9 +49,9 @@ public:
     static QString receivedPath();
     /// Makes the rows of the file at `receivedPath`, upgraded when it is older, the rows of the store, in one
     /// transaction on the store itself: its tables stay this application's, whatever the received file
-    /// declares. Throws, removing the received file and keeping the old rows, unless it is a sound database
-    /// with this application's tables and columns and values that fit them (`ForeignFile` when it is sound
-    /// but not that).
+    /// declares. A store that is damaged or not this application's gives way to a new one. Throws, removing
+    /// the received file and keeping the old rows, unless it is a sound database with this application's
+    /// tables and columns and values that fit them (`ForeignFile` when it is sound but not that).
     static void adoptReceived();
     /// Its two halves. The first checks the received file and copies its rows into the store, on the calling
     /// thread's own connection, which it then closes: it reads the whole file and writes as much, so it is

@@ -111,6 +111,8 @@ TEST_F(StoreFile, VersionTableWithoutItsVersionIsRecoveredAndTheFileUsable)
     ClienteDAO::create({.codigo = "1"});
     put(madeWith({"ALTER TABLE Empresa DROP COLUMN versao"}, storeAsOneFile()));
     ClienteDAO::create({.codigo = "2"});
+    // A file without a log takes one up: the header's versions for reading and writing call for it.
+    EXPECT_EQ(bytes().mid(18, 2), QByteArray("\x02\x02"));
     restartProcess();
     ClienteDAO::create({.codigo = "3"});
     EXPECT_THAT(clients(), ElementsAre("1", "2", "3"));

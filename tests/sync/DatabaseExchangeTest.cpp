@@ -144,6 +144,22 @@ TEST_F(DatabaseExchange, FileThatIsSentStandsAloneWithEveryCommittedRowAlsoThose
     EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
 }
 
+TEST_F(DatabaseExchange, SoundFileThatComesTakesThePlaceOfADamagedOrForeignOne)
+{
+    dao::ClienteDAO::create({.codigo = "1"});
+    EXPECT_EQ(sent(), Traduz("trad.msn18"));
+    for (const QByteArray &local :
+         {QByteArray("<html>Not found</html>"), madeWith({"CREATE TABLE songs (title)"})}) {
+        dao::GlobalDAO::deleteDatabase();
+        ASSERT_TRUE(platform::writeFile(dao::GlobalDAO::databasePath(), local));
+        EXPECT_THROW(dao::ClienteDAO::getAllClientes(), dao::StoreError);
+
+        EXPECT_EQ(received(), Traduz("trad.msn20"));
+        EXPECT_THAT(query("SELECT codigo FROM clientes"), ElementsAre("1"));
+        EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
+    }
+}
+
 TEST_F(DatabaseExchange, WindowGoesOnWhileTheWorkerCopiesDecodesAndChecks)
 {
     dao::ClienteDAO::create({.codigo = "1"});

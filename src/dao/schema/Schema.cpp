@@ -432,7 +432,7 @@ void checkIsOurs()
         return stored.contains(table->name(), Qt::CaseInsensitive);
     };
     if (std::ranges::none_of(allTables(), isStored))
-        throw StoreError("the file is not a database of this application");
+        throw ForeignFile("the file is not a database of this application");
 }
 
 } // namespace dao

@@ -7,7 +7,7 @@ namespace dao {
 /// that are missing.
 void prepareSchema();
 
-/// Throws unless the file is a database with at least one of this application's tables.
+/// Throws `ForeignFile` unless the file is a database with at least one of this application's tables.
 void checkIsOurs();
 
 /// Throws `ForeignFile` unless the received file, which is open, is a database of this application that can
