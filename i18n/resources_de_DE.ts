@@ -6,6 +6,7 @@
   <message id="InformacaoNaoDisponivel"><source/><translation>Diese Information ist auf diesem Gerät nicht verfügbar.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Auf einen anderen Tag kopieren</translation></message>
   <message id="trad.AguardandoAnterior"><source/><translation>Warten auf die vorige Synchronisierung: höchstens %1 s</translation></message>
+  <message id="trad.AguardandoServidor"><source/><extracomment>Shown, with the seconds waited, in place of a progress line that has stood for a second while the server takes in a request or makes its answer, or while a large answer comes and is read: on the settings screen while the database is sent or received, and as the synchronisation screen's status during a synchronisation, but not one of the pictures.</extracomment><translation>Warten auf die Antwort des Servers: %1 s</translation></message>
   <message id="trad.Aguarde"><source/><translation>Bitte warten</translation></message>
   <message id="trad.Alemao"><source/><translation>Deutsch</translation></message>
   <message id="trad.Alterar"><source/><translation>Ändern</translation></message>

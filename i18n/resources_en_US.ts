@@ -6,6 +6,7 @@
   <message id="InformacaoNaoDisponivel"><source/><translation>This information is not available on this device.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Copy to another date</translation></message>
   <message id="trad.AguardandoAnterior"><source/><translation>Waiting for the previous synchronisation: %1 s at most</translation></message>
+  <message id="trad.AguardandoServidor"><source/><extracomment>Shown, with the seconds waited, in place of a progress line that has stood for a second while the server takes in a request or makes its answer, or while a large answer comes and is read: on the settings screen while the database is sent or received, and as the synchronisation screen's status during a synchronisation, but not one of the pictures.</extracomment><translation>Waiting for the server's answer: %1 s</translation></message>
   <message id="trad.Aguarde"><source/><translation>Please wait</translation></message>
   <message id="trad.Alemao"><source/><translation>German</translation></message>
   <message id="trad.Alterar"><source/><translation>Change</translation></message>

@@ -6,6 +6,7 @@
   <message id="InformacaoNaoDisponivel"><source/><translation>Esta información no está disponible en este dispositivo.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Copiar a otra fecha</translation></message>
   <message id="trad.AguardandoAnterior"><source/><translation>Esperando la sincronización anterior: %1 s como máximo</translation></message>
+  <message id="trad.AguardandoServidor"><source/><extracomment>Shown, with the seconds waited, in place of a progress line that has stood for a second while the server takes in a request or makes its answer, or while a large answer comes and is read: on the settings screen while the database is sent or received, and as the synchronisation screen's status during a synchronisation, but not one of the pictures.</extracomment><translation>Esperando la respuesta del servidor: %1 s</translation></message>
   <message id="trad.Aguarde"><source/><translation>Espere</translation></message>
   <message id="trad.Alemao"><source/><translation>Alemán</translation></message>
   <message id="trad.Alterar"><source/><translation>Modificar</translation></message>

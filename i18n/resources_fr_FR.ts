@@ -6,6 +6,7 @@
   <message id="InformacaoNaoDisponivel"><source/><translation>Cette information n’est pas disponible sur cet appareil.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Copier à une autre date</translation></message>
   <message id="trad.AguardandoAnterior"><source/><translation>Attente de la synchronisation précédente : %1 s au plus</translation></message>
+  <message id="trad.AguardandoServidor"><source/><extracomment>Shown, with the seconds waited, in place of a progress line that has stood for a second while the server takes in a request or makes its answer, or while a large answer comes and is read: on the settings screen while the database is sent or received, and as the synchronisation screen's status during a synchronisation, but not one of the pictures.</extracomment><translation>Attente de la réponse du serveur : %1 s</translation></message>
   <message id="trad.Aguarde"><source/><translation>Veuillez patienter</translation></message>
   <message id="trad.Alemao"><source/><translation>Allemand</translation></message>
   <message id="trad.Alterar"><source/><translation>Modifier</translation></message>

@@ -6,6 +6,7 @@
   <message id="InformacaoNaoDisponivel"><source/><translation>Esta informação não está disponível neste dispositivo.</translation></message>
   <message id="trad.AgendarNovaMarcacao"><source/><translation>Copiar para outra data</translation></message>
   <message id="trad.AguardandoAnterior"><source/><translation>Aguardando a sincronização anterior: no máximo %1 s</translation></message>
+  <message id="trad.AguardandoServidor"><source/><extracomment>Shown, with the seconds waited, in place of a progress line that has stood for a second while the server takes in a request or makes its answer, or while a large answer comes and is read: on the settings screen while the database is sent or received, and as the synchronisation screen's status during a synchronisation, but not one of the pictures.</extracomment><translation>Aguardando a resposta do servidor: %1 s</translation></message>
   <message id="trad.Aguarde"><source/><translation>Aguarde</translation></message>
   <message id="trad.Alemao"><source/><translation>Alemão</translation></message>
   <message id="trad.Alterar"><source/><translation>Alterar</translation></message>

@@ -5,13 +5,13 @@
 #include "dao/GlobalDAO.h"
 #include "platform/Worker.h"
 #include "services/webservice1/WebService1.h"
+#include "sync/ProgressLine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QTimer>
 
 namespace synchronisation {
 
@@ -67,37 +67,32 @@ services::WebService1::Progress fromWorker(const Progress &progress, const char 
     };
 }
 
-/// Tells each second for how long the received file has been checked, for the check has no measure of its
-/// own.
-class CheckClock
+/// An exchange's outcome and progress, told through a line that says what the exchange waits for whenever
+/// its progress stands.
+struct Shown
 {
-public:
-    explicit CheckClock(const Progress &progress) : m_progress(progress)
-    {
-        if (!m_progress)
-            return;
-        m_timer = new QTimer(qApp);
-        m_timer->setInterval(1000);
-        QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { show(); });
-        m_started.start();
-        show();
-        m_timer->start();
-    }
-    ~CheckClock() { delete m_timer; }
-    CheckClock(const CheckClock &) = delete;
-    CheckClock &operator=(const CheckClock &) = delete;
-
-private:
-    void show()
-    {
-        m_progress(
-            Traduz("trad.VerificandoBD").arg(Traducoes::locale().toString(m_started.elapsed() / 1000)));
-    }
-
-    Progress m_progress;
-    QTimer *m_timer = nullptr;
-    QElapsedTimer m_started;
+    Outcome tell;
+    Progress progress;
+    std::shared_ptr<ProgressLine> line;
 };
+
+Shown throughLine(const Outcome &tell, const Progress &progress)
+{
+    if (!progress)
+        return {tell, {}, {}};
+    auto line = std::make_shared<ProgressLine>(progress);
+    // The progress that the calls are given may be dropped on the worker, and so holds the line, whose clock
+    // belongs to the window's thread, only while the outcome does.
+    return {[tell, line](const QString &message) {
+                line->stop();
+                tell(message);
+            },
+            [held = std::weak_ptr(line)](const QString &shown) {
+                if (const auto line = held.lock())
+                    line->tell(shown);
+            },
+            line};
+}
 
 /// Closes the worker's own connection when its work is done: an exchange is seldom, and the connection holds
 /// a large cache.
@@ -121,10 +116,13 @@ void removeThenTell(const QStringList &paths, const Outcome &tell, const QString
 
 } // namespace
 
-void sendDatabase(const Outcome &tell, const Progress &progress)
+void sendDatabase(const Outcome &told, const Progress &shown)
 {
-    if (progress)
-        progress(Traduz("trad.CopiandoBD"));
+    const Shown exchange = throughLine(told, shown);
+    const Outcome &tell = exchange.tell;
+    const Progress &progress = exchange.progress;
+    if (exchange.line)
+        exchange.line->say(Traduz("trad.CopiandoBD"));
     const QString copy = dao::GlobalDAO::sendingPath();
     platform::beside(
         [] { withWorkersConnection(dao::GlobalDAO::copyDatabase); },
@@ -144,8 +142,13 @@ void sendDatabase(const Outcome &tell, const Progress &progress)
         });
 }
 
-void receiveDatabase(const Outcome &tell, const Progress &progress)
+void receiveDatabase(const Outcome &told, const Progress &shown)
 {
+    const Shown exchange = throughLine(told, shown);
+    const Outcome &tell = exchange.tell;
+    const Progress &progress = exchange.progress;
+    if (progress)
+        progress(""); // The back office makes the answer before its first byte comes.
     // The answer as it came, and the file that it holds, each of hundreds of megabytes maybe.
     auto answer = std::make_shared<QFile>(dao::GlobalDAO::answerPath());
     auto file = std::make_shared<QFile>(dao::GlobalDAO::receivedPath());
@@ -163,7 +166,8 @@ void receiveDatabase(const Outcome &tell, const Progress &progress)
         }
     }
 
-    const auto onResult = [tell, progress, tidyUp, answer, file](const services::TablesCall::Result &result) {
+    const auto onResult = [tell, line = std::weak_ptr(exchange.line), tidyUp, answer,
+                           file](const services::TablesCall::Result &result) {
         answer->close();
         const bool written = file->flush() && file->error() == QFile::NoError;
         const QString trouble = written ? "" : '\n' + fileTrouble(*file);
@@ -174,14 +178,14 @@ void receiveDatabase(const Outcome &tell, const Progress &progress)
 
         // The check reads the whole file, and its rows are copied into the store in one transaction, beside
         // the window: the screens read the old rows until it commits, and then the new ones.
-        auto clock = std::make_shared<CheckClock>(progress);
+        if (const auto shown = line.lock())
+            shown->count("trad.VerificandoBD");
         platform::beside(
             [] {
                 QFile::remove(dao::GlobalDAO::answerPath());
                 dao::GlobalDAO::takeInReceived();
             },
-            [tell, clock](std::exception_ptr failure) mutable {
-                clock.reset();
+            [tell](std::exception_ptr failure) {
                 try {
                     if (failure)
                         std::rethrow_exception(failure);

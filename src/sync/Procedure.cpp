@@ -53,6 +53,7 @@ void Procedure::whenFree(Lane lane, const std::function<void(const Turn &)> &wor
         // the lane, each of which ends with its answer or once nothing has moved for the transport's
         // patience. To the nearest second, as a timer may go off a little after its time.
         auto *clock = new QTimer(this);
+        clock->setTimerType(Qt::PreciseTimer);
         const auto tell = [this, holder = holders[lane].procedure] {
             const auto held = holder.lock();
             const auto left = held ? held->service().longestWait() : std::chrono::milliseconds(0);

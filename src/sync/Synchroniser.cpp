@@ -10,7 +10,13 @@
 
 namespace synchronisation {
 
-Synchroniser::Synchroniser() : m_service(std::make_shared<services::WebService1>()) {}
+Synchroniser::Synchroniser()
+    : m_service(std::make_shared<services::WebService1>()), m_line([this](const QString &line) {
+          m_status = line;
+          emit changed();
+      })
+{
+}
 
 Synchroniser::~Synchroniser()
 {
@@ -30,6 +36,7 @@ void Synchroniser::start(Mode mode)
     if (!varGlobal().isConfigured())
         return emit stopped(Traduz("trad.msn1"));
 
+    m_saysWaits = mode != Mode::Images;
     beginProcedure();
     m_procedure->attempt([&] { mode == Mode::Images ? fetchImages() : logIn(mode); });
 }
@@ -40,7 +47,7 @@ void Synchroniser::answerDocuments(bool wanted)
         return;
     if (!wanted)
         return m_procedure->finish();
-    enter(State::Working, m_status);
+    enter(State::Working, m_line.told());
     downloadDocuments(*m_procedure);
 }
 
@@ -55,7 +62,7 @@ void Synchroniser::beginProcedure()
         emit finished(report);
     });
     connect(m_procedure.get(), &Procedure::failed, this, [this](const QString &message) {
-        enter(State::Waiting, m_status);
+        enter(State::Waiting, m_line.told());
         if (!message.isEmpty())
             emit stopped(message);
     });
@@ -101,7 +108,7 @@ void Synchroniser::proceed(Mode mode)
         procedure.expectLines(receivedOrdersLines, finish);
         return receiveOrders(procedure);
     default:
-        return enter(State::Waiting, m_status);
+        return enter(State::Waiting, m_line.told());
     }
 }
 
@@ -113,7 +120,7 @@ void Synchroniser::fetchImages()
     };
     const auto onDone = [this](int unwritten) {
         m_imageStatus = Traduz(unwritten > 0 ? "trad.ImagensNaoGravadas" : "trad.SincronizacaoConcluida");
-        enter(State::Waiting, m_status);
+        enter(State::Waiting, m_line.told());
     };
     downloadImages(*m_procedure, {onRequest, onDone});
 }
@@ -121,8 +128,9 @@ void Synchroniser::fetchImages()
 void Synchroniser::enter(State state, const QString &status)
 {
     m_state = state;
-    m_status = status;
-    emit changed();
+    if (state == State::Working && m_saysWaits)
+        return m_line.tell(status);
+    m_line.say(status);
 }
 
 } // namespace synchronisation

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sync/ProgressLine.h"
+
 #include <QObject>
 
 #include <memory>
@@ -59,6 +61,10 @@ private:
     std::shared_ptr<Procedure> m_procedure;
     State m_state = State::Waiting;
     QString m_status;
+    /// Shows the status, and what a working procedure waits for while its status stands. A synchronisation of
+    /// the pictures tells its progress in the image status instead.
+    ProgressLine m_line;
+    bool m_saysWaits = false;
     QString m_imageStatus;
 };
 

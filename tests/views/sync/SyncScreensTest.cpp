@@ -8,6 +8,7 @@
 #include "dao/GlobalDAO.h"
 #include "dao/VisitaDAO.h"
 #include "dao/sql/Sql.h"
+#include "formats/Texts.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "services/webservice1/WebService1.h"
@@ -330,6 +331,80 @@ TEST_F(SyncScreens, DatabaseExchangeShowsHowFarItHasCome)
     EXPECT_FALSE(isShown("lblProgresso"));
 }
 
+/// The line that says what a long work waits for, after that many seconds.
+QString waitingFor(int seconds)
+{
+    return Traduz("trad.AguardandoServidor").arg(seconds);
+}
+
+struct SyncScreensWaiting : SyncScreens
+{
+    /// Whether the line shows that the work has waited that long. The synchronisation's status keeps its
+    /// figures with their labels.
+    bool says(const QString &line, int seconds)
+    {
+        const QString waited = waitingFor(seconds);
+        return isShown(line)
+               && text(line) == (line == "lblInformacao" ? formats::keepFiguresWithLabels(waited) : waited);
+    }
+};
+
+// While the back office takes in the sent file, or makes the received one's answer before its first byte, the
+// line says so with the seconds waited, and the outcome then shows as before.
+TEST_F(SyncScreensWaiting, DatabaseExchangeSaysWhileItWaitsForTheServer)
+{
+    dao::ClienteDAO::create({.codigo = "1"});
+    tap("entradaConfiguracoes");
+    tap("butEnviarBD");
+    EXPECT_EQ(nextMessage(), Traduz("trad.msn18"));
+    tap("butFechar");
+
+    for (const bool receiving : {false, true}) {
+        SCOPED_TRACE(receiving ? "received" : "sent");
+        const QString operation = receiving ? "ReceberBaseDados" : "EnviarBaseDados";
+        server.once(operation, Hold{});
+        tap(receiving ? "butReceberBD" : "butEnviarBD");
+        if (receiving)
+            tap("butSim");
+        ASSERT_TRUE(waitUntil([&] { return server.held(operation) > 0; }));
+        for (const int seconds : {1, 2})
+            EXPECT_TRUE(waitUntil([&] { return says("lblProgresso", seconds); })) << seconds;
+        server.release();
+        EXPECT_EQ(nextMessage(), Traduz(receiving ? "trad.msn20" : "trad.msn18"));
+        EXPECT_FALSE(isShown("lblProgresso"));
+        tap("butFechar");
+    }
+    EXPECT_TRUE(dao::ClienteDAO::existeCliente("1"));
+}
+
+// The same for the status of a synchronisation whose answer is slow to come; the question after it comes as
+// before, and a fault after a wait leaves the last line that the synchronisation told.
+TEST_F(SyncScreensWaiting, SynchronisationSaysWhileItWaitsForTheServer)
+{
+    tap("entradaSincronizar");
+    server.once("SincronizadoClientes", Hold{});
+    tap("butContinuar");
+    ASSERT_TRUE(waitUntil([&] { return server.held("SincronizadoClientes") > 0; }));
+    for (const int seconds : {1, 2})
+        EXPECT_TRUE(waitUntil([&] { return says("lblInformacao", seconds); })) << seconds;
+    server.release();
+    EXPECT_EQ(nextMessage(), Traduz("trad.msn11"));
+    tap("butNao");
+    nextMessage();
+    EXPECT_EQ(text("til"), Traduz("trad.ComSucesso"));
+    tap("butFechar");
+
+    tap("entradaSincronizar");
+    server.once("VerificaLogin", Hold{});
+    server.once("VerificaLogin", Fault{});
+    tap("butContinuar");
+    ASSERT_TRUE(waitUntil([&] { return server.held("VerificaLogin") > 0; }));
+    EXPECT_TRUE(waitUntil([&] { return says("lblInformacao", 1); }));
+    server.release();
+    EXPECT_THAT(nextMessage().toStdString(), HasSubstr("The service is unavailable"));
+    EXPECT_FALSE(isShown("lblInformacao"));
+}
+
 TEST_F(SyncScreens, UploadWhoseAnswerTricklesEndsAndTheOrderGoesNextTime)
 {
     const auto patience = std::exchange(services::limits().patience, 1s);
@@ -404,6 +479,8 @@ TEST_P(Gallery, Synchronisation)
     tap("butEnviarBD");
     ASSERT_TRUE(waitUntil([&] { return server.held() > 0 && isShown("lblProgresso"); }));
     look("Configuracoes-sending");
+    ASSERT_TRUE(waitUntil([&] { return isShown("lblProgresso") && text("lblProgresso") == waitingFor(1); }));
+    look("Configuracoes-waiting");
     server.release();
     ASSERT_TRUE(waitUntil([this] { return !popup().isEmpty(); }));
     tap("butFechar");
