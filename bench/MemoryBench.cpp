@@ -28,8 +28,10 @@ constexpr double memoryLimitInMb = 250;
 constexpr double exchangeLimitInMb = 64;
 /// The longest that the window's thread may go without handling its events during a long work.
 constexpr double pauseLimitInMs = 50;
-/// The longest that a long work may go without its progress moving on the screen.
-constexpr double progressLimitInMs = 1000;
+/// The longest that a long work may go without its progress moving on the screen: a second, which is how
+/// often a count of seconds moves, and the lateness of the window's thread in handling the clock that moves
+/// it, which may be up to its longest pause.
+constexpr double progressLimitInMs = 1000 + pauseLimitInMs;
 
 /// In MB, by Linux's own account: "VmHWM:" the most that the process has had at once, "VmRSS:" what it has.
 double memoryInMb(const char *field)
