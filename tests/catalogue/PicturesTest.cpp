@@ -105,7 +105,7 @@ TEST_F(Pictures, AnswerReplacesTheFilesOfItsColumnsAndMarksTheArticle)
     EXPECT_THAT(marked(), ElementsAre("AB 12 X"));
 }
 
-TEST_F(Pictures, FilesAreWrittenBesideTheWindowWhichThenMarksTheArticleAndCountsWhatWasNotWritten)
+TEST_F(Pictures, FilesAreWrittenAndTheirArticleMarkedBesideTheWindowWhichIsThenToldWithWhatWasNotWritten)
 {
     QObject listener;
     QStringList told;
