@@ -35,7 +35,7 @@ public:
     bool isBusy() const { return m_state == State::Working; }
     /// While the documents question is open.
     bool isAsking() const { return m_state == State::Asking; }
-    /// The last report line, or the end text.
+    /// The last report line, what the procedure waits for once that has stood for a second, or the end text.
     QString status() const { return m_status; }
     /// The article whose pictures are being fetched, or the end text.
     QString imageStatus() const { return m_imageStatus; }
