@@ -70,7 +70,7 @@
   <message id="trad.Contactos"><source/><translation>Kontaktdaten</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Offene Posten</translation></message>
   <message id="trad.Contribuinte"><source/><translation>Steuernummer</translation></message>
-  <message id="trad.CopiandoBD"><source/><translation>Datenbank wird zum Senden kopiert</translation></message>
+  <message id="trad.CopiandoBD"><source/><translation>Datenbank wird zum Senden kopiert: %1 von %2 MB</translation></message>
   <message id="trad.Cor"><source/><translation>Farbe</translation></message>
   <message id="trad.Cores"><source/><translation>Farben</translation></message>
   <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>Die Zentrale hat die Daten auf diesem Gerät löschen lassen.</translation></message>

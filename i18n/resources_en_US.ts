@@ -70,7 +70,7 @@
   <message id="trad.Contactos"><source/><translation>Contact details</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Open items</translation></message>
   <message id="trad.Contribuinte"><source/><translation>Tax ID</translation></message>
-  <message id="trad.CopiandoBD"><source/><translation>Copying the database to send it</translation></message>
+  <message id="trad.CopiandoBD"><source/><translation>Copying the database to send it: %1 of %2 MB</translation></message>
   <message id="trad.Cor"><source/><translation>Color</translation></message>
   <message id="trad.Cores"><source/><translation>Colors</translation></message>
   <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>The back office has had the data on this device deleted.</translation></message>

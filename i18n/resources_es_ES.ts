@@ -70,7 +70,7 @@
   <message id="trad.Contactos"><source/><translation>Datos de contacto</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Pendientes</translation></message>
   <message id="trad.Contribuinte"><source/><translation>NIF</translation></message>
-  <message id="trad.CopiandoBD"><source/><translation>Copiando la base de datos para enviarla</translation></message>
+  <message id="trad.CopiandoBD"><source/><translation>Copiando la base de datos para enviarla: %1 de %2 MB</translation></message>
   <message id="trad.Cor"><source/><translation>Color</translation></message>
   <message id="trad.Cores"><source/><translation>Colores</translation></message>
   <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>La central ha hecho eliminar los datos de este dispositivo.</translation></message>

@@ -70,7 +70,7 @@
   <message id="trad.Contactos"><source/><translation>Coordonnées</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Encours</translation></message>
   <message id="trad.Contribuinte"><source/><translation>N° fiscal</translation></message>
-  <message id="trad.CopiandoBD"><source/><translation>Copie de la base de données avant l’envoi</translation></message>
+  <message id="trad.CopiandoBD"><source/><translation>Copie de la base de données avant l’envoi : %1 sur %2 Mo</translation></message>
   <message id="trad.Cor"><source/><translation>Couleur</translation></message>
   <message id="trad.Cores"><source/><translation>Couleurs</translation></message>
   <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>Le siège a fait supprimer les données de cet appareil.</translation></message>

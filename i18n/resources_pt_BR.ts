@@ -70,7 +70,7 @@
   <message id="trad.Contactos"><source/><translation>Contatos</translation></message>
   <message id="trad.ContasCorrentes"><source/><translation>Pendências</translation></message>
   <message id="trad.Contribuinte"><source/><translation>Nº de contribuinte</translation></message>
-  <message id="trad.CopiandoBD"><source/><translation>Copiando o banco de dados para enviá-lo</translation></message>
+  <message id="trad.CopiandoBD"><source/><translation>Copiando o banco de dados para enviá-lo: %1 de %2 MB</translation></message>
   <message id="trad.Cor"><source/><translation>Cor</translation></message>
   <message id="trad.Cores"><source/><translation>Cores</translation></message>
   <message id="trad.DadosEliminados"><source/><extracomment>Shown after trad.msn2 when a log-in answered with status 3 has deleted the database: by a synchronisation or by the settings' connection check.</extracomment><translation>A central mandou excluir os dados deste dispositivo.</translation></message>

@@ -153,7 +153,7 @@ void GlobalDAO::whenClosed(std::function<void()> forget)
     forgetters << std::move(forget);
 }
 
-QString GlobalDAO::copyDatabase()
+QString GlobalDAO::copyDatabase(const std::function<void(qint64 done, qint64 total)> &copied)
 {
     // Through SQLite, in one read of the store, so that the copy holds every committed row, also what the log
     // holds, and nothing half written. Others commit meanwhile. There is nothing to send before a database
@@ -177,10 +177,27 @@ QString GlobalDAO::copyDatabase()
         throw StoreError(QString::fromUtf8(sqlite3_errmsg(target)),
                          StoreError::causeOf(sqlite3_extended_errcode(target)));
     };
+    // The read stays open from one step to the next, so that every step copies the same state of the store:
+    // a step that began a read of its own would see what others committed meanwhile, and start the copy
+    // again from its first page.
+    NativeStatement(source, "BEGIN").run();
+    NativeStatement(source, "SELECT count(*) FROM sqlite_master").run();
+    qint64 pageSize = 0;
+    NativeStatement(source, "PRAGMA page_size").run([&](sqlite3_stmt *row) {
+        pageSize = sqlite3_column_int64(row, 0);
+    });
     sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
     if (!backup)
         fail();
-    sqlite3_backup_step(backup, -1);
+    constexpr int pagesAtATime = 256;
+    int status = SQLITE_OK;
+    do {
+        status = sqlite3_backup_step(backup, pagesAtATime);
+        if (copied && (status == SQLITE_OK || status == SQLITE_DONE)) {
+            const int total = sqlite3_backup_pagecount(backup);
+            copied((total - sqlite3_backup_remaining(backup)) * pageSize, total * pageSize);
+        }
+    } while (status == SQLITE_OK);
     if (sqlite3_backup_finish(backup) != SQLITE_OK)
         fail();
     // The copy has the store's header, which calls for a log; the file that is sent stands alone.

@@ -34,8 +34,9 @@ public:
     /// A copy of the file as it stands, with every committed row, also those that only the log holds so far,
     /// in one file of its own that needs no log beside it: it can be sent while the store goes on. Gives its
     /// path; throws when it cannot be made. It reads the whole store, so it is for the worker; the other
-    /// connections read and commit meanwhile.
-    static QString copyDatabase();
+    /// connections read and commit meanwhile. `copied` is told, a megabyte or so at a time, how many bytes of
+    /// the store are copied and of how many.
+    static QString copyDatabase(const std::function<void(qint64 done, qint64 total)> &copied = {});
     /// Where that copy is made.
     static QString sendingPath();
     /// Where the answer that holds a received database is kept as it arrives.

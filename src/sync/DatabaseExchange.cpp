@@ -55,15 +55,17 @@ services::WebService1::Progress asMegabytes(const Progress &progress, const char
     };
 }
 
-/// The same for what the worker reads, told on the window's thread, where the texts are looked up.
-services::WebService1::Progress fromWorker(const Progress &progress, const char *key)
+/// The same for what the worker reads or copies, told on the window's thread, where the texts are looked up.
+/// The bytes told are those of an answer, unless they are the file's own.
+services::WebService1::Progress fromWorker(const Progress &progress, const char *key, bool fileBytes = false)
 {
     if (!progress)
         return {};
-    return [progress, key, told = std::make_shared<QElapsedTimer>()](qint64 done, qint64 total) {
+    return [progress, key, fileBytes, told = std::make_shared<QElapsedTimer>()](qint64 done, qint64 total) {
         if (dueToShow(*told, done, total))
-            platform::toWindow(
-                [progress, key, done, total] { showMegabytes(progress, key, 0, done, total); });
+            platform::toWindow([progress, key, fileBytes, done, total] {
+                showMegabytes(progress, key, fileBytes ? total : 0, done, total);
+            });
     };
 }
 
@@ -121,11 +123,20 @@ void sendDatabase(const Outcome &told, const Progress &shown)
     const Shown exchange = throughLine(told, shown);
     const Outcome &tell = exchange.tell;
     const Progress &progress = exchange.progress;
-    if (exchange.line)
-        exchange.line->say(Traduz("trad.CopiandoBD"));
+    // The copy waits for nothing but the device, so its lines stand without a count of seconds waited.
+    const Progress copying =
+        !exchange.line ? Progress() : [line = std::weak_ptr(exchange.line)](const QString &text) {
+            if (const auto shown = line.lock())
+                shown->say(text);
+        };
+    // Until the copy tells the store's whole size, the file's, which leaves out only what the log holds.
+    if (copying)
+        showMegabytes(copying, "trad.CopiandoBD", QFileInfo(dao::GlobalDAO::databasePath()).size(), 0, 1);
     const QString copy = dao::GlobalDAO::sendingPath();
     platform::beside(
-        [] { withWorkersConnection(dao::GlobalDAO::copyDatabase); },
+        [copied = fromWorker(copying, "trad.CopiandoBD", true)] {
+            withWorkersConnection([&] { dao::GlobalDAO::copyDatabase(copied); });
+        },
         [tell, progress, copy](std::exception_ptr failure) {
             const auto end = [tell, copy](const QString &message) { removeThenTell({copy}, tell, message); };
             if (failure)

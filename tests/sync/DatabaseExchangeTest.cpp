@@ -144,6 +144,33 @@ TEST_F(DatabaseExchange, FileThatIsSentStandsAloneWithEveryCommittedRowAlsoThose
     EXPECT_THAT(storageFiles(), ElementsAre("Tamiro.db"));
 }
 
+TEST_F(DatabaseExchange, CopyThatIsSentIsOneStateOfTheStoreThoughOthersCommitBetweenItsSteps)
+{
+    // Enough rows for the copy to take several steps of a megabyte or so.
+    for (int codigo = 1; codigo <= 40; ++codigo)
+        dao::ClienteDAO::create(
+            {.codigo = QString::number(codigo), .nome = QString(100'000, QChar('a' + codigo % 26))});
+    QList<std::pair<qint64, qint64>> told;
+    const QString copy = dao::GlobalDAO::copyDatabase([&](qint64 done, qint64 total) {
+        told.append({done, total});
+        // This thread's connection is not the one that copies.
+        if (told.size() <= 3)
+            dao::ClienteDAO::create({.codigo = QString::number(100 + told.size())});
+    });
+
+    ASSERT_GT(told.size(), 3);
+    for (qsizetype step = 1; step < told.size(); ++step) {
+        EXPECT_GT(told[step].first, told[step - 1].first) << step;
+        EXPECT_EQ(told[step].second, told[0].second) << step;
+    }
+    EXPECT_EQ(told.last().first, told.last().second);
+    EXPECT_THAT(rowsOf(copy, "PRAGMA integrity_check"), ElementsAre("ok"));
+    EXPECT_EQ(rowsOf(copy, "SELECT count(*) FROM clientes WHERE codigo IN ('101', '102', '103')"),
+              QStringList("0"));
+    EXPECT_EQ(rowsOf(copy, "SELECT count(*) FROM clientes"), QStringList("40"));
+    EXPECT_THAT(query("SELECT count(*) FROM clientes"), ElementsAre("43"));
+}
+
 TEST_F(DatabaseExchange, SoundFileThatComesTakesThePlaceOfADamagedOrForeignOne)
 {
     dao::ClienteDAO::create({.codigo = "1"});

@@ -476,7 +476,11 @@ TEST_P(Gallery, Synchronisation)
     look("Configuracoes");
     dao::ClienteDAO::create({.codigo = "1"});
     server.once("EnviarBaseDados", Hold{});
+    auto copying = holdWorker();
     tap("butEnviarBD");
+    ASSERT_TRUE(waitUntil([&] { return isShown("lblProgresso"); }));
+    look("Configuracoes-copying");
+    copying->set_value();
     ASSERT_TRUE(waitUntil([&] { return server.held() > 0 && isShown("lblProgresso"); }));
     look("Configuracoes-sending");
     ASSERT_TRUE(waitUntil([&] { return isShown("lblProgresso") && text("lblProgresso") == waitingFor(1); }));
