@@ -55,6 +55,14 @@ int askForCheckpoint(void *, sqlite3 *, const char *, int frames)
     return SQLITE_OK;
 }
 
+/// The log's file stays when the connection closes, so that SQLite never removes it by its name: a connection
+/// left on a removed file would remove the log of the file that took its place.
+void keepLogFile(sqlite3 *on)
+{
+    int persist = 1;
+    sqlite3_file_control(on, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+}
+
 bool onWindowsThread()
 {
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
@@ -62,16 +70,13 @@ bool onWindowsThread()
 
 /// The store's file keeps its log, so that the screens read while the worker writes, and the worker writes
 /// while the screens read. A commit reaches the disk before it is taken for done: the mark of an order sent
-/// must survive a power cut, or it would be sent again. The log's file stays when a connection closes, so
-/// that SQLite never removes it by its name: a connection left on a removed file would remove the log of
-/// the file that took its place. The window's connection never copies the log into the file, which for a
-/// large log would be a pause, not even as it closes; it asks the worker to.
+/// must survive a power cut, or it would be sent again. The window's connection never copies the log into
+/// the file, which for a large log would be a pause, not even as it closes; it asks the worker to.
 void useLog()
 {
     Sql("PRAGMA synchronous = FULL").run();
     Sql(QString("PRAGMA journal_size_limit = %1").arg(logBytesKept)).run();
-    int persist = 1;
-    sqlite3_file_control(connection, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    keepLogFile(connection);
     if (onWindowsThread()) {
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // In place of SQLite's own hook, which copies the log on the connection that committed.
@@ -102,6 +107,13 @@ void removeWithWhatLiesBeside(const QString &path)
 {
     for (const QString &each : withWhatLiesBeside(path))
         remove(each);
+}
+
+/// The same for a file that is of no more use, whether or not its removal succeeds.
+void discardWithWhatLiesBeside(const QString &path)
+{
+    for (const QString &each : withWhatLiesBeside(path))
+        QFile::remove(each);
 }
 
 void checkSoundness(const QString &path)
@@ -220,10 +232,8 @@ void GlobalDAO::removeLeftovers()
 {
     // With what earlier versions put together beside the database.
     for (const QString &path : {sendingPath(), answerPath(), receivedPath(), databasePath() + ".built",
-                                databasePath() + ".replaced"}) {
-        for (const QString &each : withWhatLiesBeside(path))
-            QFile::remove(each);
-    }
+                                databasePath() + ".replaced"})
+        discardWithWhatLiesBeside(path);
 }
 
 void GlobalDAO::deleteDatabase()
@@ -252,10 +262,7 @@ void GlobalDAO::takeInReceived()
     close();
     const auto closeAgain = qScopeGuard(close);
     const QString received = receivedPath();
-    const auto removeReceived = qScopeGuard([&] {
-        for (const QString &path : withWhatLiesBeside(received))
-            QFile::remove(path);
-    });
+    const auto removeReceived = qScopeGuard([&] { discardWithWhatLiesBeside(received); });
     checkSoundness(received);
     try {
         sqlConnection();
@@ -287,8 +294,7 @@ void GlobalDAO::checkpoint()
         return;
     sqlite3 *own = openConnection(databasePath(), Access::ReadWrite);
     const auto closeAgain = qScopeGuard([&] { sqlite3_close_v2(own); });
-    int persist = 1;
-    sqlite3_file_control(own, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    keepLogFile(own);
     // The connection takes up the log as it first reads.
     NativeStatement(own, "PRAGMA schema_version").run();
     // Neither waits: the first copies what no reader holds back, and the second empties the log only when

@@ -2,6 +2,7 @@
 
 #include "Classes/Traducoes.h"
 #include "Classes/VariaveisGlobais.h"
+#include "dao/Beside.h"
 #include "dao/GlobalDAO.h"
 #include "platform/Worker.h"
 #include "services/webservice1/WebService1.h"
@@ -11,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 namespace synchronisation {
 
@@ -96,14 +96,6 @@ Shown throughLine(const Outcome &tell, const Progress &progress)
             line};
 }
 
-/// Closes the worker's own connection when its work is done: an exchange is seldom, and the connection holds
-/// a large cache.
-void withWorkersConnection(const std::function<void()> &work)
-{
-    const auto closeAgain = qScopeGuard(dao::GlobalDAO::close);
-    work();
-}
-
 /// Removes the files beside the window, as each may be as large as the database and its removal alone would
 /// be a pause, and then tells the outcome.
 void removeThenTell(const QStringList &paths, const Outcome &tell, const QString &message)
@@ -133,10 +125,8 @@ void sendDatabase(const Outcome &told, const Progress &shown)
     if (copying)
         showMegabytes(copying, "trad.CopiandoBD", QFileInfo(dao::GlobalDAO::databasePath()).size(), 0, 1);
     const QString copy = dao::GlobalDAO::sendingPath();
-    platform::beside(
-        [copied = fromWorker(copying, "trad.CopiandoBD", true)] {
-            withWorkersConnection([&] { dao::GlobalDAO::copyDatabase(copied); });
-        },
+    dao::storeBeside(
+        [copied = fromWorker(copying, "trad.CopiandoBD", true)] { dao::GlobalDAO::copyDatabase(copied); },
         [tell, progress, copy](std::exception_ptr failure) {
             const auto end = [tell, copy](const QString &message) { removeThenTell({copy}, tell, message); };
             if (failure)
