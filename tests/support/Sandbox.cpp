@@ -58,6 +58,17 @@ bool waitUntil(const std::function<bool()> &condition)
     return true;
 }
 
+bool waitUntilStored(const std::function<bool()> &condition)
+{
+    if (!waitUntil(condition))
+        return false;
+    // The worker takes its work in order and the window hears of it in order, so once this has been heard of,
+    // so has everything given before it.
+    auto heard = std::make_shared<bool>(false);
+    platform::beside([] {}, [heard](std::exception_ptr) { *heard = true; });
+    return waitUntil([heard] { return *heard; });
+}
+
 void PrintTo(const QString &text, std::ostream *out)
 {
     *out << (text.isNull() ? "unset" : '"' + text.toStdString() + '"');

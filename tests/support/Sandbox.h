@@ -34,6 +34,10 @@ private:
 /// Runs the event loop until the condition holds. False when it still does not after a generous while.
 [[nodiscard]] bool waitUntil(const std::function<bool()> &condition);
 
+/// Waits until the condition holds and then until what follows the work given to the worker so far has run
+/// on the window's thread: a condition on the store holds once the worker commits, before the window hears.
+[[nodiscard]] bool waitUntilStored(const std::function<bool()> &condition);
+
 /// Holds the worker up, once it has begun to, until the promise given is kept: the work given to it meanwhile
 /// waits, and the window's thread goes on.
 [[nodiscard]] std::shared_ptr<std::promise<void>> holdWorker();

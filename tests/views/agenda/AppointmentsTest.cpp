@@ -92,7 +92,7 @@ TEST_F(Appointments, OneOnItsWayIsKeptAsItIsUntilItsAnswerAndThenIsTheBackOffice
     EXPECT_EQ(text("txtDescricao"), "Typed while it was on its way");
 
     server.release();
-    ASSERT_TRUE(waitUntil([] { return !stored(-1).novo; }));
+    ASSERT_TRUE(waitUntilStored([] { return !stored(-1).novo; }));
     option("butEliminar");
     expectMessage("trad.msn12");
     EXPECT_TRUE(MarcacaoDAO::existeMarcacao(-1));

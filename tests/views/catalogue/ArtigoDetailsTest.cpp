@@ -67,7 +67,7 @@ TEST_F(ArticleDetails, DownloadedPictureReplacesTheShownOneAtOnce)
     ASSERT_EQ(shown("targetImage"), "red");
     office.once("SincronizaImagens", rows({"Codigo", "Imagem"}, {{"CAM 01", plain(Qt::blue)}}));
     tap("butSincro");
-    ASSERT_TRUE(waitUntil([] { return marked("CAM 01"); }));
+    ASSERT_TRUE(waitUntilStored([] { return marked("CAM 01"); }));
     EXPECT_EQ(shown("targetImage"), "blue");
     EXPECT_THAT(office.calls().last().arguments, ElementsAre(varGlobal().deviceIdentifier(), "", "CAM 01"));
 }
@@ -85,7 +85,7 @@ TEST_F(ArticleDetails, PicturesThatArriveAfterLeavingShowOnThePage)
     ASSERT_TRUE(waitUntil([this] { return office.held() == 1; }));
     ASSERT_EQ(shown("targetImage"), "fallback");
     office.release();
-    ASSERT_TRUE(waitUntil([] { return marked("BON 01"); }));
+    ASSERT_TRUE(waitUntilStored([] { return marked("BON 01"); }));
     EXPECT_EQ(shown("targetImage"), "blue");
     EXPECT_EQ(shown("img2"), "red");
 }
@@ -98,7 +98,7 @@ TEST_F(ArticleDetails, PictureRequestNeedsTheSettingsAndTellsItsFault)
     varGlobal().Email = "rui@vendas.example";
     office.once("SincronizaImagens", backoffice::Fault{"No pictures", "Server busy"});
     tap("butSincro", 2);
-    ASSERT_TRUE(waitUntil([] { return marked("CAM 01"); }));
+    ASSERT_TRUE(waitUntilStored([] { return marked("CAM 01"); }));
     EXPECT_THAT(office.calls(), SizeIs(2));
     EXPECT_EQ(message(), "No pictures\nServer busy");
     tap("butFechar");

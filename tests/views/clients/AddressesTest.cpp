@@ -132,7 +132,7 @@ TEST_F(Addresses, ChangeOfOneOnItsWayWaitsForItsAnswer)
     EXPECT_EQ(MoradaDAO::getAllMoradas(best).at(0).morada1, "Sent");
 
     server.release();
-    ASSERT_TRUE(waitUntil([] { return MoradaDAO::getNovasMoradas().isEmpty(); }));
+    ASSERT_TRUE(waitUntilStored([] { return MoradaDAO::getNovasMoradas().isEmpty(); }));
     tap("butOk");
     EXPECT_EQ(screen(), "ClienteMoradas");
     EXPECT_EQ(MoradaDAO::getAllMoradas(best).at(0).morada1, "Typed while it was on its way");

@@ -186,7 +186,7 @@ TEST_F(Clients, NewClientShowsOnceWhileTheBackOfficeIsSlowToAnswerItsUpload)
     tap("entradaClientes");
     type("key", "Loja Renum");
     EXPECT_EQ(rowCount("list"), 1);
-    ASSERT_TRUE(waitUntil([] { return dao::ClienteDAO::existeCliente("90001"); }));
+    ASSERT_TRUE(waitUntilStored([] { return dao::ClienteDAO::existeCliente("90001"); }));
     back();
     tap("entradaClientes");
     type("key", "Loja Renum");

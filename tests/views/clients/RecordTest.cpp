@@ -251,7 +251,7 @@ TEST_F(ClientRecord, OneOnItsWayIsKeptAsItIsUntilItsAnswer)
     back();
 
     server.release();
-    ASSERT_TRUE(waitUntil([] { return !ClienteDAO::existeCliente("-9999"); }));
+    ASSERT_TRUE(waitUntilStored([] { return !ClienteDAO::existeCliente("-9999"); }));
     chooseOption("butEliminar");
     EXPECT_EQ(message(), Traduz("trad.msn21"));
     back();

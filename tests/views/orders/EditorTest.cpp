@@ -286,7 +286,7 @@ TEST_F(OrderEditor, AnOrderOnItsWayToTheBackOfficeKeepsWhatIsTypedUntilTheAnswer
     expectRefusal();
 
     server.release();
-    ASSERT_TRUE(waitUntil([this] { return stored().sincronizada; }));
+    ASSERT_TRUE(waitUntilStored([this] { return stored().sincronizada; }));
     tap("butConfirmar");
     EXPECT_EQ(message(), Traduz("trad.msn7")) << "Once it is in, the back office has the order";
     EXPECT_EQ(server.office.orders.size(), 1);
