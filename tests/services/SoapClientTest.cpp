@@ -8,11 +8,14 @@
 #include "support/Sandbox.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -705,6 +708,44 @@ TEST_F(SoapClient, AnswerLargerThanItsOperationTakesIsRefusedWhetherItSaysSoOrNo
     EXPECT_EQ(call({}, "Other").fault.value_or(soap::Fault()).text(), Traduz("trad.RespostaGrande"));
     client.emplace(address(), soap::Limits{.descriptionSize = 1'000});
     EXPECT_EQ(call({}, "Other").fault.value_or(soap::Fault()).text(), Traduz("trad.RespostaGrande"));
+}
+
+TEST_F(SoapClient, AnswerThatGoesToAFileIsWrittenBesideTheWindowAndReadOnceItIsAllWritten)
+{
+    struct File : QBuffer
+    {
+        QSet<QThread *> writers;
+
+        qint64 writeData(const char *data, qint64 size) override
+        {
+            writers << QThread::currentThread();
+            return QBuffer::writeData(data, size);
+        }
+    };
+    client.emplace(address(), soap::Limits{.answerSize = 64 << 20});
+    const QByteArray value(48 << 20, 'w');
+    response = http(result(value));
+    auto file = std::make_shared<File>();
+    file->open(QIODevice::ReadWrite);
+    qint64 received = 0;
+    std::optional<QString> answered;
+    const auto held = holdWorker();
+    client
+        ->call<QString>("Op", {}, {.answer = file, .received = [&](qint64 done, qint64) { received = done; }})
+        .then(
+            &server, [&](const std::optional<QString> &told) { answered = told.value_or("none"); },
+            [&](const soap::Fault &fault) { answered = fault.text(); });
+
+    // The whole answer comes while the worker, which writes it, is busy.
+    ASSERT_TRUE(waitUntil([&] { return received == response.size() - response.indexOf("\r\n\r\n") - 4; }));
+    (void)waitUntil([later = QDeadlineTimer(100)] { return later.hasExpired(); });
+    EXPECT_FALSE(answered);
+
+    held->set_value();
+    ASSERT_TRUE(waitUntil([&] { return answered.has_value(); }));
+    EXPECT_TRUE(*answered == value);
+    EXPECT_THAT(file->writers, Not(IsEmpty()));
+    EXPECT_FALSE(file->writers.contains(QThread::currentThread())) << "The window's thread wrote into it";
 }
 
 TEST_F(SoapClient, FailuresOfTheNetworkAreToldInOurOwnWords)

@@ -1,10 +1,15 @@
 #include "services/soap/Transport.h"
 
+#include "platform/Worker.h"
 #include "services/soap/Messages.h"
 
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
+
+#include <mutex>
+#include <optional>
 
 namespace soap {
 
@@ -118,23 +123,100 @@ private:
     qint64 m_movedAtStart = 0;
 };
 
-/// Moves what has come of the answer into its sink, so that it never gathers in memory.
-void drain(QNetworkReply &reply, QIODevice &sink, Watchdog &watchdog)
+/// The file into which an answer goes as it comes. A large answer comes faster than the window's thread could
+/// write it between its events, so the pieces are written beside the window, in the order in which they came.
+/// Only a few megabytes wait for the worker at a time, and what comes meanwhile stays with the reply, so that
+/// a worker slow to write never has the answer held twice, by the reply and in the pieces that wait for it.
+class AnswerFile : public std::enable_shared_from_this<AnswerFile>
 {
-    constexpr qint64 pieceSize = 1 << 16;
-    // A compressed answer is decompressed as it is read, and so may be ended while it is.
-    while (reply.isOpen() && reply.bytesAvailable() > 0) {
-        const QByteArray piece = reply.read(pieceSize);
-        if (piece.isEmpty())
-            return;
-        if (sink.write(piece) != piece.size()) {
-            const QString trouble = troubleWith(writeFailure(sink));
-            return trouble.isEmpty() ? watchdog.fail("trad.ErroGravar") : watchdog.failWith(trouble);
-        }
-        if (sink.pos() > watchdog.maxSize())
-            return watchdog.fail("trad.RespostaGrande");
+public:
+    AnswerFile(std::shared_ptr<QIODevice> sink, QNetworkReply *reply, Watchdog *watchdog)
+        : m_sink(std::move(sink)), m_reply(reply), m_watchdog(watchdog)
+    {
     }
-}
+
+    /// Takes what has come of the answer off the reply and has it written, as far as the worker keeps up.
+    /// The watchdog gives up an answer that grows too large, or that cannot be written.
+    void drain()
+    {
+        constexpr qint64 pieceSize = 1 << 20;
+        constexpr qint64 mostWaiting = 8 * pieceSize;
+        // A compressed answer is decompressed as it is read, and so may be ended while it is.
+        while (m_reply && m_reply->isOpen() && m_reply->bytesAvailable() > 0 && m_waiting < mostWaiting
+               && m_watchdog->reason.isEmpty()) {
+            QByteArray piece = m_reply->read(pieceSize);
+            if (piece.isEmpty())
+                break;
+            m_taken += piece.size();
+            if (m_taken > m_watchdog->maxSize()) {
+                m_watchdog->fail("trad.RespostaGrande");
+                break;
+            }
+            m_waiting += piece.size();
+            platform::beside([self = shared_from_this(), piece] { self->write(piece); },
+                             [self = shared_from_this(), size = piece.size()](std::exception_ptr) {
+                                 self->m_waiting -= size;
+                                 if (const QString trouble = self->trouble();
+                                     !trouble.isEmpty() && self->m_watchdog)
+                                     self->m_watchdog->failWith(trouble);
+                                 self->drain();
+                             });
+        }
+        const bool allTaken =
+            !m_reply || !m_reply->isOpen() || m_reply->bytesAvailable() == 0 || !m_watchdog->reason.isEmpty();
+        if (m_whenWritten && allTaken && m_waiting == 0)
+            std::exchange(m_whenWritten, {})(trouble());
+    }
+
+    /// Once the reply has finished: runs `then` on the window's thread when all that came is written, with
+    /// why it was not, if so.
+    void finish(std::function<void(const QString &trouble)> then)
+    {
+        m_whenWritten = std::move(then);
+        drain();
+    }
+
+    QIODevice &sink() const { return *m_sink; }
+
+private:
+    /// On the worker.
+    void write(const QByteArray &piece)
+    {
+        if (failed())
+            return;
+        if (m_sink->write(piece) != piece.size()) {
+            const std::lock_guard lock(m_mutex);
+            m_failure = writeFailure(*m_sink);
+        }
+    }
+
+    bool failed()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_failure.has_value();
+    }
+
+    /// In the representative's words; empty while every piece went in.
+    QString trouble()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_failure)
+            return {};
+        const QString trouble = troubleWith(*m_failure);
+        return trouble.isEmpty() ? message("trad.ErroGravar") : trouble;
+    }
+
+    std::shared_ptr<QIODevice> m_sink;
+    // On the window's thread.
+    QPointer<QNetworkReply> m_reply;
+    QPointer<Watchdog> m_watchdog;
+    qint64 m_taken = 0;
+    qint64 m_waiting = 0; ///< Taken, and not yet written.
+    std::function<void(const QString &)> m_whenWritten;
+    // Written on the worker.
+    std::mutex m_mutex;
+    std::optional<std::filesystem::filesystem_error> m_failure;
+};
 
 /// In the representative's words. Qt's own texts are English, and name sockets and hosts.
 QString failureOf(QNetworkReply::NetworkError error)
@@ -162,11 +244,7 @@ QString failureOf(QNetworkReply::NetworkError error)
 
 Transport::Response responseOf(QNetworkReply &reply, QIODevice *sink)
 {
-    QIODevice *body = &reply;
-    if (sink) {
-        sink->seek(0);
-        body = sink;
-    }
+    QIODevice *body = sink ? sink : &reply;
     if (const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); status >= 300)
         return {message("trad.ErroServidor"), QString("HTTP %1").arg(status), body};
     if (reply.error() != QNetworkReply::NoError)
@@ -241,24 +319,35 @@ void Transport::start(Exchange exchange)
 
     auto *watchdog = new Watchdog(this, reply, m_limits, exchange.maxSize);
     const Streams &streams = exchange.streams;
-    if (streams.answer) {
-        // Qt would otherwise read ahead into memory as fast as the network gives.
+    const auto answer =
+        streams.answer ? std::make_shared<AnswerFile>(streams.answer, reply, watchdog) : nullptr;
+    if (answer) {
+        // Asks Qt to read no further ahead into memory than this of what has not been taken.
         reply->setReadBufferSize(1 << 20);
-        connect(reply, &QNetworkReply::readyRead, watchdog,
-                [reply, watchdog, sink = streams.answer] { drain(*reply, *sink, *watchdog); });
+        connect(reply, &QNetworkReply::readyRead, watchdog, [answer] { answer->drain(); });
     }
     if (streams.sent)
         connect(reply, &QNetworkReply::uploadProgress, watchdog, streams.sent);
     if (streams.received)
         connect(reply, &QNetworkReply::downloadProgress, watchdog, streams.received);
-    const auto finish = [this, reply, watchdog, exchange = std::move(exchange)] {
+    const auto finish = [this, reply, watchdog, answer, onResponse = std::move(exchange.onResponse)] {
         --m_running;
         startWaiting();
-        if (exchange.streams.answer && watchdog->reason.isEmpty())
-            drain(*reply, *exchange.streams.answer, *watchdog);
-        exchange.onResponse(watchdog->reason.isEmpty() ? responseOf(*reply, exchange.streams.answer.get())
-                                                       : Response{watchdog->reason});
-        reply->deleteLater();
+        const auto respond = [reply, watchdog, answer, onResponse](const QString &trouble) {
+            Response response{watchdog->reason.isEmpty() ? trouble : watchdog->reason};
+            if (response.failure.isEmpty())
+                response = responseOf(*reply, answer ? &answer->sink() : nullptr);
+            reply->deleteLater();
+            if (answer && response.body)
+                response.body->seek(0);
+            onResponse(response);
+        };
+        if (!answer)
+            return respond({});
+        answer->finish([transport = QPointer(this), respond](const QString &trouble) {
+            if (transport)
+                respond(trouble);
+        });
     };
     connect(reply, &QNetworkReply::finished, this, finish, Qt::SingleShotConnection);
 }
