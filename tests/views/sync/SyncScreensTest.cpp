@@ -53,6 +53,17 @@ struct SyncScreens : ScreenTest
 
     static QString setting(const QString &key) { return settings::ConfFile::read()->text(key); }
 
+    /// Sends the whole database, with a client in it, from the settings screen, which stays open: the
+    /// stand-in then has a file to send back.
+    void sendDatabaseWithAClient()
+    {
+        dao::ClienteDAO::create({.codigo = "1"});
+        tap("entradaConfiguracoes");
+        tap("butEnviarBD");
+        EXPECT_EQ(nextMessage(), Traduz("trad.msn18"));
+        tap("butFechar");
+    }
+
     StandIn server;
 };
 
@@ -258,11 +269,7 @@ TEST_F(SyncScreens, ClearingAsksFirstAndTakesTheSavedFolderOnly)
 
 TEST_F(SyncScreens, DatabaseIsSentAtOnceButDeletedAndReceivedOnlyAfterAYes)
 {
-    dao::ClienteDAO::create({.codigo = "1"});
-    tap("entradaConfiguracoes");
-    tap("butEnviarBD");
-    EXPECT_EQ(nextMessage(), Traduz("trad.msn18"));
-    tap("butFechar");
+    sendDatabaseWithAClient();
 
     for (const bool yes : {false, true}) {
         varGlobal().SincroFeita = false;
@@ -300,11 +307,7 @@ TEST_F(SyncScreens, QuestionBeforeReceivingTheDatabaseCountsWhatItWouldDelete)
 
 TEST_F(SyncScreens, DeviceWithoutRoomForTheReceivedDatabaseSaysItsStorageIsFull)
 {
-    dao::ClienteDAO::create({.codigo = "1"});
-    tap("entradaConfiguracoes");
-    tap("butEnviarBD");
-    EXPECT_EQ(nextMessage(), Traduz("trad.msn18"));
-    tap("butFechar");
+    sendDatabaseWithAClient();
     ASSERT_TRUE(QFile::link("/dev/full", dao::GlobalDAO::answerPath()));
     tap("butReceberBD");
     tap("butSim");
@@ -353,11 +356,7 @@ struct SyncScreensWaiting : SyncScreens
 // line says so with the seconds waited, and the outcome then shows as before.
 TEST_F(SyncScreensWaiting, DatabaseExchangeSaysWhileItWaitsForTheServer)
 {
-    dao::ClienteDAO::create({.codigo = "1"});
-    tap("entradaConfiguracoes");
-    tap("butEnviarBD");
-    EXPECT_EQ(nextMessage(), Traduz("trad.msn18"));
-    tap("butFechar");
+    sendDatabaseWithAClient();
 
     for (const bool receiving : {false, true}) {
         SCOPED_TRACE(receiving ? "received" : "sent");
