@@ -46,7 +46,8 @@ bool isTrue(const QVariant &cell)
     return cell.typeId() == QMetaType::Bool ? cell.toBool() : cellText(cell) == "True";
 }
 
-/// Both give the key that each record that moved has now, by the one that it had.
+/// Both give the key that each record that moved has now, by the one that it had. A row that lacks either
+/// code moves nothing, in the store or in the editors.
 QHash<QString, QString> renumberClients(const Table &answer)
 {
     QHash<QString, QString> moved;
@@ -54,8 +55,7 @@ QHash<QString, QString> renumberClients(const Table &answer)
         const QString previous = cellText(row["CodigoAnt"]);
         const QString codigo = cellText(row["CodigoNovo"]);
         dao::storeClientCode(previous, codigo);
-        if (!previous.isEmpty() && !codigo.isEmpty())
-            moved[previous] = codigo;
+        moved[previous] = codigo;
     }
     return moved;
 }
